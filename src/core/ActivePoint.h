@@ -1,0 +1,60 @@
+// Selection of the point that is active for the entered day and hour and the
+// chosen person: hand, side of the fingers, point, its picture position and
+// the texts that the picture window shows. Window-free: the caller beeps,
+// writes the hand-over into the chosen window and shows it.
+#pragma once
+
+#include "CalculationState.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace kelvaro {
+
+// Sets the face part of SideFace ("Xup" palm for branches a d e h l i, "Xdo"
+// back otherwise); true when the day's stem and the hour's branch lie in the
+// same half of their orders.
+bool MatchPolarity(CalculationState& state);
+
+// Sets PointX and PointY from the left tables when SideFace starts with 'L',
+// else from the right ones; returns the point number 5 * branch + digit.
+std::int32_t LocatePoint(CalculationState& state);
+
+// Picture windows by number: 2 left back, 3 right back, 4 left palm, 5 right palm.
+enum class PictureWindow : std::int32_t { LeftBack = 2, RightBack = 3, LeftPalm = 4, RightPalm = 5 };
+
+// Everything the Woman or Man button hands over to the picture window.
+struct PointHandOver {
+    PictureWindow Window = PictureWindow::LeftBack;
+    std::int32_t PointX = 0;    // Edit1, as decimal text
+    std::int32_t PointY = 0;    // Edit2, as decimal text
+    std::string LabelLine;      // StaticText3: "kelvaro - " and the three-character label
+    std::string MeridianLine;   // StaticText2: "meridian - " and the organ
+    std::string MarkerFlag;     // Edit3: "1" puts the marker's tail right of the point
+};
+
+// Thrown when the day or hour code is not one of the tables' (nothing entered yet).
+class NoMomentError : public std::logic_error {
+   public:
+    using std::logic_error::logic_error;
+};
+
+// The selection for the current IsMan: MatchPolarity, the side rule,
+// LocatePoint (stored in PointIndex), the window, both lines and the flag.
+PointHandOver SelectActivePoint(CalculationState& state);
+
+// The same selection as a value, from table entries alone; for schedules,
+// searches and benchmarks.
+struct ActivePoint {
+    PictureWindow Window = PictureWindow::LeftBack;
+    char Side = 'L';  // 'L' or 'R'
+    bool Palm = false;
+    std::int32_t PointIndex = 0;
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    bool TailRight = false;
+};
+ActivePoint ActivePointOf(std::int32_t dayEntry, std::int32_t hourEntry, bool isMan);
+
+}  // namespace kelvaro

@@ -1,0 +1,36 @@
+// Table entries of a moment as plain arithmetic. The entry steps store codes
+// through these functions, and the schedule, search and benchmark code uses
+// them directly, so both paths always agree.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace kelvaro {
+
+inline constexpr std::int32_t FirstYear = 2002;
+inline constexpr std::int32_t LastYear = 2061;
+
+// February has 29 days in a year divisible by 4, which matches the calendar
+// for every year that can be entered.
+std::int32_t MonthLength(std::int32_t year, std::int32_t month);
+
+// Entries 0..59 of YearPairs, MonthPairs and DayPairs for an accepted date.
+std::int32_t YearEntryOf(std::int32_t year);
+std::int32_t MonthEntryOf(std::int32_t year, std::int32_t month);
+std::int32_t DayEntryOf(std::int32_t year, std::int32_t month, std::int32_t day);
+
+// The two-hour period 0..11 of a minute of the day 0..1439 (0 = 03:00-04:59;
+// 10 = 23:00-00:59 and 11 = 01:00-02:59, both of the entered calendar day).
+std::int32_t DoubleHourOf(std::int32_t minuteOfDay);
+
+// Entry 0..59 of HourCodes.
+std::int32_t HourEntryOf(std::int32_t dayEntry, std::int32_t doubleHour);
+
+// The letters of an entry (views into the constant tables).
+std::string_view YearPairAt(std::int32_t entry);
+std::string_view MonthPairAt(std::int32_t entry);
+std::string_view DayPairAt(std::int32_t entry);
+std::string_view HourCodeAt(std::int32_t entry);
+
+}  // namespace kelvaro

@@ -1,0 +1,48 @@
+// The four entry steps YEAR, MONTH, DAY and TIME. Each takes the text of its
+// box, converts and range-tests it, and on acceptance stores the value and the
+// codes in CalculationState. The caller shows ShownText in the box first and
+// then acts on the outcome. A rejected or failed step changes no accepted value
+// and no code.
+#pragma once
+
+#include "CalculationState.h"
+#include "LocalClock.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelvaro {
+
+enum class StepResult { Accepted, OutOfRange, NotAnInteger };
+
+struct StepOutcome {
+    StepResult Result = StepResult::Accepted;
+    std::string Message;  // the range or conversion message; empty when accepted
+};
+
+struct StepReturn {
+    StepOutcome Outcome;
+    // What the box must show afterwards: the default taken for an empty box,
+    // or for TIME always the normalised time text; empty optional: unchanged.
+    std::optional<std::string> ShownText;
+};
+
+// NowText := the clock's moment as "yyyy mm dd.hh:mm". Only EnterYear calls it,
+// so MONTH, DAY and TIME default to the moment of the last YEAR step.
+void RefreshNowText(CalculationState& state, const LocalClock& clock);
+
+StepReturn EnterYear(CalculationState& state, std::string_view boxText, const LocalClock& clock);
+StepReturn EnterYear(CalculationState& state, std::string_view boxText);  // system clock
+StepReturn EnterMonth(CalculationState& state, std::string_view boxText);
+StepReturn EnterDay(CalculationState& state, std::string_view boxText);
+StepReturn EnterTime(CalculationState& state, std::string_view boxText);
+
+// Store offsets and codes from the accepted values (DAY runs the first three,
+// TIME the last).
+void ComputeYearPair(CalculationState& state);
+void ComputeMonthPair(CalculationState& state);
+void ComputeDayPair(CalculationState& state);
+void ComputeHourCode(CalculationState& state);
+
+}  // namespace kelvaro

@@ -22,21 +22,26 @@ bool MatchPolarity(CalculationState& state);
 std::int32_t LocatePoint(CalculationState& state);
 
 // Picture windows by number: 2 left back, 3 right back, 4 left palm, 5 right palm.
-enum class PictureWindow : std::int32_t { LeftBack = 2, RightBack = 3, LeftPalm = 4, RightPalm = 5 };
+enum class PictureWindow : std::int32_t {
+    LeftBack = 2,
+    RightBack = 3,
+    LeftPalm = 4,
+    RightPalm = 5
+};
 
 // Everything the Woman or Man button hands over to the picture window.
 struct PointHandOver {
     PictureWindow Window = PictureWindow::LeftBack;
-    std::int32_t PointX = 0;    // Edit1, as decimal text
-    std::int32_t PointY = 0;    // Edit2, as decimal text
-    std::string LabelLine;      // StaticText3: "kelvaro - " and the three-character label
-    std::string MeridianLine;   // StaticText2: "meridian - " and the organ
-    std::string MarkerFlag;     // Edit3: "1" puts the marker's tail right of the point
+    std::int32_t PointX = 0;   // Edit1, as decimal text
+    std::int32_t PointY = 0;   // Edit2, as decimal text
+    std::string LabelLine;     // StaticText3: "kelvaro - " and the three-character label
+    std::string MeridianLine;  // StaticText2: "meridian - " and the organ
+    std::string MarkerFlag;    // Edit3: "1" puts the marker's tail right of the point
 };
 
 // Thrown when the day or hour code is not one of the tables' (nothing entered yet).
 class NoMomentError : public std::logic_error {
-   public:
+ public:
     using std::logic_error::logic_error;
 };
 

@@ -22,31 +22,35 @@ inline constexpr std::array<std::int32_t, 13> MonthLengths{0,  31, 28, 31, 30, 3
                                                            31, 31, 30, 31, 30, 31};
 
 // Sixty two-letter pairs each, entry k at letters 2k and 2k+1.
-inline constexpr std::string_view YearPairs = "GeHfKgLhFiEjCkDlBaAb"
-                                              "GcHdKeLfFgEhCiDjBkAl"
-                                              "GaHbKcLdFeEfCgDhBiAj"
-                                              "GkHlKaLbFcEdCeDfBgAh"
-                                              "GiHjKkLlFaEbCcDdBeAf"
-                                              "GgHhKiLjFkElCaDbBcAd";
-inline constexpr std::string_view MonthPairs = "AlGaHbKcLdFeEfCgDhBi"
-                                               "AjGkHlKaLbFcEdCeDfBg"
-                                               "AhGiHjKkLlFaEbCcDdBe"
-                                               "AfGgHhKiLjFkElCaDbBc"
-                                               "AdGeHfKgLhFiEjCkDlBa"
-                                               "AbGcHdKeLfFgEhCiDjBk";
-inline constexpr std::string_view DayPairs = "DdBeAfGgHhKiLjFkElCa"
-                                             "DbBcAdGeHfKgLhFiEjCk"
-                                             "DlBaAbGcHdKeLfFgEhCi"
-                                             "DjBkAlGaHbKcLdFeEfCg"
-                                             "DhBiAjGkHlKaLbFcEdCe"
-                                             "DfBgAhGiHjKkLlFaEbCc";
+inline constexpr std::string_view YearPairs =
+    "GeHfKgLhFiEjCkDlBaAb"
+    "GcHdKeLfFgEhCiDjBkAl"
+    "GaHbKcLdFeEfCgDhBiAj"
+    "GkHlKaLbFcEdCeDfBgAh"
+    "GiHjKkLlFaEbCcDdBeAf"
+    "GgHhKiLjFkElCaDbBcAd";
+inline constexpr std::string_view MonthPairs =
+    "AlGaHbKcLdFeEfCgDhBi"
+    "AjGkHlKaLbFcEdCeDfBg"
+    "AhGiHjKkLlFaEbCcDdBe"
+    "AfGgHhKiLjFkElCaDbBc"
+    "AdGeHfKgLhFiEjCkDlBa"
+    "AbGcHdKeLfFgEhCiDjBk";
+inline constexpr std::string_view DayPairs =
+    "DdBeAfGgHhKiLjFkElCa"
+    "DbBcAdGeHfKgLhFiEjCk"
+    "DlBaAbGcHdKeLfFgEhCi"
+    "DjBkAlGaHbKcLdFeEfCg"
+    "DhBiAjGkHlKaLbFcEdCe"
+    "DfBgAhGiHjKkLlFaEbCc";
 
 // Five days of twelve two-hour periods, entry k = 12 d + h at characters 3k..3k+2.
-inline constexpr std::string_view HourCodes = "Fa2Eb2Cc3Dd3Be4Af4Gg5Hh5Ki1Lj1Kk2Ll2"
-                                              "Ca3Db3Bc4Ad4Ge5Hf5Kg1Lh1Fi2Ej2Fk3El3"
-                                              "Ba4Ab4Gc5Hd5Ke1Lf1Fg2Eh2Ci3Dj3Ck4Dl4"
-                                              "Ga5Hb5Kc1Ld1Fe2Ef2Cg3Dh3Bi4Aj4Bk5Al5"
-                                              "Ka1Lb1Fc2Ed2Ce3Df3Bg4Ah4Gi5Hj5Gk1Hl1";
+inline constexpr std::string_view HourCodes =
+    "Fa2Eb2Cc3Dd3Be4Af4Gg5Hh5Ki1Lj1Kk2Ll2"
+    "Ca3Db3Bc4Ad4Ge5Hf5Kg1Lh1Fi2Ej2Fk3El3"
+    "Ba4Ab4Gc5Hd5Ke1Lf1Fg2Eh2Ci3Dj3Ck4Dl4"
+    "Ga5Hb5Kc1Ld1Fe2Ef2Cg3Dh3Bi4Aj4Bk5Al5"
+    "Ka1Lb1Fc2Ed2Ce3Df3Bg4Ah4Gi5Hj5Gk1Hl1";
 
 // In BranchOrder: the organ of a letter is the entry at its small form's position.
 inline constexpr std::array<std::string_view, 12> MeridianNames{

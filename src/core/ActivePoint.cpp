@@ -8,6 +8,8 @@
 #include "CycleTables.h"
 #include "SummaryTexts.h"
 
+#include <array>
+
 namespace kelvaro {
 namespace {
 
@@ -66,6 +68,33 @@ bool TailRightOf(PictureWindow window, char branchLetter) {
     return false;
 }
 
+// Per entry of HourCodes and DayPairs, what the value path needs, worked out
+// at compile time from the letters so the search happens once per build.
+struct HourPoint {
+    bool Palm;  // branch in the first half: a d e h l i
+    char BranchLetter;
+    std::int32_t PointIndex;
+};
+
+constexpr auto HourPoints = [] {
+    std::array<HourPoint, 60> points{};
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const std::size_t branch = CycleTables::BranchOrder.find(CycleTables::HourCodes[3 * k + 1]);
+        const std::size_t digit = CycleTables::PointDigits.find(CycleTables::HourCodes[3 * k + 2]);
+        points[k] = {branch < 6, CycleTables::HourCodes[3 * k + 1],
+                     static_cast<std::int32_t>(5 * branch + digit)};
+    }
+    return points;
+}();
+
+constexpr auto DayStemInFirstHalf = [] {
+    std::array<bool, 60> firstHalf{};
+    for (std::size_t k = 0; k < firstHalf.size(); ++k) {
+        firstHalf[k] = CycleTables::StemOrder.find(CycleTables::DayPairs[2 * k]) <= 4;
+    }
+    return firstHalf;
+}();
+
 }  // namespace
 
 bool MatchPolarity(CalculationState& state) {
@@ -105,27 +134,24 @@ PointHandOver SelectActivePoint(CalculationState& state) {
     AppendOrganNames(state, state.HourCodeText, 1);
     handOver.MeridianLine = state.LineBuffer;
 
-    handOver.MarkerFlag = TailRightOf(handOver.Window, state.HourCodeText[1]) ? "1" : "0";
+    handOver.MarkerFlag.assign(1, TailRightOf(handOver.Window, state.HourCodeText[1]) ? '1' : '0');
     return handOver;
 }
 
 ActivePoint ActivePointOf(std::int32_t dayEntry, std::int32_t hourEntry, bool isMan) {
-    const std::string_view day = DayPairAt(dayEntry);
-    const std::string_view hour = HourCodeAt(hourEntry);
-    const std::size_t stem = CycleTables::StemOrder.find(day[0]);
-    const std::size_t branch = CycleTables::BranchOrder.find(hour[1]);
-    const std::size_t digit = CycleTables::PointDigits.find(hour[2]);
+    const HourPoint& hour = HourPoints[static_cast<std::size_t>(hourEntry)];
+    const bool stemInFirstHalf = DayStemInFirstHalf[static_cast<std::size_t>(dayEntry)];
 
     ActivePoint point;
-    point.Side = SideOf(SamePolarity(stem, branch), isMan);
-    point.Palm = branch < 6;
+    point.Side = SideOf(stemInFirstHalf == hour.Palm, isMan);
+    point.Palm = hour.Palm;
     point.Window = WindowOf(point.Side, point.Palm);
-    point.PointIndex = static_cast<std::int32_t>(5 * branch + digit);
+    point.PointIndex = hour.PointIndex;
     const auto& tables = CycleTables::PointCoordinates;
     const auto index = static_cast<std::size_t>(point.PointIndex);
     point.X = point.Side == 'L' ? tables.LeftX[index] : tables.RightX[index];
     point.Y = point.Side == 'L' ? tables.LeftY[index] : tables.RightY[index];
-    point.TailRight = TailRightOf(point.Window, hour[1]);
+    point.TailRight = TailRightOf(point.Window, hour.BranchLetter);
     return point;
 }
 

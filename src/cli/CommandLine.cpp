@@ -1,0 +1,184 @@
+// Hand-made argument parsing: five commands, four options, and positional
+// texts that may begin with '-', which general-purpose parsers take for
+// options.
+#include "CommandLine.h"
+
+#include "PointSearch.h"
+
+namespace kelvaro::cli {
+namespace {
+
+constexpr std::string_view Usage =
+    R"(Usage: kelvaro-calc [--json] COMMAND [ARGUMENTS]
+
+Cycle codes and the active point of a moment, from the same steps as the
+Kelvaro window.
+
+Commands:
+  at DATE TIME   the moment DATE TIME
+  now            the current local moment
+  day DATE       the twelve two-hour periods of DATE from 03:00 on, each with
+                 its hour code, meridian and the point for Woman and for Man
+  find LABEL [--from DATE] [--days N] [--person woman|man]
+                 every period of N days (default 7) from DATE (default today)
+                 in which the point LABEL (such as A11 or B2, letters in any
+                 case) is active, with the hand and side for each person or
+                 for the chosen one; the search ends at 2061-12-31
+  batch          reads lines "DATE TIME" from standard input and writes one
+                 JSON object per line (JSON Lines), in input order
+
+Arguments:
+  DATE   YEAR-MONTH-DAY, such as 2003-12-6: exactly three fields separated by
+         '-'. Each field is read as the window reads its box (leading blanks,
+         decimal or hexadecimal with $, x or 0x); an empty field takes today's
+         value, as an empty box does. Years 2002 to 2061.
+  TIME   as typed into the TIME box: "1405", "14.05", "14:05" or "9" (09 and
+         the current minute); an empty TIME ("") takes the current time.
+  N      1 to 21915 days.
+
+Options:
+  --json          write at, now, day and find as JSON (batch always does)
+  --help, -h      show this text
+  --              every later argument is a DATE, TIME or LABEL
+
+Text of at and now: the four summary lines, then for Woman and for Man the
+hand and side of the fingers, the picture window, the label line, the
+meridian line, the point's coordinates and the marker flag.
+
+Batch: DATE is the line up to the first blank, the rest of the line is the
+TIME text; a CR before the line end is ignored. An accepted line gives the
+same object as "at --json"; a line that fails gives
+{"input":"<line>","error":"<message>"} and the run goes on. Bytes that are
+not valid UTF-8 are written as the escape \u00XX of the byte's value.
+
+Exit status:
+  0  done; batch: every line accepted
+  1  batch: at least one line failed; or the output could not be written
+  2  usage error, unknown label, or a date or time that a step rejected (the
+     step's message goes to standard error)
+)";
+
+std::optional<std::int32_t> ParseDays(std::string_view text) {
+    if (text.empty() || text.size() > 5) return std::nullopt;
+    std::int32_t days = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        days = days * 10 + (c - '0');
+    }
+    if (days < 1 || days > MaxSearchDays) return std::nullopt;
+    return days;
+}
+
+ParsedCommandLine UsageError(std::string error) { return {std::nullopt, std::move(error)}; }
+
+struct PositionalCount {
+    std::string_view Name;
+    CommandKind Kind;
+    std::size_t Arguments;
+    std::string_view Form;
+};
+
+constexpr PositionalCount Commands[] = {
+    {"at", CommandKind::At, 2, "at DATE TIME"},
+    {"now", CommandKind::Now, 0, "now"},
+    {"day", CommandKind::Day, 1, "day DATE"},
+    {"find", CommandKind::Find, 1, "find LABEL [--from DATE] [--days N] [--person woman|man]"},
+    {"batch", CommandKind::Batch, 0, "batch"},
+};
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
+    CommandLine command;
+    std::vector<std::string_view> positionals;
+    std::optional<std::string_view> from;
+    std::optional<std::string_view> days;
+    std::optional<std::string_view> person;
+    bool help = false;
+    bool optionsEnded = false;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (optionsEnded || !arg.starts_with("-")) {
+            positionals.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--help" || arg == "-h") {
+            help = true;
+        } else if (arg == "--json") {
+            command.Json = true;
+        } else if (arg.starts_with("--from") || arg.starts_with("--days") ||
+                   arg.starts_with("--person")) {
+            const std::string_view name = arg.substr(0, arg.find('='));
+            std::optional<std::string_view> value;
+            if (name.size() < arg.size()) {
+                value = arg.substr(name.size() + 1);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            }
+            if (name != "--from" && name != "--days" && name != "--person") {
+                return UsageError("unknown option '" + std::string(arg) + "'");
+            }
+            if (!value) return UsageError(std::string(name) + " needs a value");
+            (name == "--from" ? from : name == "--days" ? days : person) = value;
+        } else if (arg.starts_with("--")) {
+            return UsageError("unknown option '" + std::string(arg) + "'");
+        } else {
+            // A single '-' begins a text such as "-1:00", which its step rejects.
+            positionals.push_back(arg);
+        }
+    }
+    if (help) return {CommandLine{}, {}};
+    if (positionals.empty()) return UsageError("a command is missing");
+
+    const PositionalCount* form = nullptr;
+    for (const PositionalCount& candidate : Commands) {
+        if (candidate.Name == positionals.front()) form = &candidate;
+    }
+    if (form == nullptr) {
+        return UsageError("unknown command '" + std::string(positionals.front()) + "'");
+    }
+    if (positionals.size() - 1 != form->Arguments) {
+        return UsageError("the form is: kelvaro-calc " + std::string(form->Form));
+    }
+    command.Kind = form->Kind;
+    if ((from || days || person) && command.Kind != CommandKind::Find) {
+        return UsageError("--from, --days and --person go with find");
+    }
+    switch (command.Kind) {
+        case CommandKind::At:
+            command.Date = positionals[1];
+            command.Time = positionals[2];
+            break;
+        case CommandKind::Day:
+            command.Date = positionals[1];
+            break;
+        case CommandKind::Find:
+            command.Label = positionals[1];
+            break;
+        default:
+            break;
+    }
+    if (from) command.From = *from;
+    if (days) {
+        const auto count = ParseDays(*days);
+        if (!count) return UsageError("--days needs a whole number from 1 to 21915");
+        command.Days = *count;
+    }
+    if (person) {
+        if (*person == "woman") {
+            command.Person = Persons::Woman;
+        } else if (*person == "man") {
+            command.Person = Persons::Man;
+        } else {
+            return UsageError("--person must be woman or man");
+        }
+    }
+    return {command, {}};
+}
+
+std::string_view UsageText() { return Usage; }
+
+}  // namespace kelvaro::cli

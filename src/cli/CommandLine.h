@@ -1,0 +1,39 @@
+// The arguments of kelvaro-calc and its usage text. Only the exact option
+// names are options; every other argument is a positional one, so a DATE or
+// TIME that starts with '-' ("-1:00") reaches its step and gets the step's
+// message instead of being taken for an option.
+#pragma once
+
+#include "DaySchedule.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvaro::cli {
+
+enum class CommandKind { Help, At, Now, Day, Find, Batch };
+
+struct CommandLine {
+    CommandKind Kind = CommandKind::Help;
+    bool Json = false;
+    std::string Date;                 // at, day
+    std::string Time;                 // at
+    std::string Label;                // find
+    std::optional<std::string> From;  // find; none: today
+    std::int32_t Days = 7;
+    Persons Person = Persons::Both;
+};
+
+struct ParsedCommandLine {
+    std::optional<CommandLine> Command;  // empty on a usage error
+    std::string Error;                   // what is wrong, for the usage error
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args);
+
+std::string_view UsageText();
+
+}  // namespace kelvaro::cli

@@ -1,0 +1,60 @@
+// A moment as the command line reports it: the accepted date and time, the
+// four codes, the summary lines and the active point for Woman and for Man.
+// Filled from CalculationState after the steps (at, now, batch) or from table
+// entries (day, find); the JSON and text writers read it.
+#pragma once
+
+#include "ActivePoint.h"
+#include "CalculationState.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kelvaro::cli {
+
+// What one picture window would show for one person.
+struct PersonPoint {
+    std::string SideFace;  // "Lup", "Ldo", "Rup" or "Rdo"
+    std::int32_t Window = 0;
+    std::int32_t PointIndex = 0;
+    std::string_view Label;  // three characters, a two-character label keeps its blank
+    std::string LabelLine;
+    std::string MeridianLine;
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    std::string MarkerFlag;  // "1" or "0"
+};
+
+struct Moment {
+    std::int32_t Year = 0;
+    std::int32_t Month = 0;
+    std::int32_t Day = 0;
+    std::int32_t Hours = 0;
+    std::int32_t Minutes = 0;
+    std::string YearPair;
+    std::string MonthPair;
+    std::string DayPair;
+    std::string HourCode;
+    std::array<std::string, 4> Lines;
+    PersonPoint Woman;
+    PersonPoint Man;
+};
+
+// After an accepted TIME step: the summary lines and the selection for Woman,
+// then for Man, exactly as the window's buttons make them. The moment is
+// overwritten in place so that a batch run reuses its buffers.
+void DescribeMoment(CalculationState& state, Moment& moment);
+
+// The same person data from table entries, for schedules and searches.
+PersonPoint PersonPointOf(const ActivePoint& point, std::string_view hourCode);
+
+// The label without the blank that pads two-character labels.
+std::string_view TrimmedLabel(std::string_view label);
+
+// "hh:mm" and "yyyy-mm-dd" with leading zeros.
+void AppendClock(std::string& out, std::int32_t hours, std::int32_t minutes);
+void AppendDate(std::string& out, std::int32_t year, std::int32_t month, std::int32_t day);
+
+}  // namespace kelvaro::cli

@@ -1,0 +1,52 @@
+// Text layout of a moment; the label and meridian lines are printed exactly as
+// the picture window shows them, trailing blank included.
+#include "MomentText.h"
+
+#include "TextToInteger.h"
+
+namespace kelvaro::cli {
+namespace {
+
+void AppendPersonText(std::string& out, std::string_view who, const PersonPoint& person) {
+    out += who;
+    out += ": ";
+    out += HandOf(person);
+    out += ", ";
+    out += FaceOf(person) == "palm" ? "palm" : "back of the fingers";
+    out += " (";
+    out += person.SideFace;
+    out += "), picture window ";
+    out += IntegerToText(person.Window);
+    out += "\n  ";
+    out += person.LabelLine;
+    out += "\n  ";
+    out += person.MeridianLine;
+    out += "\n  point at x ";
+    out += IntegerToText(person.X);
+    out += ", y ";
+    out += IntegerToText(person.Y);
+    out += ", marker flag ";
+    out += person.MarkerFlag;
+    out += '\n';
+}
+
+}  // namespace
+
+std::string_view HandOf(const PersonPoint& person) {
+    return !person.SideFace.empty() && person.SideFace[0] == 'L' ? "left hand" : "right hand";
+}
+
+std::string_view FaceOf(const PersonPoint& person) {
+    return person.SideFace.size() >= 2 && person.SideFace[1] == 'u' ? "palm" : "back";
+}
+
+void AppendMomentText(std::string& out, const Moment& moment) {
+    for (const std::string& line : moment.Lines) {
+        out += line;
+        out += '\n';
+    }
+    AppendPersonText(out, "Woman", moment.Woman);
+    AppendPersonText(out, "Man", moment.Man);
+}
+
+}  // namespace kelvaro::cli

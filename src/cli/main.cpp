@@ -1,0 +1,14 @@
+// kelvaro-calc: the command-line twin of the Kelvaro window. Hands the
+// arguments, the standard streams and the system's local clock to the
+// command runner.
+#include "Commands.h"
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return kelvaro::cli::RunCommandLine(args, stdin, stdout, stderr, kelvaro::SystemLocalNow);
+}

@@ -10,7 +10,7 @@
 namespace kelvaro {
 
 class JpegDecodeError : public std::runtime_error {
-   public:
+ public:
     using std::runtime_error::runtime_error;
 };
 

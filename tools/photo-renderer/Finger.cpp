@@ -1,0 +1,60 @@
+// Local coordinates on a finger and an approximate rounded-surface normal:
+// a cylinder along the finger that closes into a half ellipsoid at the tip.
+#include "Finger.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace artwork {
+namespace {
+
+float Bump(float x, float width) { return std::exp(-(x * x) / (width * width)); }
+
+float HalfWidthAt(const FingerShape& f, float v) {
+    const float along = std::max(v, 0.0f);
+    return f.halfWidth * (1.0f + f.growth * along / 100.0f) *
+           (1.0f + 0.03f * Bump(along - f.distalJoint, 16.0f) +
+            0.045f * Bump(along - f.middleJoint, 22.0f));
+}
+
+}  // namespace
+
+Vec2 AxisDirection(const FingerShape& finger) { return Normalized(Vec2{finger.slope, 1.0f}); }
+
+Vec2 AcrossDirection(const FingerShape& finger) {
+    const Vec2 d = AxisDirection(finger);
+    return {d.y, -d.x};
+}
+
+Vec2 FingerPoint(const FingerShape& finger, float u, float v) {
+    return finger.tip + AcrossDirection(finger) * u + AxisDirection(finger) * v;
+}
+
+FingerSample SampleFinger(const FingerShape& finger, Vec2 point) {
+    const Vec2 d = AxisDirection(finger);
+    const Vec2 p = AcrossDirection(finger);
+    const Vec2 rel = point - finger.tip;
+    FingerSample s;
+    s.u = Dot(rel, p);
+    s.v = Dot(rel, d);
+    s.halfWidth = HalfWidthAt(finger, s.v);
+    float a = s.u / s.halfWidth;
+    float b = 0;
+    if (s.v < finger.capLength) {
+        b = (s.v - finger.capLength) / finger.capLength;
+        const float r = std::sqrt(a * a + b * b);
+        s.distance = (r - 1.0f) * std::min(s.halfWidth, finger.capLength);
+    } else {
+        s.distance = std::abs(s.u) - s.halfWidth;
+    }
+    const float r2 = std::min(a * a + b * b, 1.0f);
+    // A finger is flatter than a cylinder: soften the sideways tilt a little.
+    a *= 0.9f;
+    b *= 0.9f;
+    const float z = std::sqrt(std::max(1.0f - r2, 0.0f)) + 0.08f;
+    const Vec2 flat = p * a + d * b;
+    s.normal = Normalized(Vec3{flat.x, flat.y, z});
+    return s;
+}
+
+}  // namespace artwork

@@ -1,0 +1,257 @@
+// Paints the finger photographs. Each output pixel averages 3 x 3 samples;
+// each sample finds the frontmost finger (or the hand between the fingers, or
+// the sky), shades the skin with a key light from the upper left, sky light
+// and soft shadows near neighbouring fingers, and adds the details of the
+// view: nails and knuckle wrinkles on the back, pads and creases on the palm.
+// The red dots are placed at the point tables' positions, halfway between the
+// left table and the mirrored right table so both fall inside.
+#include "HandScene.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "CycleTables.h"
+#include "Finger.h"
+#include "Geometry.h"
+#include "Noise.h"
+#include "Skin.h"
+
+namespace artwork {
+namespace {
+
+using kelvaro::CycleTables::PictureHeight;
+using kelvaro::CycleTables::PictureWidth;
+using kelvaro::CycleTables::PointCoordinates;
+
+constexpr float DotRadius = 5.0f;
+
+struct Layout {
+    std::array<FingerShape, 4> fingers;  // left to right in the picture
+    int indexFinger;                     // position of the index finger
+    int middleFinger;
+    float webY;  // where the skin between the fingers begins
+    int firstPoint;
+};
+
+Layout BackLayout() {
+    Layout l{};
+    // Little, ring, middle, index; tips and tilts fitted to the point tables.
+    l.fingers[0] = {{38, 168}, 0.16f, 38, 0.05f, 24, 70, 150, 250, 11};
+    l.fingers[1] = {{142, 78}, 0.10f, 44, 0.06f, 27, 85, 180, 290, 12};
+    l.fingers[2] = {{269, 46}, 0.05f, 47, 0.06f, 28, 88, 190, 300, 13};
+    l.fingers[3] = {{409, 90}, -0.045f, 47, 0.06f, 28, 85, 180, 290, 14};
+    l.indexFinger = 3;
+    l.middleFinger = 2;
+    l.webY = 392;
+    l.firstPoint = 30;
+    return l;
+}
+
+Layout PalmLayout() {
+    Layout l{};
+    // Index, middle, ring, little.
+    l.fingers[0] = {{63, 48}, 0.115f, 46, 0.05f, 28, 95, 195, 300, 21};
+    l.fingers[1] = {{216, 3}, 0.0f, 47, 0.05f, 28, 100, 205, 315, 22};
+    l.fingers[2] = {{352, 28}, -0.07f, 44, 0.05f, 27, 95, 195, 300, 23};
+    l.fingers[3] = {{466, 122}, -0.14f, 37, 0.05f, 24, 78, 160, 250, 24};
+    l.indexFinger = 0;
+    l.middleFinger = 1;
+    l.webY = 352;
+    l.firstPoint = 0;
+    return l;
+}
+
+struct Dot {
+    Vec2 centre;
+};
+
+// Picture position of point k, between the left measurement and the mirrored
+// right one.
+Vec2 PointCentre(int k) {
+    const auto i = static_cast<std::size_t>(k);
+    const float lx = static_cast<float>(PointCoordinates.LeftX[i]);
+    const float ly = static_cast<float>(PointCoordinates.LeftY[i]);
+    const float rx = static_cast<float>(PictureWidth - 1 - PointCoordinates.RightX[i]);
+    const float ry = static_cast<float>(PointCoordinates.RightY[i]);
+    return {(lx + rx) * 0.5f, (ly + ry) * 0.5f};
+}
+
+// The marked dots, and copies of them on the two unmarked fingers: the middle
+// finger's pattern on the ring finger, the index finger's on the little one.
+std::vector<Dot> Dots(const Layout& layout) {
+    std::vector<Dot> dots;
+    const int ring = layout.indexFinger == 3 ? 1 : 2;
+    const int little = layout.indexFinger == 3 ? 0 : 3;
+    for (int k = layout.firstPoint; k < layout.firstPoint + 30; ++k) {
+        const Vec2 c = PointCentre(k);
+        dots.push_back({c});
+        const FingerSample onIndex =
+            SampleFinger(layout.fingers[static_cast<std::size_t>(layout.indexFinger)], c);
+        const FingerSample onMiddle =
+            SampleFinger(layout.fingers[static_cast<std::size_t>(layout.middleFinger)], c);
+        const bool index = onIndex.distance < onMiddle.distance;
+        const FingerShape& from = layout.fingers[static_cast<std::size_t>(
+            index ? layout.indexFinger : layout.middleFinger)];
+        const FingerShape& to = layout.fingers[static_cast<std::size_t>(index ? little : ring)];
+        const FingerSample s = index ? onIndex : onMiddle;
+        // Mirror across the axis so the pattern follows the hand's anatomy.
+        const float across = -s.u / from.halfWidth * to.halfWidth;
+        const float along = s.v * (to.middleJoint / from.middleJoint);
+        const Vec2 copy = FingerPoint(to, across, along);
+        if (copy.y < static_cast<float>(PictureHeight) - 6.0f) {
+            dots.push_back({copy});
+        }
+    }
+    return dots;
+}
+
+Colour SkyAt(Vec2 p) {
+    const float t = p.y / static_cast<float>(PictureHeight);
+    const Colour top{0.23f, 0.46f, 0.80f};
+    const Colour bottom{0.58f, 0.75f, 0.93f};
+    Colour c = Mix(top, bottom, std::pow(t, 1.2f));
+    const float haze = Fractal(p.x / 160.0f, p.y / 90.0f, 3, 7) - 0.5f;
+    c = c + Colour{1, 1, 1} * (haze * 0.03f);
+    return c;
+}
+
+struct Hit {
+    bool finger = false;
+    bool hand = false;
+    int index = -1;
+    FingerSample sample;
+};
+
+float SmoothMin(float a, float b, float k) {
+    const float h = Clamp01(0.5f + 0.5f * (b - a) / k);
+    return b + (a - b) * h - k * h * (1.0f - h);
+}
+
+class HandPainter {
+ public:
+    HandPainter(HandSide side, Layout layout)
+        : side_(side), layout_(layout), dots_(Dots(layout_)) {}
+
+    Colour Sample(Vec2 p) const {
+        std::array<FingerSample, 4> samples;
+        int front = -1;
+        float frontHeight = -1;
+        float nearest = 1e9f;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            samples[i] = SampleFinger(layout_.fingers[i], p);
+            nearest = std::min(nearest, samples[i].distance);
+            if (samples[i].distance < 0) {
+                const float height = samples[i].normal.z * samples[i].halfWidth;
+                if (height > frontHeight) {
+                    frontHeight = height;
+                    front = static_cast<int>(i);
+                }
+            }
+        }
+        const float handDistance = HandDistance(p, samples);
+        if (front < 0 && handDistance >= 0) {
+            return SkyAt(p);
+        }
+        SkinPoint skin;
+        const Colour base =
+            side_ == HandSide::Back ? Colour{0.86f, 0.63f, 0.52f} : Colour{0.90f, 0.66f, 0.57f};
+        float occlusion = 1.0f;
+        Colour c;
+        if (front >= 0) {
+            const auto fi = static_cast<std::size_t>(front);
+            const FingerShape& f = layout_.fingers[fi];
+            const FingerSample& fs = samples[fi];
+            skin.albedo = base;
+            skin.normal = fs.normal;
+            AddSkinTexture(skin, p, f, fs);
+            if (side_ == HandSide::Back) {
+                AddBackDetails(skin, f, fs);
+            } else {
+                AddPalmDetails(skin, f, fs);
+            }
+            // Soft shadow where a neighbouring finger is close.
+            float neighbour = 1e9f;
+            for (std::size_t i = 0; i < samples.size(); ++i) {
+                if (i != fi) {
+                    neighbour = std::min(neighbour, samples[i].distance);
+                }
+            }
+            occlusion *= 1.0f - 0.45f * std::exp(-std::max(neighbour, 0.0f) / 14.0f) *
+                                    SmoothStep(layout_.webY - 160.0f, layout_.webY, p.y);
+            occlusion *= 1.0f - 0.25f * SmoothStep(-6.0f, 0.0f, fs.distance) *
+                                    SmoothStep(layout_.webY - 80.0f, layout_.webY + 20.0f, p.y);
+            c = ShadeSkin(skin.albedo, skin.normal, occlusion, skin.shine, skin.gloss);
+        } else {
+            // The skin between the fingers lies deeper and in their shadow.
+            skin.albedo = base * Colour{0.97f, 0.92f, 0.90f};
+            const float depth = SmoothStep(0.0f, 40.0f, nearest);
+            skin.normal = Normalized(Vec3{0, 0.35f, 1.0f});
+            occlusion = 0.55f + 0.3f * depth;
+            c = ShadeSkin(skin.albedo, skin.normal, occlusion, 0.05f, 12.0f);
+        }
+        return PaintDots(p, c, skin.normal);
+    }
+
+ private:
+    // Signed distance to the outline of fingers and hand together, so the skin
+    // between neighbouring fingers rounds off into the web.
+    float HandDistance(Vec2 p, const std::array<FingerSample, 4>& samples) const {
+        const FingerShape& left = layout_.fingers.front();
+        const FingerShape& right = layout_.fingers.back();
+        const float leftX = left.tip.x + left.slope * (p.y - left.tip.y);
+        const float rightX = right.tip.x + right.slope * (p.y - right.tip.y);
+        float d = std::max({layout_.webY - p.y, leftX - p.x, p.x - rightX});
+        for (const FingerSample& s : samples) {
+            d = SmoothMin(d, s.distance, 22.0f);
+        }
+        return d;
+    }
+
+    Colour PaintDots(Vec2 p, Colour c, Vec3 normal) const {
+        for (const Dot& dot : dots_) {
+            const float distance = Length(p - dot.centre);
+            if (distance > DotRadius + 1.0f) {
+                continue;
+            }
+            const float cover = Clamp01(DotRadius + 0.5f - distance);
+            const Colour red = ShadeSkin(Colour{0.95f, 0.09f, 0.10f}, normal, 1.0f, 0.25f, 40.0f);
+            const Colour paint = Mix(Colour{0.86f, 0.07f, 0.09f}, red, 0.4f);
+            c = Mix(c, paint, cover);
+        }
+        return c;
+    }
+
+    HandSide side_;
+    Layout layout_;
+    std::vector<Dot> dots_;
+};
+
+}  // namespace
+
+Raster RenderHand(HandSide side, int width, int height) {
+    const HandPainter painter(side, side == HandSide::Back ? BackLayout() : PalmLayout());
+    Raster picture(width, height);
+    const float sx = static_cast<float>(PictureWidth) / static_cast<float>(width);
+    const float sy = static_cast<float>(PictureHeight) / static_cast<float>(height);
+    constexpr int Grid = 3;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            Colour sum;
+            for (int j = 0; j < Grid; ++j) {
+                for (int i = 0; i < Grid; ++i) {
+                    const Vec2 p{
+                        (static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / Grid) * sx,
+                        (static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / Grid) * sy};
+                    sum = sum + painter.Sample(p);
+                }
+            }
+            picture.set(x, y, sum * (1.0f / (Grid * Grid)));
+        }
+    }
+    return picture;
+}
+
+}  // namespace artwork

@@ -1,0 +1,197 @@
+// Paints the needle photograph in three layers: a lawn painted sharp and then
+// blurred as if far out of focus, three fingertips in focus over it, and the
+// needle with its coiled handle in front. Coordinates are the picture's own
+// pixels.
+#include "NeedleScene.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "Finger.h"
+#include "Geometry.h"
+#include "Noise.h"
+#include "Skin.h"
+
+namespace artwork {
+namespace {
+
+constexpr float Pi = 3.14159265f;
+
+Raster Lawn(int width, int height) {
+    Raster lawn(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float fx = static_cast<float>(x);
+            const float fy = static_cast<float>(y);
+            const float t = fy / static_cast<float>(height);
+            // Blades: noise stretched upright, leaning a little with height.
+            const float lean = (fx + fy * 0.15f) / 5.0f;
+            const float blades = Fractal(lean, fy / 45.0f, 3, 31);
+            const float patches = Fractal(fx / 70.0f, fy / 60.0f, 3, 32);
+            const float sun = SmoothStep(0.45f, 0.8f, Fractal(fx / 40.0f, fy / 35.0f, 2, 33));
+            Colour deep{0.08f, 0.22f, 0.05f};
+            Colour mid{0.24f, 0.46f, 0.12f};
+            Colour bright{0.62f, 0.78f, 0.30f};
+            Colour c = Mix(deep, mid, Clamp01(blades * 1.3f - 0.1f + (patches - 0.5f) * 0.8f));
+            c = Mix(c, bright, sun * 0.55f * (1.0f - t * 0.5f));
+            lawn.set(x, y, c * (1.05f - 0.35f * t));
+        }
+    }
+    Raster blurred = lawn.Blurred(9.0f);
+    // A few out-of-focus glints of sunlight on dew.
+    for (int i = 0; i < 14; ++i) {
+        const float cx = Hash(i, 1, 34) * static_cast<float>(width);
+        const float cy = Hash(i, 2, 34) * static_cast<float>(height) * 0.6f;
+        const float radius = 10.0f + Hash(i, 3, 34) * 14.0f;
+        const float strength = 0.10f + Hash(i, 4, 34) * 0.12f;
+        for (int y = std::max(0, static_cast<int>(cy - radius - 2));
+             y < std::min(height, static_cast<int>(cy + radius + 2)); ++y) {
+            for (int x = std::max(0, static_cast<int>(cx - radius - 2));
+                 x < std::min(width, static_cast<int>(cx + radius + 2)); ++x) {
+                const float d =
+                    Length(Vec2{static_cast<float>(x) - cx, static_cast<float>(y) - cy});
+                const float disc = Clamp01(radius - d) * (0.7f + 0.3f * d / radius);
+                blurred.set(x, y,
+                            blurred.at(x, y) + Colour{0.75f, 0.85f, 0.45f} * (disc * strength));
+            }
+        }
+    }
+    return blurred;
+}
+
+struct Needle {
+    float x = 180.5f;       // axis
+    float top = 62;         // top of the handle
+    float handleEnd = 150;  // where the coil ends and the bare shaft begins
+    float entry = 268;      // where the shaft enters the skin
+    float handleRadius = 4.2f;
+    float shaftRadius = 0.9f;
+};
+
+// Colour and coverage of the needle at a point, or coverage 0.
+struct NeedlePaint {
+    Colour colour;
+    float cover = 0;
+};
+
+NeedlePaint PaintNeedle(const Needle& n, Vec2 p) {
+    NeedlePaint paint;
+    const float dx = p.x - n.x;
+    if (p.y >= n.top && p.y < n.handleEnd) {
+        // The handle: a wire coil around the shaft, a small cylinder.
+        const float a = dx / n.handleRadius;
+        if (std::abs(a) > 1.2f) {
+            return paint;
+        }
+        paint.cover = Clamp01((1.0f - std::abs(a)) * n.handleRadius + 0.5f);
+        const float nz = std::sqrt(std::max(1.0f - a * a, 0.0f));
+        const float coil = 0.5f + 0.5f * std::sin(2.0f * Pi * (p.y + a * 0.9f) / 1.7f);
+        const float light = 0.35f + 0.55f * Clamp01(-a * 0.6f + nz * 0.6f);
+        const float glint = std::pow(Clamp01(1.0f - std::abs(a + 0.35f) * 3.0f), 3.0f) * 0.8f;
+        Colour metal{0.72f, 0.72f, 0.74f};
+        paint.colour = metal * (light * (0.7f + 0.3f * coil)) + Colour{1, 1, 1} * (glint * coil);
+        return paint;
+    }
+    if (p.y >= n.handleEnd && p.y < n.entry + 1.0f) {
+        const float a = dx / n.shaftRadius;
+        paint.cover =
+            Clamp01((n.shaftRadius + 0.5f) - std::abs(dx)) * Clamp01(n.entry + 1.0f - p.y);
+        const float light = 0.45f + 0.5f * Clamp01(1.0f - std::abs(a + 0.4f));
+        paint.colour =
+            Colour{0.78f, 0.79f, 0.82f} * light + Colour{0.25f, 0.25f, 0.25f} * Clamp01(-a);
+        return paint;
+    }
+    if (p.y >= n.top - 3.0f && p.y < n.top) {
+        // A rounded cap of wire at the top of the coil.
+        const float d = Length(Vec2{dx, p.y - n.top});
+        paint.cover = Clamp01(n.handleRadius + 0.5f - d);
+        paint.colour = Colour{0.60f, 0.60f, 0.63f};
+    }
+    return paint;
+}
+
+class NeedlePainter {
+ public:
+    NeedlePainter() {
+        fingers_[0] = {{48, 272}, 0.13f, 60, 0.04f, 40, 175, 330, 480, 41};
+        fingers_[1] = {{181, 196}, 0.0f, 68, 0.04f, 44, 190, 360, 520, 42};
+        fingers_[2] = {{312, 262}, -0.11f, 60, 0.04f, 40, 170, 330, 480, 43};
+    }
+
+    // Colour over the background, or the background itself.
+    Colour Sample(Vec2 p, Colour background) const {
+        int front = -1;
+        float frontHeight = -1;
+        std::array<FingerSample, 3> samples;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            samples[i] = SampleFinger(fingers_[i], p);
+            if (samples[i].distance < 0) {
+                const float height =
+                    samples[i].normal.z * samples[i].halfWidth + (i == 1 ? 20.0f : 0.0f);
+                if (height > frontHeight) {
+                    frontHeight = height;
+                    front = static_cast<int>(i);
+                }
+            }
+        }
+        Colour c = background;
+        if (front >= 0) {
+            const auto fi = static_cast<std::size_t>(front);
+            SkinPoint skin;
+            skin.albedo = Colour{0.90f, 0.66f, 0.56f};
+            skin.normal = samples[fi].normal;
+            AddSkinTexture(skin, p, fingers_[fi], samples[fi]);
+            AddPalmDetails(skin, fingers_[fi], samples[fi]);
+            float occlusion = 1.0f;
+            if (fi == 1) {
+                // The needle's thin shadow falls down and to the right.
+                const float sx = p.x - (needle_.x + (needle_.entry - p.y) * 0.35f);
+                if (p.y < needle_.entry && p.y > needle_.entry - 40.0f) {
+                    occlusion *= 1.0f - 0.35f * std::exp(-sx * sx / 2.5f) *
+                                            (1.0f - (needle_.entry - p.y) / 40.0f);
+                }
+                const float r = Length(p - Vec2{needle_.x, needle_.entry});
+                occlusion *= 1.0f - 0.25f * std::exp(-r * r / 6.0f);
+                skin.albedo = Mix(skin.albedo, skin.albedo * Colour{1.0f, 0.8f, 0.78f},
+                                  std::exp(-r * r / 30.0f));
+            } else {
+                // The middle finger shades the ones behind it.
+                occlusion *= 1.0f - 0.4f * std::exp(-std::max(samples[1].distance, 0.0f) / 10.0f);
+            }
+            c = ShadeSkin(skin.albedo, skin.normal, occlusion, skin.shine, skin.gloss);
+        }
+        const NeedlePaint needle = PaintNeedle(needle_, p);
+        return Mix(c, needle.colour, needle.cover);
+    }
+
+ private:
+    std::array<FingerShape, 3> fingers_;
+    Needle needle_;
+};
+
+}  // namespace
+
+Raster RenderNeedle(int width, int height) {
+    const Raster lawn = Lawn(width, height);
+    const NeedlePainter painter;
+    Raster picture(width, height);
+    constexpr int Grid = 3;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            Colour sum;
+            for (int j = 0; j < Grid; ++j) {
+                for (int i = 0; i < Grid; ++i) {
+                    const Vec2 p{static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / Grid,
+                                 static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / Grid};
+                    sum = sum + painter.Sample(p, lawn.at(x, y));
+                }
+            }
+            picture.set(x, y, sum * (1.0f / (Grid * Grid)));
+        }
+    }
+    return picture;
+}
+
+}  // namespace artwork

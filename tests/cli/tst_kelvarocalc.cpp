@@ -1,0 +1,551 @@
+// kelvaro-calc as other tools see it: the built program is started for each
+// case, its JSON is parsed and checked member by member, and its messages and
+// exit statuses are compared. Schedules and searches are checked against the
+// step path by feeding the same moments through batch.
+#include <QtTest>
+
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace {
+
+struct Run {
+    int Status = -1;  // -1: crashed or did not finish
+    QByteArray Out;
+    QByteArray Err;
+};
+
+Run RunCalc(const QStringList& args, const QByteArray& input = {}) {
+    QProcess process;
+    process.start(QStringLiteral(KELVARO_CALC_PATH), args);
+    if (!process.waitForStarted(10000)) return {};
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    Run run;
+    if (process.exitStatus() == QProcess::NormalExit) run.Status = process.exitCode();
+    run.Out = process.readAllStandardOutput();
+    run.Err = process.readAllStandardError();
+    return run;
+}
+
+QJsonObject ParseObject(const QByteArray& line) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        qWarning("not a JSON object (%s): %s", qPrintable(error.errorString()), line.constData());
+        return {};
+    }
+    return document.object();
+}
+
+QList<QByteArray> OutputLines(const QByteArray& out) {
+    QList<QByteArray> lines = out.split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
+    return lines;
+}
+
+// The member names and JSON types of the moment object, which other tools read.
+bool HasMomentShape(const QJsonObject& moment) {
+    for (const char* key : {"date", "time", "year", "month", "day", "hour"}) {
+        if (!moment.value(key).isString()) return false;
+    }
+    const QJsonArray lines = moment.value("lines").toArray();
+    if (lines.size() != 4) return false;
+    for (const auto& line : lines) {
+        if (!line.isString()) return false;
+    }
+    for (const char* who : {"woman", "man"}) {
+        const QJsonObject person = moment.value(who).toObject();
+        for (const char* key :
+             {"side_face", "label", "label_line", "meridian_line", "marker_flag"}) {
+            if (!person.value(key).isString()) return false;
+        }
+        for (const char* key : {"window", "point", "x", "y"}) {
+            if (!person.value(key).isDouble()) return false;
+        }
+        if (person.size() != 9) return false;
+    }
+    return moment.size() == 9;
+}
+
+QString Codes(const QJsonObject& moment) {
+    return QStringList{moment["year"].toString(), moment["month"].toString(),
+                       moment["day"].toString(), moment["hour"].toString()}
+        .join(' ');
+}
+
+const QByteArray ContractExample =
+    R"({"date":"2003-12-06","time":"14:05","year":"Hf","month":"Kk","day":"Hl","hour":"Df3",)"
+    R"("lines":["Hf-year- Kidney,Small Intestine","Kk-month-Gall Bladder,Gall Bladder",)"
+    R"("Hl-day- Kidney,Liver","Df-time-Spleen,Small Intestine"],)"
+    R"("woman":{"side_face":"Ldo","window":2,"point":42,"label":"F3","label_line":"kelvaro - F3 ",)"
+    R"("meridian_line":"meridian - Small Intestine","x":370,"y":152,"marker_flag":"0"},)"
+    R"("man":{"side_face":"Rdo","window":3,"point":42,"label":"F3","label_line":"kelvaro - F3 ",)"
+    R"("meridian_line":"meridian - Small Intestine","x":118,"y":153,"marker_flag":"1"}})";
+
+// Every period start and end of the given days as batch lines, in order.
+QByteArray PeriodBatch(const QList<QDate>& days, const QJsonArray& periods) {
+    QByteArray input;
+    for (const QDate& day : days) {
+        const QByteArray date = day.toString("yyyy-M-d").toLatin1();
+        for (const auto& period : periods) {
+            for (const char* edge : {"from", "to"}) {
+                input += date + ' ' + period.toObject()[edge].toString().toLatin1() + '\n';
+            }
+        }
+    }
+    return input;
+}
+
+bool IsValidUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(bytes);
+    return !decoder.hasError();
+}
+
+}  // namespace
+
+class TestKelvaroCalc : public QObject {
+    Q_OBJECT
+ private slots:
+    void contractObject() {
+        const Run run = RunCalc({"--json", "at", "2003-12-6", "14:05"});
+        QCOMPARE(run.Status, 0);
+        QVERIFY(run.Err.isEmpty());
+        QCOMPARE(OutputLines(run.Out).size(), 1);
+        const QJsonObject moment = ParseObject(run.Out);
+        QVERIFY(HasMomentShape(moment));
+        QCOMPARE(moment, ParseObject(ContractExample));
+    }
+
+    void moments_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("codes");
+        QTest::newRow("time without separator")
+            << QStringList{"at", "2003-12-6", "1405"} << "2003-12-06"
+            << "14:05"
+            << "Hf Kk Hl Df3";
+        QTest::newRow("time with a point")
+            << QStringList{"at", "2003-12-6", "14.05"} << "2003-12-06"
+            << "14:05"
+            << "Hf Kk Hl Df3";
+        QTest::newRow("three-digit time") << QStringList{"at", "2003-12-6", "123"} << "2003-12-06"
+                                          << "12:03"
+                                          << "Hf Kk Hl Ce3";
+        QTest::newRow("hexadecimal fields")
+            << QStringList{"at", "$7D3-0xC-x6", "14:05"} << "2003-12-06"
+            << "14:05"
+            << "Hf Kk Hl Df3";
+        QTest::newRow("leading blank in a field")
+            << QStringList{"at", "2003- 12- 6", "1405"} << "2003-12-06"
+            << "14:05"
+            << "Hf Kk Hl Df3";
+        QTest::newRow("start of the cycles")
+            << QStringList{"at", "2002-1-1", "0300"} << "2002-01-01"
+            << "03:00"
+            << "Ge Al Dd Fa2";
+        QTest::newRow("sixty days later") << QStringList{"at", "2002-3-2", "03:00"} << "2002-03-02"
+                                          << "03:00"
+                                          << "Ge Hb Dd Fa2";
+        QTest::newRow("leap day late") << QStringList{"at", "2004-2-29", "23:30"} << "2004-02-29"
+                                       << "23:30"
+                                       << "Kg Fa Ca Gk1";
+        QTest::newRow("last minute") << QStringList{"at", "2061-12-31", "23:59"} << "2061-12-31"
+                                     << "23:59"
+                                     << "Ad Bk Hf Gk1";
+        QTest::newRow("time text after --")
+            << QStringList{"--json", "at", "--", "2002-1-1", "0300"} << "2002-01-01"
+            << "03:00"
+            << "Ge Al Dd Fa2";
+    }
+    void moments() {
+        QFETCH(QStringList, args);
+        const Run run = RunCalc(QStringList{"--json"} + args);
+        QCOMPARE(run.Status, 0);
+        const QJsonObject moment = ParseObject(run.Out);
+        QVERIFY(HasMomentShape(moment));
+        QTEST(moment["date"].toString(), "date");
+        QTEST(moment["time"].toString(), "time");
+        QTEST(Codes(moment), "codes");
+        // Each summary line starts with its code's letters; the time line has no digit.
+        const QJsonArray lines = moment["lines"].toArray();
+        QVERIFY(lines[0].toString().startsWith(moment["year"].toString() + "-year- "));
+        QVERIFY(lines[3].toString().startsWith(moment["hour"].toString().left(2) + "-time-"));
+        for (const char* who : {"woman", "man"}) {
+            const QJsonObject person = moment[who].toObject();
+            QCOMPARE(person["label_line"].toString(),
+                     QString("kelvaro - %1").arg(person["label"].toString(), -3));
+        }
+    }
+
+    void points_data() {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<QString>("sideFace");
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("point");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("meridian");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QString>("flag");
+        QTest::newRow("same polarity, man") << "2002-1-1"
+                                            << "03:00"
+                                            << "man"
+                                            << "Lup" << 4 << 1 << "A11"
+                                            << "Lung" << 42 << 179 << "0";
+        QTest::newRow("same polarity, woman") << "2002-1-1"
+                                              << "03:00"
+                                              << "woman"
+                                              << "Rup" << 5 << 1 << "A11"
+                                              << "Lung" << 444 << 180 << "1";
+        QTest::newRow("other polarity, man") << "2002-1-6"
+                                             << "03:00"
+                                             << "man"
+                                             << "Rup" << 5 << 1 << "A11"
+                                             << "Lung" << 444 << 180 << "1";
+        QTest::newRow("other polarity, woman") << "2002-1-6"
+                                               << "03:00"
+                                               << "woman"
+                                               << "Lup" << 4 << 1 << "A11"
+                                               << "Lung" << 42 << 179 << "0";
+        QTest::newRow("back, man") << "2002-1-6"
+                                   << "05:00"
+                                   << "man"
+                                   << "Ldo" << 2 << 31 << "B2"
+                                   << "Large Intestine" << 439 << 136 << "1";
+        QTest::newRow("back, woman") << "2002-1-6"
+                                     << "05:00"
+                                     << "woman"
+                                     << "Rdo" << 3 << 31 << "B2"
+                                     << "Large Intestine" << 49 << 136 << "0";
+        QTest::newRow("end of first halves") << "2002-1-7"
+                                             << "19:00"
+                                             << "man"
+                                             << "Lup" << 4 << 26 << "I11"
+                                             << "Pericardium" << 71 << 136 << "0";
+        QTest::newRow("start of second stems") << "2002-1-2"
+                                               << "19:00"
+                                               << "man"
+                                               << "Rup" << 5 << 26 << "I11"
+                                               << "Pericardium" << 416 << 135 << "0";
+    }
+    void points() {
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QString, person);
+        const Run run = RunCalc({"--json", "at", date, time});
+        QCOMPARE(run.Status, 0);
+        const QJsonObject point = ParseObject(run.Out)[person].toObject();
+        QTEST(point["side_face"].toString(), "sideFace");
+        QTEST(point["window"].toInt(), "window");
+        QTEST(point["point"].toInt(), "point");
+        QTEST(point["label"].toString(), "label");
+        QFETCH(QString, meridian);
+        QCOMPARE(point["meridian_line"].toString(), "meridian - " + meridian);
+        QTEST(point["x"].toInt(), "x");
+        QTEST(point["y"].toInt(), "y");
+        QTEST(point["marker_flag"].toString(), "flag");
+    }
+
+    void textReport() {
+        const Run run = RunCalc({"at", "2003-12-6", "14:05"});
+        QCOMPARE(run.Status, 0);
+        const QStringList lines = QString::fromUtf8(run.Out).split('\n');
+        const QStringList summary{"Hf-year- Kidney,Small Intestine",
+                                  "Kk-month-Gall Bladder,Gall Bladder", "Hl-day- Kidney,Liver",
+                                  "Df-time-Spleen,Small Intestine"};
+        QCOMPARE(lines.mid(0, 4), summary);
+        const int woman = lines.indexOf(QRegularExpression("^Woman: left hand, back.*window 2$"));
+        const int man = lines.indexOf(QRegularExpression("^Man: right hand, back.*window 3$"));
+        QVERIFY(woman == 4 && man > woman);
+        // The label line keeps the blank that pads a two-character label.
+        QCOMPARE(lines[woman + 1].trimmed(), QString("kelvaro - F3"));
+        QVERIFY(lines[woman + 1].endsWith("kelvaro - F3 "));
+        QVERIFY(lines[woman + 3].contains("370") && lines[woman + 3].endsWith("0"));
+        QVERIFY(lines[man + 3].contains("118") && lines[man + 3].endsWith("1"));
+    }
+
+    void errors_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<bool>("usage");
+        const auto row = [](const char* name, QStringList args, int status, const char* first,
+                            bool usage) {
+            QTest::newRow(name) << args << status << QString(first) << usage;
+        };
+        row("day of February in a common year", {"at", "2005-2-29", "1"}, 2,
+            "Invalid DAY, day range: 1-28", false);
+        row("day that is not an integer", {"at", "2003-12-x", "1"}, 2,
+            "'x' is not a valid integer value", false);
+        row("year with a trailing blank", {"at", "2005 -1-1", "1"}, 2,
+            "'2005 ' is not a valid integer value", false);
+        row("year after the range", {"at", "2062-1-1", "1"}, 2,
+            "Invalid YEAR, year range: 2002-2061", false);
+        row("month after the range", {"at", "2003-13-1", "1"}, 2,
+            "Invalid MONTH, month range: 1-12", false);
+        row("negative hour", {"at", "2003-12-6", "-1:00"}, 2, "Invalid HOUR, hours range: 00-23)",
+            false);
+        row("minutes after the range", {"at", "2003-12-6", "12:60"}, 2,
+            "Invalid MINUTES, minutes range: 00-59", false);
+        row("hours with a separator", {"at", "2003-12-6", "9:30"}, 2,
+            "'9:' is not a valid integer value", false);
+        row("empty minutes", {"at", "2003-12-6", "12:"}, 2, "'' is not a valid integer value",
+            false);
+        row("schedule of a missing day", {"day", "2004-2-30"}, 2, "Invalid DAY, day range: 1-29",
+            false);
+        row("search from before the range", {"find", "A11", "--from", "2001-12-31"}, 2,
+            "Invalid YEAR, year range: 2002-2061", false);
+        row("no command", {}, 2, "kelvaro-calc: a command is missing", true);
+        row("unknown command", {"bogus"}, 2, "kelvaro-calc: unknown command 'bogus'", true);
+        row("time missing", {"at", "2003-12-6"}, 2,
+            "kelvaro-calc: the form is: kelvaro-calc at DATE TIME", true);
+        row("date with two fields", {"at", "2003-12", "14:05"}, 2,
+            "kelvaro-calc: DATE must have the form YEAR-MONTH-DAY, such as 2003-12-6", true);
+        row("date with a signed year", {"day", "-1-2-3"}, 2,
+            "kelvaro-calc: DATE must have the form YEAR-MONTH-DAY, such as 2003-12-6", true);
+        row("search option elsewhere", {"now", "--days", "3"}, 2,
+            "kelvaro-calc: --from, --days and --person go with find", true);
+        row("no days", {"find", "A11", "--days", "0"}, 2,
+            "kelvaro-calc: --days needs a whole number from 1 to 21915", true);
+        row("too many days", {"find", "A11", "--days=21916"}, 2,
+            "kelvaro-calc: --days needs a whole number from 1 to 21915", true);
+        row("unknown person", {"find", "A11", "--person", "child"}, 2,
+            "kelvaro-calc: --person must be woman or man", true);
+        row("option without its value", {"find", "A11", "--from"}, 2,
+            "kelvaro-calc: --from needs a value", true);
+        row("unknown option", {"--colour", "now"}, 2, "kelvaro-calc: unknown option '--colour'",
+            true);
+    }
+    void errors() {
+        QFETCH(QStringList, args);
+        QFETCH(bool, usage);
+        const Run run = RunCalc(args);
+        QTEST(run.Status, "status");
+        QVERIFY(run.Out.isEmpty());
+        const QStringList err = QString::fromUtf8(run.Err).split('\n');
+        QTEST(err.front(), "firstLine");
+        QCOMPARE(err.contains("Usage: kelvaro-calc [--json] COMMAND [ARGUMENTS]"), usage);
+    }
+
+    void unknownLabelListsTheLabels() {
+        const Run run = RunCalc({"find", "Z9"});
+        QCOMPARE(run.Status, 2);
+        QVERIFY(run.Out.isEmpty());
+        const QString message = QString::fromUtf8(run.Err).trimmed();
+        QVERIFY(message.startsWith("Unknown point label 'Z9'"));
+        for (const char* label : {"A14", "A9", "E6", "C43", "G70", "J11"}) {
+            QVERIFY2(message.split(' ').contains(label), label);
+        }
+    }
+
+    void help_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("long") << QStringList{"--help"};
+        QTest::newRow("short after a command") << QStringList{"at", "-h"};
+        QTest::newRow("with other errors") << QStringList{"bogus", "--help"};
+    }
+    void help() {
+        QFETCH(QStringList, args);
+        const Run run = RunCalc(args);
+        QCOMPARE(run.Status, 0);
+        QVERIFY(run.Err.isEmpty());
+        QVERIFY(run.Out.startsWith("Usage: kelvaro-calc"));
+        QVERIFY(run.Out.contains("Exit status:"));
+    }
+
+    // The current moment: only its form is known, but it must be exactly what
+    // `at` gives for the date and time it reports.
+    void now() {
+        const Run run = RunCalc({"--json", "now"});
+        QCOMPARE(run.Status, 0);
+        const QJsonObject moment = ParseObject(run.Out);
+        QVERIFY(HasMomentShape(moment));
+        const QString date = moment["date"].toString();
+        const QString time = moment["time"].toString();
+        QVERIFY(QRegularExpression("^20[0-6][0-9]-[01][0-9]-[0-3][0-9]$").match(date).hasMatch());
+        QVERIFY(QRegularExpression("^[0-2][0-9]:[0-5][0-9]$").match(time).hasMatch());
+        const Run at = RunCalc({"--json", "at", date, time});
+        QCOMPARE(ParseObject(at.Out), moment);
+    }
+
+    // An empty field takes today's value, as an empty box does.
+    void emptyFieldTakesToday() {
+        const QDate before = QDate::currentDate();
+        const Run run = RunCalc({"--json", "at", "2003--6", "14:05"});
+        if (QDate::currentDate().month() != before.month()) QSKIP("the month changed meanwhile");
+        QCOMPARE(run.Status, 0);
+        QCOMPARE(ParseObject(run.Out)["date"].toString(),
+                 QString("2003-%1-06").arg(before.month(), 2, 10, QChar('0')));
+    }
+
+    void daySchedule_data() {
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("example day") << QDate(2003, 12, 6);
+        QTest::newRow("first day") << QDate(2002, 1, 1);
+        QTest::newRow("leap day") << QDate(2004, 2, 29);
+        QTest::newRow("last day") << QDate(2061, 12, 31);
+    }
+    void daySchedule() {
+        QFETCH(QDate, day);
+        const Run run = RunCalc({"--json", "day", day.toString("yyyy-M-d")});
+        QCOMPARE(run.Status, 0);
+        const QJsonObject schedule = ParseObject(run.Out);
+        QCOMPARE(schedule["date"].toString(), day.toString("yyyy-MM-dd"));
+        const QJsonArray periods = schedule["periods"].toArray();
+        QCOMPARE(periods.size(), 12);
+        QCOMPARE(periods[0].toObject()["from"].toString(), QString("03:00"));
+        QCOMPARE(periods[11].toObject()["to"].toString(), QString("02:59"));
+
+        // Both ends of every period, entered through the steps.
+        const Run batch = RunCalc({"batch"}, PeriodBatch({day}, periods));
+        QCOMPARE(batch.Status, 0);
+        const QList<QByteArray> moments = OutputLines(batch.Out);
+        QCOMPARE(moments.size(), 24);
+        for (int h = 0; h < 12; ++h) {
+            const QJsonObject period = periods[h].toObject();
+            QCOMPARE(period["period"].toInt(), h);
+            for (int edge = 0; edge < 2; ++edge) {
+                const QJsonObject moment = ParseObject(moments[2 * h + edge]);
+                QCOMPARE(schedule["day"].toString(), moment["day"].toString());
+                QCOMPARE(period["hour"].toString(), moment["hour"].toString());
+                QCOMPARE(period["woman"].toObject(), moment["woman"].toObject());
+                QCOMPARE(period["man"].toObject(), moment["man"].toObject());
+                QCOMPARE("meridian - " + period["meridian"].toString(),
+                         moment["man"].toObject()["meridian_line"].toString());
+            }
+        }
+    }
+
+    void find_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("person");
+        QTest::newRow("ten days, both persons") << "F3" << QDate(2003, 12, 1) << 10 << "";
+        QTest::newRow("small letters, woman") << "b2" << QDate(2004, 2, 20) << 16 << "woman";
+        QTest::newRow("range end, man") << "A14" << QDate(2061, 12, 20) << 30 << "man";
+    }
+    void find() {
+        QFETCH(QString, label);
+        QFETCH(QDate, from);
+        QFETCH(int, days);
+        QFETCH(QString, person);
+        QStringList args{"--json",
+                         "find",
+                         label,
+                         "--from",
+                         from.toString("yyyy-M-d"),
+                         "--days=" + QString::number(days)};
+        if (!person.isEmpty()) args << "--person" << person;
+        const Run run = RunCalc(args);
+        QCOMPARE(run.Status, 0);
+        const QJsonObject search = ParseObject(run.Out);
+        QCOMPARE(search["label"].toString(), label.toUpper());
+        QCOMPARE(search["first_day"].toString(), from.toString("yyyy-MM-dd"));
+        const QDate last = std::min(from.addDays(days - 1), QDate(2061, 12, 31));
+        QCOMPARE(search["last_day"].toString(), last.toString("yyyy-MM-dd"));
+
+        // Every period of every day of the range through the steps; the search
+        // must list exactly those whose point has the label, in order.
+        QList<QDate> range;
+        for (QDate d = from; d <= last; d = d.addDays(1)) range << d;
+        const QJsonArray oneDay =
+            ParseObject(RunCalc({"--json", "day", "2002-1-1"}).Out)["periods"].toArray();
+        const Run batch = RunCalc({"batch"}, PeriodBatch(range, oneDay));
+        QCOMPARE(batch.Status, 0);
+        const QList<QByteArray> moments = OutputLines(batch.Out);
+        QCOMPARE(moments.size(), 24 * range.size());
+        QJsonArray expected;
+        for (int i = 0; i < moments.size(); i += 2) {
+            const QJsonObject moment = ParseObject(moments[i]);
+            if (moment["man"].toObject()["label"].toString() != label.toUpper()) continue;
+            QJsonObject period{{"date", moment["date"]},
+                               {"from", oneDay[(i / 2) % 12].toObject()["from"]},
+                               {"hour", moment["hour"]}};
+            if (person != "man") period["woman"] = moment["woman"];
+            if (person != "woman") period["man"] = moment["man"];
+            expected.append(period);
+        }
+        const QJsonArray found = search["periods"].toArray();
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(found.size(), expected.size());
+        for (int i = 0; i < found.size(); ++i) {
+            QJsonObject period = found[i].toObject();
+            period.remove("to");
+            period.remove("meridian");
+            QCOMPARE(period, expected[i].toObject());
+        }
+    }
+
+    void batch_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("status");
+        // Per input line: "date time" of an accepted moment, or "!" and the error.
+        QTest::addColumn<QStringList>("answers");
+        const QString form = "!DATE must have the form YEAR-MONTH-DAY, such as 2003-12-6";
+        QTest::newRow("all accepted")
+            << QByteArray("2003-12-6 1405\n2002-1-1 0300\r\n2061-12-31 23:59") << 0
+            << QStringList{"2003-12-06 14:05", "2002-01-01 03:00", "2061-12-31 23:59"};
+        QTest::newRow("empty input") << QByteArray() << 0 << QStringList{};
+        QTest::newRow("failures in between")
+            << QByteArray("2005-2-29 1\n\n2003-12-6 14:05\n2003-12-x 1\n2003-12-6 9:30\n") << 1
+            << QStringList{"!Invalid DAY, day range: 1-28", form, "2003-12-06 14:05",
+                           "!'x' is not a valid integer value",
+                           "!'9:' is not a valid integer value"};
+        QTest::newRow("hostile bytes")
+            << QByteArray("2003-12-6 \"\\\t\x01\n\xff\xfe 12\n2003") + '\0' +
+                   QByteArray("-1-1 1\nGr\xc3\xbc\xc3\x9f\n2003-12-6 14:05")
+            << 1
+            << QStringList{"!'\"\\' is not a valid integer value", form,
+                           "!'2003" + QString(QChar(0)) + "' is not a valid integer value", form,
+                           "2003-12-06 14:05"};
+        QTest::newRow("very long line")
+            << QByteArray("2003-12-6 14:05\n") + QByteArray(200000, '7') + "-1-1 1\n2002-1-1 0300\n"
+            << 1
+            << QStringList{"2003-12-06 14:05",
+                           "!'" + QString(200000, '7') + "' is not a valid integer value",
+                           "2002-01-01 03:00"};
+    }
+    void batch() {
+        QFETCH(QByteArray, input);
+        QFETCH(QStringList, answers);
+        const Run run = RunCalc({"batch"}, input);
+        QTEST(run.Status, "status");
+        QVERIFY(run.Err.isEmpty());
+        const QList<QByteArray> lines = OutputLines(run.Out);
+        const QList<QByteArray> inputs = OutputLines(input.replace("\r\n", "\n"));
+        QCOMPARE(lines.size(), answers.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            const QJsonObject answer = ParseObject(lines[i]);
+            QVERIFY2(!answer.isEmpty(), lines[i].constData());
+            if (answers[i].startsWith('!')) {
+                QCOMPARE(answer.size(), 2);
+                QCOMPARE(answer["error"].toString(), answers[i].mid(1));
+                if (IsValidUtf8(inputs[i])) {
+                    QCOMPARE(answer["input"].toString(), QString::fromUtf8(inputs[i]));
+                }
+            } else {
+                QVERIFY(HasMomentShape(answer));
+                QCOMPARE(answer["date"].toString() + ' ' + answer["time"].toString(), answers[i]);
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKelvaroCalc)
+#include "tst_kelvarocalc.moc"

@@ -1,0 +1,43 @@
+// The start-up sequence over the application object.
+#include "WindowSet.h"
+
+#include <exception>
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+
+namespace kelvaro {
+
+std::vector<WindowStep> StandardWindowSteps() {
+    return {
+        [](TApplication& app) { app.CreateForm(Form1); },
+        [](TApplication& app) { app.CreateForm(Form2); },
+        [](TApplication& app) { app.CreateForm(Form3); },
+        [](TApplication& app) { app.CreateForm(Form4); },
+        [](TApplication& app) { app.CreateForm(Form5); },
+        [](TApplication& app) { app.CreateForm(Form6); },
+    };
+}
+
+void CreateWindowSet(TApplication& app, const std::vector<WindowStep>& steps) {
+    for (const WindowStep& step : steps) {
+        step(app);
+    }
+}
+
+int RunKelvaro(TApplication& app, const std::vector<WindowStep>& steps) {
+    try {
+        app.Initialize();
+        CreateWindowSet(app, steps);
+        app.Run();
+    } catch (const std::exception& error) {
+        app.ShowException(error);
+    }
+    return 0;
+}
+
+}  // namespace kelvaro

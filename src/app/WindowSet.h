@@ -1,0 +1,26 @@
+// Start-up: the six windows created in order into Form1..Form6, then the
+// event loop. The steps are values, so a test can put a window that fails to
+// build into the sequence.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "Application.h"
+
+namespace kelvaro {
+
+using WindowStep = std::function<void(TApplication&)>;
+
+// TForm1 into Form1, ..., TForm6 into Form6.
+std::vector<WindowStep> StandardWindowSteps();
+
+// Creates the windows; an exception ends the sequence at once.
+void CreateWindowSet(TApplication& app, const std::vector<WindowStep>& steps);
+
+// Initialize, the windows, Run. An exception from any of them is shown in
+// the error box and the windows not yet created are not created; the event
+// loop then never runs. Always 0.
+int RunKelvaro(TApplication& app, const std::vector<WindowStep>& steps);
+
+}  // namespace kelvaro

@@ -1,0 +1,104 @@
+// The application object. Windows are kept as guarded pointers, so a window
+// destroyed by its creator is simply skipped when the application ends.
+#include "Application.h"
+
+#include <QEvent>
+
+#include "Exception.h"
+#include "Form.h"
+#include "MessageBoxes.h"
+
+namespace kelvaro {
+
+namespace {
+
+// Qt parses options such as -platform, -style or -reverse out of argv; the
+// program reads no command line, so Qt is given the program name alone.
+int& QtArgumentCount() {
+    static int count = 1;
+    return count;
+}
+
+char** QtArguments(char** argv) {
+    static char fallbackName[] = "kelvaro";
+    static char* arguments[2] = {nullptr, nullptr};
+    arguments[0] = (argv != nullptr && argv[0] != nullptr) ? argv[0] : fallbackName;
+    return arguments;
+}
+
+}  // namespace
+
+TApplication::TApplication(int& /*argc*/, char** argv)
+    : QApplication(QtArgumentCount(), QtArguments(argv)) {
+    // The title of the error box and of the task bar entry.
+    setApplicationName(QStringLiteral("kelvaro"));
+    setApplicationDisplayName(QStringLiteral("Kelvaro"));
+    // The main window's own close ends the run (see Run); hidden picture
+    // windows must never keep the program alive or end it.
+    setQuitOnLastWindowClosed(false);
+}
+
+TApplication::~TApplication() {
+    // Last created first, as their owner destroys them.
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
+        delete it->data();
+    }
+    forms_.clear();
+}
+
+void TApplication::Initialize() {
+    // A blinking text cursor would wake the process twice a second; the
+    // program stays asleep while no picture window is shown.
+    setCursorFlashTime(0);
+}
+
+void TApplication::Adopt(QWidget* form) {
+    forms_.emplace_back(form);
+    if (mainForm_.isNull()) {
+        mainForm_ = form;
+    }
+}
+
+void TApplication::Release(QWidget* form) {
+    std::erase_if(forms_, [form](const QPointer<QWidget>& owned) {
+        return owned.isNull() || owned.data() == form;
+    });
+}
+
+void TApplication::Run() {
+    QWidget* main = mainForm_.data();
+    if (main == nullptr) {
+        return;
+    }
+    if (auto* form = qobject_cast<TForm*>(main)) {
+        connect(form, &TForm::Closed, this, &QCoreApplication::quit);
+    }
+    main->show();
+    exec();
+}
+
+void TApplication::ShowException(const std::exception& error) { ShowErrorBox(MessageOf(error)); }
+
+TForm* TApplication::ActiveForm() const { return activeForm_.data(); }
+
+void TApplication::SetActiveForm(TForm* form) { activeForm_ = form; }
+
+void TApplication::SetBeepSink(BeepSink sink) { beepSink_ = std::move(sink); }
+
+void TApplication::Beep(unsigned type) const {
+    if (beepSink_) {
+        beepSink_(type);
+    } else {
+        QApplication::beep();
+    }
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    bool handled = false;
+    RunHandler([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+TApplication* Application() { return qobject_cast<TApplication*>(QCoreApplication::instance()); }
+
+}  // namespace kelvaro

@@ -1,0 +1,46 @@
+// The controls the windows are built from, where a plain Qt widget does not
+// already behave as the windows need: a button that Enter presses while it
+// has the focus, and a picture that stretches its image over the whole
+// control and reports mouse presses in its own coordinates.
+#pragma once
+
+#include <QImage>
+#include <QPushButton>
+#include <QWidget>
+
+namespace kelvaro {
+
+class TButton : public QPushButton {
+    Q_OBJECT
+
+ public:
+    explicit TButton(const QString& caption, QWidget* parent);
+
+ protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class TImage : public QWidget {
+    Q_OBJECT
+
+ public:
+    explicit TImage(QWidget* parent);
+
+    // Scaled once to the control's size, each axis by itself.
+    void SetPicture(const QImage& picture);
+    const QImage& Picture() const { return scaled_; }
+
+ signals:
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position);
+
+ protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+    QImage original_;
+    QImage scaled_;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,22 @@
+// StrToInt and IntToStr over Qt strings, with the calculator's integer syntax.
+// The hidden hand-over boxes of the picture windows and the entry steps go
+// through the same rules as the command line.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "Exception.h"
+
+namespace kelvaro {
+
+// Throws EConvertError("'<text>' is not a valid integer value") when the text
+// is not an integer; a character outside ASCII never is part of one.
+std::int32_t StrToInt(const QString& text);
+
+QString IntToStr(std::int32_t value);
+
+// The conversion message for a text, as shown in the error box.
+QString NotAnIntegerText(const QString& text);
+
+}  // namespace kelvaro

@@ -1,0 +1,73 @@
+// TForm: a top-level window as the program's windows expect one. Sizes are
+// given as the classic outer size, positions as client coordinates; centring
+// on the screen; ShowModal in a nested event loop with application modality;
+// FormActivate exactly once per showing (never for a desktop switch back);
+// Enter pressing the window's enabled default button.
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+#include <vector>
+
+class QEventLoop;
+
+namespace kelvaro {
+
+class TForm : public QWidget {
+    Q_OBJECT
+
+ public:
+    // The classic window frame around the client area.
+    static constexpr int FrameWidth = 8;
+    static constexpr int FrameHeight = 30;
+
+    explicit TForm(QWidget* parent = nullptr);
+    ~TForm() override;
+
+    // The client area becomes the outer size less the classic frame.
+    void SetOuterSize(int width, int height);
+
+    // The window's background colour (the form's Color).
+    void SetColor(const QColor& color);
+    QColor Color() const;
+
+    // Centred on the screen now (poScreenCenter on a shown window).
+    void CenterOnScreen();
+    // Centred on the screen when next shown (poScreenCenter before showing).
+    void CenterWhenShown();
+
+    // Shows the window application-modally and returns when it has closed.
+    void ShowModal();
+    bool IsModal() const { return modalLoop_ != nullptr; }
+
+    // Hides the window; a modal showing ends.
+    void Close();
+
+    // Runs the activation of a shown window now: FormActivate as a handler.
+    void Activate();
+
+ signals:
+    void Closed();
+
+ protected:
+    // Runs once at the start of every showing and when a modal window that
+    // this window opened has closed.
+    virtual void FormActivate() {}
+
+    // Buttons that Enter presses while the focus is not on a button.
+    void AddDefaultButton(QPushButton* button);
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+    QEventLoop* modalLoop_ = nullptr;
+    bool centerWhenShown_ = false;
+    std::vector<QPointer<QPushButton>> defaultButtons_;
+};
+
+}  // namespace kelvaro

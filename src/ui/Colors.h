@@ -1,0 +1,25 @@
+// Window colours: TColor numbers (0x00BBGGRR) and the system colour names,
+// which stand for the desktop theme's colour of the same role.
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+
+namespace kelvaro {
+
+QColor FromTColor(std::uint32_t color);
+
+QColor clInfoBk();      // tooltip background
+QColor clBtnFace();     // button face
+QColor clWindowText();  // window text
+
+inline constexpr std::uint32_t clBlack = 0x000000;
+inline constexpr std::uint32_t clRed = 0x0000FF;
+inline constexpr std::uint32_t clYellow = 0x00FFFF;
+inline constexpr std::uint32_t clWhite = 0xFFFFFF;
+inline constexpr std::uint32_t clOlive = 0x008080;
+inline constexpr std::uint32_t clMaroon = 0x000080;
+inline constexpr std::uint32_t clGreen = 0x008000;
+inline constexpr std::uint32_t clBlue = 0xFF0000;
+
+}  // namespace kelvaro

@@ -1,0 +1,206 @@
+// A picture window: activation reads the hand-over boxes and starts the
+// timer, every tick advances the dot colour and repaints the marker, BACK
+// stops the timer and closes. A window closed from its title bar keeps its
+// timer enabled, but the timer does not run while nobody can see the window:
+// the ticks it would have made are counted and the dot colour is advanced by
+// them at the next showing, so the program sleeps while no picture is shown.
+#include "PictureForm.h"
+
+#include <QFontMetrics>
+#include <QHideEvent>
+#include <QResizeEvent>
+#include <algorithm>
+
+#include "AnsiText.h"
+#include "Application.h"
+#include "Colors.h"
+#include "Conversions.h"
+#include "CycleTables.h"
+#include "Fonts.h"
+#include "MarkerLayer.h"
+#include "TextToInteger.h"
+
+namespace kelvaro {
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, QRect place) {
+    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(SansFont(16, true));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(place);
+    return label;
+}
+
+QLineEdit* MakeSlot(QWidget* parent, const char* name, const char* role, const char* text,
+                    QPoint place) {
+    auto* slot = new QLineEdit(QString::fromLatin1(text), parent);
+    slot->setObjectName(QString::fromLatin1(name));
+    slot->setGeometry(QRect(place, QSize(41, 21)));
+    slot->setAccessibleName(QString::fromLatin1(role));
+    slot->setVisible(false);
+    return slot;
+}
+
+// The widest text a label will show, so no label ever cuts its text short.
+int WidestLabelLine(const QFontMetrics& metrics) {
+    int widest = 0;
+    const std::string_view codes = CycleTables::PointCodes;
+    for (std::size_t k = 0; k + 3 <= codes.size(); k += 3) {
+        const QString line =
+            QStringLiteral("kelvaro - ") + QString::fromLatin1(codes.data() + k, 3);
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return widest;
+}
+
+}  // namespace
+
+TPictureForm::TPictureForm(QWidget* owner, const PictureFormDesign& design)
+    : TForm(owner), handText_(design.HandText) {
+    setObjectName(QString::fromLatin1(design.ObjectName));
+    SetOuterSize(566, 537);
+    move(design.StoredPosition);
+    setWindowTitle(QStringLiteral("Kelvaro v1.2"));
+    setFont(SansFont(11));
+    SetTextColor(this, clWindowText());
+    setWindowIcon(KelvaroIcon());
+    SetColor(FromTColor(design.StoredColor));
+
+    Image1 = new TImage(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(32, 80, 490, 418);
+    Image1->setAccessibleName(QStringLiteral("Point picture"));
+    Image1->SetPicture(LoadPhotograph(design.Picture));
+
+    Button1 = new TButton(QStringLiteral("BACK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(32, 8, 75, 25);
+    Button1->setFont(SerifFont(design.Button1FontHeight));
+    Button1->setAccessibleName(QStringLiteral("BACK"));
+
+    StaticText1 = MakeLabel(this, "StaticText1", design.StaticText1Caption,
+                            {144, 8, design.StaticText1Width, 24});
+    StaticText2 = MakeLabel(this, "StaticText2", design.StaticText2Caption,
+                            {144, 48, design.StaticText2Width, 24});
+    StaticText3 =
+        MakeLabel(this, "StaticText3", design.StaticText3Caption,
+                  {design.StaticText3Left, 8, design.StaticText3Width, design.StaticText3Height});
+    // The faces here are wider than the ones the layout was made with: each
+    // label is at least as wide as the longest text it will show (the
+    // meridian line grows to the right edge, as a self-sizing label would).
+    const QFontMetrics metrics(StaticText1->font());
+    StaticText1->resize(std::max(StaticText1->width(),
+                                 metrics.horizontalAdvance(QString::fromLatin1(handText_)) + 2),
+                        StaticText1->height());
+    StaticText2->resize(std::max(StaticText2->width(), width() - StaticText2->x()),
+                        StaticText2->height());
+    StaticText3->resize(std::max(StaticText3->width(), WidestLabelLine(metrics) + 2),
+                        StaticText3->height());
+
+    Edit1 = MakeSlot(this, "Edit1", "Marker X", "", {design.Edit1Left, 8});
+    Edit2 = MakeSlot(this, "Edit2", "Marker Y", "", {design.Edit23Left, 8});
+    Edit3 = MakeSlot(this, "Edit3", "Marker flag", "0", {design.Edit23Left, 40});
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(TimerInterval);
+
+    marker_ = new MarkerLayer(this);
+    marker_->setObjectName(QStringLiteral("MarkerLayer"));
+    marker_->setGeometry(rect());
+    marker_->raise();
+
+    AddDefaultButton(Button1);
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { Button1Click(); }); });
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        // A tick whose error box is still open lets the next ones pass, so a
+        // failing tick never piles up boxes.
+        if (ticking_) {
+            return;
+        }
+        ticking_ = true;
+        RunHandler([this] { Timer1Timer(); });
+        ticking_ = false;
+    });
+    connect(Image1, &TImage::MouseDown, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position) {
+                RunHandler([&] { Image1MouseDown(button, shift, position); });
+            });
+
+    PictureLeft = Image1->x();
+    PictureTop = Image1->y();
+}
+
+void TPictureForm::FormActivate() {
+    CenterOnScreen();
+    SetColor(FromTColor(ShownColor));
+    // A new showing starts from the bare photograph; the first tick marks it.
+    marker_->SetMarker(MarkerState{});
+    MarkerX = StrToInt(Edit1->text());
+    MarkerY = StrToInt(Edit2->text());
+    StaticText1->setText(QString::fromLatin1(handText_));
+    EnableTimer();
+}
+
+void TPictureForm::EnableTimer() {
+    if (timerEnabled_ && pausedFor_.isValid()) {
+        // Ticks of the time the window was closed from its title bar: only
+        // their number's parity matters to the dot, and a tick only counts
+        // when the flag box holds an integer.
+        const qint64 missed = pausedFor_.elapsed() / TimerInterval;
+        const qint64 toggles = missed > 2 ? 2 + missed % 2 : missed;
+        if (TextToInteger(AnsiText(Edit3->text()).Bytes()).has_value()) {
+            for (qint64 i = 0; i < toggles; ++i) {
+                NextDotColor();
+            }
+        }
+    }
+    pausedFor_.invalidate();
+    timerEnabled_ = true;
+    if (!Timer1->isActive()) {
+        Timer1->start();
+    }
+}
+
+void TPictureForm::NextDotColor() { DotColor = DotColor == clRed ? clWhite : clRed; }
+
+void TPictureForm::Timer1Timer() {
+    const bool tailRight = StrToInt(Edit3->text()) == 1;
+    NextDotColor();
+    marker_->SetMarker(MarkerState{true, QPoint(PictureLeft + MarkerX, PictureTop + MarkerY),
+                                   tailRight, DotColor});
+}
+
+void TPictureForm::Button1Click() {
+    timerEnabled_ = false;
+    Timer1->stop();
+    pausedFor_.invalidate();
+    Close();
+}
+
+void TPictureForm::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*shift*/,
+                                   QPoint position) {
+    if (button != Qt::LeftButton) {
+        return;
+    }
+    Edit1->setText(IntToStr(position.x()));
+    Edit2->setText(IntToStr(position.y()));
+}
+
+void TPictureForm::hideEvent(QHideEvent* event) {
+    TForm::hideEvent(event);
+    if (!event->spontaneous() && Timer1->isActive()) {
+        Timer1->stop();
+        pausedFor_.start();
+    }
+}
+
+void TPictureForm::resizeEvent(QResizeEvent* event) {
+    TForm::resizeEvent(event);
+    marker_->setGeometry(rect());
+}
+
+}  // namespace kelvaro

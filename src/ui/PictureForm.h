@@ -1,0 +1,90 @@
+// The picture windows' common class. The four windows differ only in their
+// stored design (PictureFormDesign): colours, captions, label places, button
+// font, photograph. The three hidden edits are the hand-over slots that the
+// main window writes before every showing.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPoint>
+#include <QTimer>
+#include <cstdint>
+
+#include "Controls.h"
+#include "Form.h"
+#include "Photographs.h"
+
+namespace kelvaro {
+
+class MarkerLayer;
+
+struct PictureFormDesign {
+    const char* ObjectName;
+    std::uint32_t StoredColor;
+    QPoint StoredPosition;
+    const char* HandText;
+    const char* StaticText1Caption;
+    int StaticText1Width;
+    const char* StaticText2Caption;
+    int StaticText2Width;
+    const char* StaticText3Caption;
+    int StaticText3Left;
+    int StaticText3Width;
+    int StaticText3Height;
+    int Button1FontHeight;
+    int Edit1Left;
+    int Edit23Left;
+    Photograph Picture;
+};
+
+class TPictureForm : public TForm {
+    Q_OBJECT
+
+ public:
+    static constexpr std::uint32_t ShownColor = 12897243;  // RGB 219, 203, 196
+    static constexpr int TimerInterval = 250;
+
+    TButton* Button1;     // BACK
+    QLabel* StaticText1;  // hand
+    QLabel* StaticText2;  // meridian line
+    QLabel* StaticText3;  // point label line
+    QLineEdit* Edit1;     // marker X
+    QLineEdit* Edit2;     // marker Y
+    QLineEdit* Edit3;     // marker flag
+    TImage* Image1;
+    QTimer* Timer1;
+
+    std::int32_t PictureLeft = 0;
+    std::int32_t PictureTop = 0;
+    std::int32_t MarkerX = 0;
+    std::int32_t MarkerY = 0;
+    std::uint32_t DotColor = 0;
+
+    // Whether Timer1 is enabled; while the window is hidden its ticks are
+    // counted instead of run (see hideEvent).
+    bool TimerEnabled() const { return timerEnabled_; }
+    const MarkerLayer* Marker() const { return marker_; }
+
+ protected:
+    TPictureForm(QWidget* owner, const PictureFormDesign& design);
+
+    void FormActivate() override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+ private:
+    void Timer1Timer();
+    void Button1Click();
+    void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position);
+    void EnableTimer();
+    void NextDotColor();
+
+    const char* handText_;
+    MarkerLayer* marker_;
+    bool timerEnabled_ = false;
+    bool ticking_ = false;
+    QElapsedTimer pausedFor_;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,279 @@
+// The main window: built from its layout, then the step handlers. Handlers
+// are connected through RunHandler, so a conversion error is shown in the
+// error box and the window keeps the state the handler reached.
+#include "Unit1.h"
+
+#include "ActivePoint.h"
+#include "AnsiText.h"
+#include "Application.h"
+#include "Beep.h"
+#include "Colors.h"
+#include "Conversions.h"
+#include "Exception.h"
+#include "Fonts.h"
+#include "MessageBoxes.h"
+#include "Photographs.h"
+#include "PictureForm.h"
+#include "SummaryTexts.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+
+namespace kelvaro {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr std::uint32_t MainColor = 13162470;  // RGB 230, 215, 200
+
+TButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect place) {
+    auto* button = new TButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setFont(SerifFont(16));
+    SetTextColor(button, FromTColor(clBlack));
+    button->setAccessibleName(QString::fromLatin1(caption));
+    return button;
+}
+
+QLineEdit* MakeBox(QWidget* parent, const char* name, const char* role, QRect place) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(place);
+    box->setFont(SansFont(16, true));
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Base, clInfoBk());
+    colours.setColor(QPalette::Text, clWindowText());
+    box->setPalette(colours);
+    box->setAccessibleName(QString::fromLatin1(role));
+    return box;
+}
+
+QLabel* MakeLine(QWidget* parent, const char* name, const char* role, QRect place) {
+    auto* line = new QLabel(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setGeometry(place);
+    line->setFont(SansFont(13, true));
+    line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette colours = line->palette();
+    colours.setColor(QPalette::Window, FromTColor(MainColor));
+    colours.setColor(QPalette::WindowText, FromTColor(clBlack));
+    line->setPalette(colours);
+    line->setAutoFillBackground(true);
+    line->setAccessibleName(QString::fromLatin1(role));
+    return line;
+}
+
+// Puts the focus into a control of a window, making the window active again
+// first (a message box without owner may have taken activation away).
+void FocusControl(QWidget* control) {
+    control->window()->activateWindow();
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+TPictureForm* PictureFormOf(PictureWindow window) {
+    switch (window) {
+        case PictureWindow::LeftBack:
+            return Form2;
+        case PictureWindow::RightBack:
+            return Form3;
+        case PictureWindow::LeftPalm:
+            return Form4;
+        case PictureWindow::RightPalm:
+            return Form5;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* owner) : TForm(owner), clock_(SystemLocalNow) {
+    setObjectName(QStringLiteral("Form1"));
+    SetOuterSize(714, 536);
+    setFont(SerifFont(19));
+    SetTextColor(this, FromTColor(0xFFFF00));  // clAqua, used by no control
+    setWindowIcon(KelvaroIcon());
+
+    Button1 = MakeButton(this, "Button1", "YEAR", {192, 40, 75, 25});
+    Edit1 = MakeBox(this, "Edit1", "Year", {72, 40, 57, 28});
+    Edit2 = MakeBox(this, "Edit2", "Time", {72, 184, 57, 28});
+    Button2 = MakeButton(this, "Button2", "TIME", {192, 184, 75, 25});
+    Image1 = new TImage(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(336, 16, 354, 477);
+    Image1->setAccessibleName(QStringLiteral("Photograph"));
+    Image1->SetPicture(LoadPhotograph(Photograph::Main));
+    Button3 = MakeButton(this, "Button3", "Woman", {192, 280, 75, 25});
+    Button4 = MakeButton(this, "Button4", "NEW", {64, 232, 75, 25});
+    Button5 = MakeButton(this, "Button5", "Man", {192, 232, 75, 25});
+    Edit3 = MakeBox(this, "Edit3", "Month", {72, 88, 57, 28});
+    Edit4 = MakeBox(this, "Edit4", "Day", {72, 136, 57, 28});
+    Button6 = MakeButton(this, "Button6", "MONTH", {192, 88, 75, 25});
+    Button7 = MakeButton(this, "Button7", "DAY", {192, 136, 75, 25});
+    Button8 = MakeButton(this, "Button8", "ABOUT", {64, 280, 75, 25});
+    StaticText1 = MakeLine(this, "StaticText1", "Year line", {12, 344, 309, 23});
+    StaticText2 = MakeLine(this, "StaticText2", "Month line", {12, 376, 309, 23});
+    StaticText3 = MakeLine(this, "StaticText3", "Day line", {12, 408, 309, 23});
+    StaticText4 = MakeLine(this, "StaticText4", "Time line", {12, 440, 309, 23});
+
+    const QWidget* tabOrder[] = {Button1, Edit1, Edit2, Button2, Button3, Button4,
+                                 Button5, Edit3, Edit4, Button6, Button7, Button8};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
+        setTabOrder(const_cast<QWidget*>(tabOrder[i - 1]), const_cast<QWidget*>(tabOrder[i]));
+    }
+    for (TButton* stepButton : {Button1, Button2, Button6, Button7}) {
+        AddDefaultButton(stepButton);
+    }
+
+    const auto onClick = [this](TButton* button, void (TForm1::*handler)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
+    };
+    onClick(Button1, &TForm1::Button1Click);
+    onClick(Button6, &TForm1::Button6Click);
+    onClick(Button7, &TForm1::Button7Click);
+    onClick(Button2, &TForm1::Button2Click);
+    onClick(Button3, &TForm1::Button3Click);
+    onClick(Button5, &TForm1::Button5Click);
+    onClick(Button4, &TForm1::Button4Click);
+    onClick(Button8, &TForm1::Button8Click);
+
+    // The window's own set-up after its layout.
+    CenterWhenShown();
+    setWindowTitle(QStringLiteral("Kelvaro v1.2"));
+    SetColor(FromTColor(MainColor));
+    for (TButton* button : {Button5, Button6, Button7, Button2, Button3}) {
+        button->setEnabled(false);
+    }
+}
+
+void TForm1::SetClock(LocalClock clock) { clock_ = std::move(clock); }
+
+void TForm1::FormActivate() { Edit1->setFocus(Qt::ActiveWindowFocusReason); }
+
+bool TForm1::ApplyStep(QLineEdit* box, const AnsiText& typed, const StepReturn& step) {
+    if (step.ShownText) {
+        box->setText(typed.Decode(*step.ShownText));
+    }
+    switch (step.Outcome.Result) {
+        case StepResult::Accepted:
+            return true;
+        case StepResult::OutOfRange:
+            ShowRangeMessage(typed.Decode(step.Outcome.Message));
+            box->clear();
+            FocusControl(box);
+            return false;
+        case StepResult::NotAnInteger:
+            throw EConvertError(typed.Decode(step.Outcome.Message));
+    }
+    return false;
+}
+
+void TForm1::Button1Click() {
+    const AnsiText typed(Edit1->text());
+    if (ApplyStep(Edit1, typed, EnterYear(state_, typed.Bytes(), clock_))) {
+        Edit3->setFocus(Qt::OtherFocusReason);
+        Button1->setEnabled(false);
+        Button6->setEnabled(true);
+    }
+}
+
+void TForm1::Button6Click() {
+    const AnsiText typed(Edit3->text());
+    if (ApplyStep(Edit3, typed, EnterMonth(state_, typed.Bytes()))) {
+        Edit4->setFocus(Qt::OtherFocusReason);
+        Button6->setEnabled(false);
+        Button7->setEnabled(true);
+    }
+}
+
+void TForm1::Button7Click() {
+    const AnsiText typed(Edit4->text());
+    if (ApplyStep(Edit4, typed, EnterDay(state_, typed.Bytes()))) {
+        Edit2->setFocus(Qt::OtherFocusReason);
+        Button7->setEnabled(false);
+        Button2->setEnabled(true);
+    }
+}
+
+void TForm1::Button2Click() {
+    const AnsiText typed(Edit2->text());
+    if (!ApplyStep(Edit2, typed, EnterTime(state_, typed.Bytes()))) {
+        return;
+    }
+    const auto lines = BuildSummaryLines(state_);
+    QLabel* const targets[] = {StaticText1, StaticText2, StaticText3, StaticText4};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        targets[i]->setText(QString::fromStdString(lines[i]));
+    }
+    Edit1->setFocus(Qt::OtherFocusReason);
+    Button2->setEnabled(false);
+    for (TButton* button : {Button1, Button5, Button3}) {
+        button->setEnabled(true);
+    }
+}
+
+void TForm1::Button3Click() {
+    state_.IsMan = false;
+    ShowActivePoint();
+    Button3->setEnabled(false);
+    Button5->setEnabled(false);
+    Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::Button5Click() {
+    state_.IsMan = true;
+    ShowActivePoint();
+    Button5->setEnabled(false);
+    Button3->setEnabled(false);
+    Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::ShowActivePoint() {
+    MessageBeep(100);
+    const PointHandOver handOver = SelectActivePoint(state_);
+    TPictureForm* window = PictureFormOf(handOver.Window);
+    if (window == nullptr) {
+        throw Exception(QStringLiteral("The picture window does not exist"));
+    }
+    window->Edit1->setText(IntToStr(handOver.PointX));
+    window->Edit2->setText(IntToStr(handOver.PointY));
+    window->StaticText3->setText(QString::fromStdString(handOver.LabelLine));
+    window->StaticText2->setText(QString::fromStdString(handOver.MeridianLine));
+    window->Edit3->setText(QString::fromStdString(handOver.MarkerFlag));
+    window->ShowModal();
+}
+
+void TForm1::Button4Click() {
+    for (QLineEdit* box : {Edit1, Edit2, Edit3, Edit4}) {
+        box->clear();
+    }
+    Edit1->setFocus(Qt::OtherFocusReason);
+    for (QLabel* line : {StaticText1, StaticText2, StaticText3, StaticText4}) {
+        line->clear();
+    }
+    Button1->setEnabled(true);
+    for (TButton* button : {Button6, Button7, Button2, Button3, Button5}) {
+        button->setEnabled(false);
+    }
+}
+
+void TForm1::Button8Click() {
+    MessageBeep(1);
+    TApplication* app = Application();
+    if (app == nullptr) {
+        return;
+    }
+    app->CreateForm(Form6);
+    // Each press has its own About window, gone as soon as it has closed.
+    struct Destroy {
+        TApplication* app;
+        ~Destroy() { app->DestroyForm(Form6); }
+    } destroy{app};
+    Form6->ShowModal();
+}
+
+}  // namespace kelvaro

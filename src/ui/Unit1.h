@@ -1,0 +1,73 @@
+// TForm1, the main window: the four entry steps with their boxes and buttons,
+// the four summary lines, Woman and Man (which hand the active point to a
+// picture window and show it), NEW and ABOUT. It owns the calculation state
+// for the whole run; the clock it reads can be replaced, so a moment can be
+// fixed.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "CalculationState.h"
+#include "Controls.h"
+#include "EntrySteps.h"
+#include "Form.h"
+#include "LocalClock.h"
+
+namespace kelvaro {
+
+class AnsiText;
+
+class TForm1 : public TForm {
+    Q_OBJECT
+
+ public:
+    explicit TForm1(QWidget* owner);
+
+    TButton* Button1;  // YEAR
+    QLineEdit* Edit1;  // year box
+    QLineEdit* Edit2;  // time box
+    TButton* Button2;  // TIME
+    TImage* Image1;
+    TButton* Button3;  // Woman
+    TButton* Button4;  // NEW
+    TButton* Button5;  // Man
+    QLineEdit* Edit3;  // month box
+    QLineEdit* Edit4;  // day box
+    TButton* Button6;  // MONTH
+    TButton* Button7;  // DAY
+    TButton* Button8;  // ABOUT
+    QLabel* StaticText1;
+    QLabel* StaticText2;
+    QLabel* StaticText3;
+    QLabel* StaticText4;
+
+    // The clock that YEAR reads; the system's local clock by default.
+    void SetClock(LocalClock clock);
+
+    const CalculationState& State() const { return state_; }
+
+ protected:
+    void FormActivate() override;
+
+ private:
+    void Button1Click();
+    void Button6Click();
+    void Button7Click();
+    void Button2Click();
+    void Button3Click();
+    void Button5Click();
+    void Button4Click();
+    void Button8Click();
+
+    // Shows the step's text and acts on a rejection; true when accepted.
+    bool ApplyStep(QLineEdit* box, const AnsiText& typed, const StepReturn& step);
+    void ShowActivePoint();
+
+    CalculationState state_;
+    LocalClock clock_;
+};
+
+extern TForm1* Form1;
+
+}  // namespace kelvaro

@@ -1,0 +1,81 @@
+// The About window, built from its layout; OK beeps and closes, the title
+// bar's close button closes without a beep.
+#include "Unit6.h"
+
+#include <QTextCursor>
+
+#include "AboutText.h"
+#include "Application.h"
+#include "Beep.h"
+#include "Colors.h"
+#include "Fonts.h"
+#include "Photographs.h"
+
+namespace kelvaro {
+
+TForm6* Form6 = nullptr;
+
+TForm6::TForm6(QWidget* owner) : TForm(owner) {
+    setObjectName(QStringLiteral("Form6"));
+    SetOuterSize(555, 367);
+    move(455, 127);
+    setWindowTitle(QStringLiteral("Kelvaro About"));
+    setFont(SansFont(11));
+    SetTextColor(this, clWindowText());
+    setWindowIcon(KelvaroIcon());
+    SetColor(clBtnFace());
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(16, 16, 513, 273);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(1);
+    Panel1->setAutoFillBackground(true);
+    Panel1->setAccessibleName(QStringLiteral("About panel"));
+
+    Memo1 = new QPlainTextEdit(Panel1);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(16, 24, 473, 217);
+    Memo1->setFont(SansFont(13));
+    QPalette memoColours = Memo1->palette();
+    memoColours.setColor(QPalette::Base, clInfoBk());
+    memoColours.setColor(QPalette::Text, clWindowText());
+    Memo1->setPalette(memoColours);
+    Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setWordWrapMode(QTextOption::WordWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Without a scroll bar where the text fits; one appears only if a
+    // desktop font is too large for the box, so no line is ever out of reach.
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setPlainText(AboutLines().join(u'\n'));
+    Memo1->moveCursor(QTextCursor::Start);
+    Memo1->setAccessibleName(QStringLiteral("About text"));
+
+    Button1 = new TButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(232, 304, 75, 25);
+    Button1->setAccessibleName(QStringLiteral("OK"));
+    AddDefaultButton(Button1);
+    setTabOrder(Memo1, Button1);
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { Button1Click(); }); });
+
+    QPalette panelColours = Panel1->palette();
+    panelColours.setColor(QPalette::Window, FromTColor(PanelColor));
+    Panel1->setPalette(panelColours);
+}
+
+void TForm6::FormActivate() {
+    CenterOnScreen();
+    SetColor(FromTColor(ShownColor));
+}
+
+void TForm6::Button1Click() {
+    MessageBeep(1);
+    Close();
+}
+
+}  // namespace kelvaro

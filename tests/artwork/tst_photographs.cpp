@@ -1,0 +1,145 @@
+// The embedded photographs: their sizes, the red dots under every entry of
+// the point tables once a photograph is stretched to the picture control, and
+// the right-hand photographs being the left-hand ones mirrored.
+#include <QImage>
+#include <QtTest>
+#include <cmath>
+
+#include "CycleTables.h"
+#include "Photographs.h"
+
+using kelvaro::Photograph;
+namespace tables = kelvaro::CycleTables;
+
+Q_DECLARE_METATYPE(kelvaro::Photograph)
+
+namespace {
+
+bool IsRed(QColor c) { return c.red() >= 150 && c.green() <= 90 && c.blue() <= 90; }
+
+// The photograph pixel under a picture-control pixel when the photograph is
+// stretched to the control, each axis by itself.
+QColor AtPicturePoint(const QImage& photo, double x, double y) {
+    const int px = static_cast<int>((x + 0.5) * photo.width() / tables::PictureWidth);
+    const int py = static_cast<int>((y + 0.5) * photo.height() / tables::PictureHeight);
+    return photo.pixelColor(qBound(0, px, photo.width() - 1), qBound(0, py, photo.height() - 1));
+}
+
+using Table = std::array<std::int32_t, tables::PointCount>;
+
+bool NearAnotherPoint(const Table& xs, const Table& ys, int first, int self, double x, double y) {
+    for (int k = first; k < first + 30; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (k != self && std::hypot(xs.at(i) - x, ys.at(i) - y) < 9) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+class TestPhotographs : public QObject {
+    Q_OBJECT
+
+ private slots:
+    void sizes_data() {
+        QTest::addColumn<Photograph>("which");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("main") << Photograph::Main << QSize(354, 477);
+        QTest::newRow("left back") << Photograph::LeftBack << QSize(617, 494);
+        QTest::newRow("right back") << Photograph::RightBack << QSize(617, 494);
+        QTest::newRow("left palm") << Photograph::LeftPalm << QSize(619, 530);
+        QTest::newRow("right palm") << Photograph::RightPalm << QSize(619, 530);
+    }
+
+    void sizes() {
+        QFETCH(Photograph, which);
+        QFETCH(QSize, size);
+        QCOMPARE(kelvaro::LoadPhotograph(which).size(), size);
+    }
+
+    void pointsLieInRedDots_data() {
+        QTest::addColumn<Photograph>("which");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<int>("first");
+        QTest::newRow("left back") << Photograph::LeftBack << false << 30;
+        QTest::newRow("right back") << Photograph::RightBack << true << 30;
+        QTest::newRow("left palm") << Photograph::LeftPalm << false << 0;
+        QTest::newRow("right palm") << Photograph::RightPalm << true << 0;
+    }
+
+    // The point and its eight neighbours are red, so it sits well inside a dot;
+    // a circle of radius 9 around it is not (except toward a neighbouring
+    // point), so the dot is a dot and not a smear of red.
+    void pointsLieInRedDots() {
+        QFETCH(Photograph, which);
+        QFETCH(bool, right);
+        QFETCH(int, first);
+        const QImage photo = kelvaro::LoadPhotograph(which);
+        const auto& xs = right ? tables::PointCoordinates.RightX : tables::PointCoordinates.LeftX;
+        const auto& ys = right ? tables::PointCoordinates.RightY : tables::PointCoordinates.LeftY;
+        for (int k = first; k < first + 30; ++k) {
+            const double x = xs.at(static_cast<std::size_t>(k));
+            const double y = ys.at(static_cast<std::size_t>(k));
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QColor c = AtPicturePoint(photo, x + dx, y + dy);
+                    QVERIFY2(IsRed(c),
+                             qPrintable(QStringLiteral("point %1 at (%2, %3): %4 is not red")
+                                            .arg(k)
+                                            .arg(x + dx)
+                                            .arg(y + dy)
+                                            .arg(c.name())));
+                }
+            }
+            for (int step = 0; step < 16; ++step) {
+                const double angle = step * M_PI / 8;
+                const double rx = x + 9 * std::cos(angle);
+                const double ry = y + 9 * std::sin(angle);
+                if (NearAnotherPoint(xs, ys, first, k, rx, ry)) {
+                    continue;
+                }
+                QVERIFY2(!IsRed(AtPicturePoint(photo, rx, ry)),
+                         qPrintable(QStringLiteral("the dot of point %1 reaches (%2, %3)")
+                                        .arg(k)
+                                        .arg(rx)
+                                        .arg(ry)));
+            }
+        }
+    }
+
+    void rightIsLeftMirrored_data() {
+        QTest::addColumn<Photograph>("left");
+        QTest::addColumn<Photograph>("right");
+        QTest::newRow("back") << Photograph::LeftBack << Photograph::RightBack;
+        QTest::newRow("palm") << Photograph::LeftPalm << Photograph::RightPalm;
+    }
+
+    // Both are compressed separately, so they differ by JPEG noise only.
+    void rightIsLeftMirrored() {
+        QFETCH(Photograph, left);
+        QFETCH(Photograph, right);
+        const QImage a = kelvaro::LoadPhotograph(left);
+        const QImage b = kelvaro::LoadPhotograph(right).mirrored(true, false);
+        QCOMPARE(a.size(), b.size());
+        double total = 0;
+        qint64 large = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor p = a.pixelColor(x, y);
+                const QColor q = b.pixelColor(x, y);
+                const int d = qMax(qAbs(p.red() - q.red()),
+                                   qMax(qAbs(p.green() - q.green()), qAbs(p.blue() - q.blue())));
+                total += d;
+                large += d > 40 ? 1 : 0;
+            }
+        }
+        const double pixels = double(a.width()) * a.height();
+        QVERIFY2(total / pixels < 4, qPrintable(QString::number(total / pixels)));
+        QVERIFY2(large < pixels / 1000, qPrintable(QString::number(large)));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPhotographs)
+#include "tst_photographs.moc"

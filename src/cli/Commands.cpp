@@ -13,6 +13,7 @@
 #include "MomentJson.h"
 #include "MomentText.h"
 #include "PointSearch.h"
+#include "SecondClock.h"
 
 #include <array>
 #include <string>
@@ -122,7 +123,7 @@ int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err, const LocalClock& cl
     // Output is written in blocks of about this size; input is read in blocks
     // of a quarter of it.
     constexpr std::size_t Block = 1 << 18;
-    BatchRunner runner(clock);
+    BatchRunner runner(PerSecond(clock));
     std::string answers;
     answers.reserve(Block + 4096);
     std::string input(Block / 4, '\0');

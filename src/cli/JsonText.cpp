@@ -3,10 +3,42 @@
 // of the tables.
 #include "JsonText.h"
 
+#include <array>
 #include <charconv>
+#include <cstring>
 
 namespace kelvaro::cli {
 namespace {
+
+// Bytes that stand for themselves in a JSON string: printable ASCII except the
+// quote and the backslash.
+constexpr std::array<bool, 256> PlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
+bool IsPlain(char c) { return PlainBytes[static_cast<unsigned char>(c)]; }
+
+// Length of the leading run of plain bytes, eight at a time while it lasts.
+// A word is all plain when no byte is below 0x20, at or above 0x80, a quote
+// or a backslash (the usual "has a byte less than / equal to" word tests).
+std::size_t PlainPrefix(std::string_view text) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    const auto hasZeroByte = [](std::uint64_t w) { return (w - ones) & ~w & highs; };
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, text.data() + i, 8);
+        const std::uint64_t special = (w & highs) | ((w - 0x20 * ones) & ~w & highs) |
+                                      hasZeroByte(w ^ ('"' * ones)) |
+                                      hasZeroByte(w ^ ('\\' * ones));
+        if (special != 0) break;
+    }
+    while (i < text.size() && IsPlain(text[i])) ++i;
+    return i;
+}
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
@@ -68,12 +100,12 @@ void AppendEscape(std::string& out, unsigned char c) {
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
+    std::size_t i = PlainPrefix(text);
     out += '"';
     std::size_t runStart = 0;
-    std::size_t i = 0;
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+        if (IsPlain(text[i])) {
             ++i;
             continue;
         }

@@ -27,10 +27,16 @@ void TakeSelection(CalculationState& state, bool isMan, PersonPoint& person) {
     person.MarkerFlag = std::move(handOver.MarkerFlag);
 }
 
-void AppendTwoDigits(std::string& out, std::int32_t value) {
-    out += static_cast<char>('0' + value / 10 % 10);
-    out += static_cast<char>('0' + value % 10);
+std::string Joined(std::string_view head, std::string_view tail) {
+    std::string text;
+    text.reserve(head.size() + tail.size());
+    text.append(head);
+    text.append(tail);
+    return text;
 }
+
+// The last decimal digit of a value that is not negative.
+char Digit(std::int32_t value) { return static_cast<char>('0' + value % 10); }
 
 }  // namespace
 
@@ -51,20 +57,18 @@ void DescribeMoment(CalculationState& state, Moment& moment) {
 
 PersonPoint PersonPointOf(const ActivePoint& point, std::string_view hourCode) {
     PersonPoint person;
-    person.SideFace = point.Side;
-    person.SideFace += point.Palm ? "up" : "do";
+    person.SideFace = {point.Side, point.Palm ? 'u' : 'd', point.Palm ? 'p' : 'o'};
     person.Window = static_cast<std::int32_t>(point.Window);
     person.PointIndex = point.PointIndex;
     person.Label = LabelOf(point.PointIndex);
-    person.LabelLine = "kelvaro - ";
-    person.LabelLine += person.Label;
-    person.MeridianLine = "meridian - ";
+    person.LabelLine = Joined("kelvaro - ", person.Label);
     const auto branch =
         hourCode.size() >= 2 ? CycleTables::BranchOrder.find(hourCode[1]) : std::string_view::npos;
-    if (branch != std::string_view::npos) person.MeridianLine += CycleTables::MeridianNames[branch];
+    person.MeridianLine = Joined(
+        "meridian - ", branch == std::string_view::npos ? "" : CycleTables::MeridianNames[branch]);
     person.X = point.X;
     person.Y = point.Y;
-    person.MarkerFlag = point.TailRight ? "1" : "0";
+    person.MarkerFlag = std::string(1, point.TailRight ? '1' : '0');
     return person;
 }
 
@@ -74,18 +78,22 @@ std::string_view TrimmedLabel(std::string_view label) {
 }
 
 void AppendClock(std::string& out, std::int32_t hours, std::int32_t minutes) {
-    AppendTwoDigits(out, hours);
-    out += ':';
-    AppendTwoDigits(out, minutes);
+    const char text[] = {Digit(hours / 10), Digit(hours), ':', Digit(minutes / 10), Digit(minutes)};
+    out.append(text, sizeof text);
 }
 
 void AppendDate(std::string& out, std::int32_t year, std::int32_t month, std::int32_t day) {
-    AppendTwoDigits(out, year / 100);
-    AppendTwoDigits(out, year % 100);
-    out += '-';
-    AppendTwoDigits(out, month);
-    out += '-';
-    AppendTwoDigits(out, day);
+    const char text[] = {Digit(year / 1000),
+                         Digit(year / 100),
+                         Digit(year / 10),
+                         Digit(year),
+                         '-',
+                         Digit(month / 10),
+                         Digit(month),
+                         '-',
+                         Digit(day / 10),
+                         Digit(day)};
+    out.append(text, sizeof text);
 }
 
 }  // namespace kelvaro::cli

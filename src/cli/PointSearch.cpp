@@ -7,16 +7,26 @@
 #include "JsonText.h"
 #include "Moment.h"
 
+#include <array>
+
 namespace kelvaro::cli {
 namespace {
 
 char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-std::int32_t PointOfHourEntry(std::int32_t hourEntry) {
-    const std::string_view code = HourCodeAt(hourEntry);
-    return static_cast<std::int32_t>(5 * CycleTables::BranchOrder.find(code[1]) +
-                                     CycleTables::PointDigits.find(code[2]));
-}
+// The point of each of the sixty hour codes.
+constexpr std::array<std::int32_t, 60> PointOfHourEntry = [] {
+    std::array<std::int32_t, 60> points{};
+    for (std::size_t entry = 0; entry < points.size(); ++entry) {
+        const std::string_view code = CycleTables::HourCodes.substr(3 * entry, 3);
+        points[entry] = static_cast<std::int32_t>(5 * CycleTables::BranchOrder.find(code[1]) +
+                                                  CycleTables::PointDigits.find(code[2]));
+    }
+    return points;
+}();
+
+// Room for one period of the JSON answer, so the buffer grows only once.
+constexpr std::size_t PeriodJsonSize = 800;
 
 CalendarDay NextDay(CalendarDay day) {
     if (day.Day < MonthLength(day.Year, day.Month)) return {day.Year, day.Month, day.Day + 1};
@@ -62,9 +72,8 @@ SearchResult FindActivePeriods(std::int32_t point, CalendarDay from, std::int32_
     std::int32_t dayEntry = DayEntryOf(day.Year, day.Month, day.Day);
     for (std::int32_t n = 0; n < days && day.Year <= LastYear; ++n) {
         for (std::int32_t h = 0; h < PeriodsPerDay; ++h) {
-            if (PointOfHourEntry(HourEntryOf(dayEntry, h)) == point) {
-                result.Periods.push_back({day, PeriodOf(dayEntry, h)});
-            }
+            const auto hourEntry = static_cast<std::size_t>(HourEntryOf(dayEntry, h));
+            if (PointOfHourEntry[hourEntry] == point) result.Periods.push_back({day, dayEntry, h});
         }
         result.LastDay = day;
         day = NextDay(day);
@@ -74,16 +83,18 @@ SearchResult FindActivePeriods(std::int32_t point, CalendarDay from, std::int32_
 }
 
 void AppendSearchText(std::string& out, const SearchResult& result, Persons persons) {
+    out.reserve(out.size() + result.Periods.size() * 128);
     for (const FoundPeriod& found : result.Periods) {
         AppendDay(out, found.Date);
         out += "  ";
-        AppendPeriodText(out, found.Period, persons);
+        AppendPeriodText(out, PeriodOf(found.DayEntry, found.DoubleHour), persons);
         out += '\n';
     }
 }
 
 void AppendSearchJson(std::string& out, std::string_view label, const SearchResult& result,
                       Persons persons) {
+    out.reserve(out.size() + result.Periods.size() * PeriodJsonSize);
     out += '{';
     AppendJsonKey(out, "label", true);
     AppendJsonString(out, label);
@@ -104,7 +115,8 @@ void AppendSearchJson(std::string& out, std::string_view label, const SearchResu
         out += '"';
         AppendDay(out, result.Periods[i].Date);
         out += '"';
-        AppendPeriodJsonMembers(out, result.Periods[i].Period, persons);
+        const FoundPeriod& found = result.Periods[i];
+        AppendPeriodJsonMembers(out, PeriodOf(found.DayEntry, found.DoubleHour), persons);
         out += '}';
     }
     out += "]}";

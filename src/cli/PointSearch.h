@@ -30,9 +30,11 @@ struct CalendarDay {
 // Days from 1 January 2002 to 31 December 2061: the most a search can cover.
 inline constexpr std::int32_t MaxSearchDays = 21915;
 
+// A period in which the point is active; its texts are built when written.
 struct FoundPeriod {
     CalendarDay Date;
-    SchedulePeriod Period;
+    std::int32_t DayEntry = 0;
+    std::int32_t DoubleHour = 0;
 };
 
 struct SearchResult {

@@ -1,0 +1,27 @@
+// The clock wrapper keeps its last second and answer in shared state owned by
+// the returned function object (copies of it share one cache).
+#include "SecondClock.h"
+
+#include <ctime>
+#include <memory>
+
+namespace kelvaro::cli {
+
+LocalClock PerSecond(LocalClock clock) {
+    struct Cache {
+        LocalClock Clock;
+        std::time_t Second = -1;
+        LocalDateTime Moment;
+    };
+    auto cache = std::make_shared<Cache>(Cache{std::move(clock), -1, {}});
+    return [cache] {
+        const std::time_t now = std::time(nullptr);
+        if (now != cache->Second) {
+            cache->Moment = cache->Clock();
+            cache->Second = now;
+        }
+        return cache->Moment;
+    };
+}
+
+}  // namespace kelvaro::cli

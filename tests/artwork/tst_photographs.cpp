@@ -15,7 +15,7 @@ Q_DECLARE_METATYPE(kelvaro::Photograph)
 
 namespace {
 
-bool IsRed(QColor c) { return c.red() >= 150 && c.green() <= 90 && c.blue() <= 90; }
+bool IsRed(QColor c) { return c.red() >= 150 && c.green() <= 70 && c.blue() <= 70; }
 
 // The photograph pixel under a picture-control pixel when the photograph is
 // stretched to the control, each axis by itself.

@@ -12,7 +12,10 @@ float Bump(float x, float width) { return std::exp(-(x * x) / (width * width)); 
 
 float HalfWidthAt(const FingerShape& f, float v) {
     const float along = std::max(v, 0.0f);
-    return f.halfWidth * (1.0f + f.growth * along / 100.0f) *
+    // Living outlines are never quite straight.
+    const float wobble = 1.0f + 0.012f * std::sin(along / 23.0f + static_cast<float>(f.seed)) +
+                         0.008f * std::sin(along / 9.0f + 2.0f * static_cast<float>(f.seed));
+    return f.halfWidth * wobble * (1.0f + f.growth * along / 100.0f) *
            (1.0f + 0.03f * Bump(along - f.distalJoint, 16.0f) +
             0.045f * Bump(along - f.middleJoint, 22.0f));
 }

@@ -39,10 +39,10 @@ struct Layout {
 Layout BackLayout() {
     Layout l{};
     // Little, ring, middle, index; tips and tilts fitted to the point tables.
-    l.fingers[0] = {{38, 168}, 0.16f, 38, 0.05f, 24, 70, 150, 250, 11};
-    l.fingers[1] = {{142, 78}, 0.10f, 44, 0.06f, 27, 85, 180, 290, 12};
-    l.fingers[2] = {{269, 46}, 0.05f, 47, 0.06f, 28, 88, 190, 300, 13};
-    l.fingers[3] = {{409, 90}, -0.045f, 47, 0.06f, 28, 85, 180, 290, 14};
+    l.fingers[0] = {{36, 160}, 0.16f, 37, 0.06f, 34, 70, 150, 250, 11};
+    l.fingers[1] = {{143, 70}, 0.10f, 44, 0.06f, 38, 88, 185, 295, 12};
+    l.fingers[2] = {{269, 40}, 0.05f, 47, 0.06f, 40, 92, 195, 305, 13};
+    l.fingers[3] = {{409, 84}, -0.045f, 47, 0.06f, 40, 90, 185, 295, 14};
     l.indexFinger = 3;
     l.middleFinger = 2;
     l.webY = 392;
@@ -53,10 +53,10 @@ Layout BackLayout() {
 Layout PalmLayout() {
     Layout l{};
     // Index, middle, ring, little.
-    l.fingers[0] = {{63, 48}, 0.115f, 46, 0.05f, 28, 95, 195, 300, 21};
-    l.fingers[1] = {{216, 3}, 0.0f, 47, 0.05f, 28, 100, 205, 315, 22};
-    l.fingers[2] = {{352, 28}, -0.07f, 44, 0.05f, 27, 95, 195, 300, 23};
-    l.fingers[3] = {{466, 122}, -0.14f, 37, 0.05f, 24, 78, 160, 250, 24};
+    l.fingers[0] = {{63, 46}, 0.115f, 46, 0.05f, 42, 98, 198, 300, 21};
+    l.fingers[1] = {{216, 2}, 0.0f, 47, 0.05f, 42, 102, 207, 315, 22};
+    l.fingers[2] = {{352, 26}, -0.07f, 44, 0.05f, 40, 97, 197, 300, 23};
+    l.fingers[3] = {{466, 118}, -0.14f, 37, 0.05f, 34, 80, 162, 250, 24};
     l.indexFinger = 0;
     l.middleFinger = 1;
     l.webY = 352;
@@ -153,11 +153,11 @@ class HandPainter {
         }
         const float handDistance = HandDistance(p, samples);
         if (front < 0 && handDistance >= 0) {
-            return SkyAt(p);
+            return ToLinear(SkyAt(p));
         }
         SkinPoint skin;
         const Colour base =
-            side_ == HandSide::Back ? Colour{0.86f, 0.63f, 0.52f} : Colour{0.90f, 0.66f, 0.57f};
+            side_ == HandSide::Back ? Colour{0.84f, 0.60f, 0.48f} : Colour{0.88f, 0.63f, 0.54f};
         float occlusion = 1.0f;
         Colour c;
         if (front >= 0) {
@@ -166,6 +166,7 @@ class HandPainter {
             const FingerSample& fs = samples[fi];
             skin.albedo = base;
             skin.normal = fs.normal;
+            skin.shine = 0.06f;
             AddSkinTexture(skin, p, f, fs);
             if (side_ == HandSide::Back) {
                 AddBackDetails(skin, f, fs);
@@ -183,14 +184,15 @@ class HandPainter {
                                     SmoothStep(layout_.webY - 160.0f, layout_.webY, p.y);
             occlusion *= 1.0f - 0.25f * SmoothStep(-6.0f, 0.0f, fs.distance) *
                                     SmoothStep(layout_.webY - 80.0f, layout_.webY + 20.0f, p.y);
-            c = ShadeSkin(skin.albedo, skin.normal, occlusion, skin.shine, skin.gloss);
+            c = ShadeSkin(skin, occlusion);
         } else {
             // The skin between the fingers lies deeper and in their shadow.
             skin.albedo = base * Colour{0.97f, 0.92f, 0.90f};
             const float depth = SmoothStep(0.0f, 40.0f, nearest);
             skin.normal = Normalized(Vec3{0, 0.35f, 1.0f});
             occlusion = 0.55f + 0.3f * depth;
-            c = ShadeSkin(skin.albedo, skin.normal, occlusion, 0.05f, 12.0f);
+            skin.shine = 0.02f;
+            c = ShadeSkin(skin, occlusion);
         }
         return PaintDots(p, c, skin.normal);
     }
@@ -217,8 +219,11 @@ class HandPainter {
                 continue;
             }
             const float cover = Clamp01(DotRadius + 0.5f - distance);
-            const Colour red = ShadeSkin(Colour{0.95f, 0.09f, 0.10f}, normal, 1.0f, 0.25f, 40.0f);
-            const Colour paint = Mix(Colour{0.86f, 0.07f, 0.09f}, red, 0.4f);
+            // Paint on the skin: lit like it, but never so dark that it
+            // stops reading as a red mark.
+            const SkinPoint paintPoint{Colour{0.88f, 0.06f, 0.07f}, normal, 0.25f, 50.0f};
+            const Colour paint =
+                Mix(ToLinear(Colour{0.86f, 0.05f, 0.06f}), ShadeSkin(paintPoint, 1.0f), 0.5f);
             c = Mix(c, paint, cover);
         }
         return c;
@@ -248,7 +253,7 @@ Raster RenderHand(HandSide side, int width, int height) {
                     sum = sum + painter.Sample(p);
                 }
             }
-            picture.set(x, y, sum * (1.0f / (Grid * Grid)));
+            picture.set(x, y, ToDisplay(sum * (1.0f / (Grid * Grid))));
         }
     }
     return picture;

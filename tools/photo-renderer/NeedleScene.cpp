@@ -19,42 +19,80 @@ namespace {
 
 constexpr float Pi = 3.14159265f;
 
+// Distance from p to the segment a-b, and where along it (0..1) p lies.
+float SegmentDistance(Vec2 p, Vec2 a, Vec2 b, float& along) {
+    const Vec2 ab = b - a;
+    along = Clamp01(Dot(p - a, ab) / Dot(ab, ab));
+    return Length(p - (a + ab * along));
+}
+
+// A lawn seen from close by: many blades of grass, painted sharp in layers
+// from the darker ones behind to the sunlit ones in front, then blurred
+// strongly, as a lens focused on the fingertips would.
 Raster Lawn(int width, int height) {
     Raster lawn(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const float fx = static_cast<float>(x);
-            const float fy = static_cast<float>(y);
-            const float t = fy / static_cast<float>(height);
-            // Blades: noise stretched upright, leaning a little with height.
-            const float lean = (fx + fy * 0.15f) / 5.0f;
-            const float blades = Fractal(lean, fy / 45.0f, 3, 31);
-            const float patches = Fractal(fx / 70.0f, fy / 60.0f, 3, 32);
-            const float sun = SmoothStep(0.45f, 0.8f, Fractal(fx / 40.0f, fy / 35.0f, 2, 33));
-            Colour deep{0.08f, 0.22f, 0.05f};
-            Colour mid{0.24f, 0.46f, 0.12f};
-            Colour bright{0.62f, 0.78f, 0.30f};
-            Colour c = Mix(deep, mid, Clamp01(blades * 1.3f - 0.1f + (patches - 0.5f) * 0.8f));
-            c = Mix(c, bright, sun * 0.55f * (1.0f - t * 0.5f));
-            lawn.set(x, y, c * (1.05f - 0.35f * t));
+            const float shade =
+                Fractal(static_cast<float>(x) / 60.0f, static_cast<float>(y) / 50.0f, 3, 30);
+            lawn.set(x, y, Mix(Colour{0.04f, 0.12f, 0.03f}, Colour{0.16f, 0.32f, 0.08f}, shade));
         }
     }
-    Raster blurred = lawn.Blurred(9.0f);
-    // A few out-of-focus glints of sunlight on dew.
-    for (int i = 0; i < 14; ++i) {
+    constexpr int Blades = 2600;
+    for (int i = 0; i < Blades; ++i) {
+        const float depth = static_cast<float>(i) / Blades;  // later blades are nearer
+        const float bx = Hash(i, 1, 35) * static_cast<float>(width + 40) - 20.0f;
+        const float by = Hash(i, 2, 35) * static_cast<float>(height) * 1.3f;
+        const float length = 50.0f + Hash(i, 3, 35) * 120.0f;
+        const float lean = (Hash(i, 4, 35) - 0.5f) * 0.9f;
+        const float bend = (Hash(i, 5, 35) - 0.5f) * 0.5f;
+        const float thickness = 1.2f + Hash(i, 6, 35) * 2.0f;
+        const float sunlit = SmoothStep(0.5f, 0.75f, Fractal(bx / 70.0f, by / 60.0f, 2, 36));
+        Colour colour =
+            Mix(Colour{0.10f, 0.26f, 0.05f}, Colour{0.30f, 0.52f, 0.12f}, 0.3f + 0.7f * depth);
+        colour = Mix(colour, Colour{0.62f, 0.78f, 0.28f}, sunlit * (0.4f + 0.6f * Hash(i, 7, 35)));
+        const Vec2 base{bx, by};
+        const Vec2 middle = base + Vec2{lean * length * 0.5f, -length * 0.5f};
+        const Vec2 tip = base + Vec2{(lean + bend) * length, -length};
+        const int x0 = std::max(0, static_cast<int>(std::min({base.x, middle.x, tip.x}) - 4));
+        const int x1 =
+            std::min(width - 1, static_cast<int>(std::max({base.x, middle.x, tip.x}) + 4));
+        const int y0 = std::max(0, static_cast<int>(tip.y - 4));
+        const int y1 = std::min(height - 1, static_cast<int>(base.y + 4));
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                float t1 = 0;
+                float t2 = 0;
+                const float d1 = SegmentDistance(p, base, middle, t1);
+                const float d2 = SegmentDistance(p, middle, tip, t2);
+                const float along = d1 < d2 ? t1 * 0.5f : 0.5f + t2 * 0.5f;
+                const float half = thickness * (1.0f - along * 0.85f);
+                const float cover = Clamp01(half + 0.5f - std::min(d1, d2));
+                if (cover > 0) {
+                    // Blades are lighter along their middle rib.
+                    const Colour c = colour * (0.85f + 0.3f * (1.0f - along));
+                    lawn.set(x, y, Mix(lawn.at(x, y), c, cover));
+                }
+            }
+        }
+    }
+    Raster blurred = lawn.Blurred(7.0f);
+    // A few soft glints of sunlight on dew, out of focus.
+    for (int i = 0; i < 7; ++i) {
         const float cx = Hash(i, 1, 34) * static_cast<float>(width);
-        const float cy = Hash(i, 2, 34) * static_cast<float>(height) * 0.6f;
-        const float radius = 10.0f + Hash(i, 3, 34) * 14.0f;
-        const float strength = 0.10f + Hash(i, 4, 34) * 0.12f;
+        const float cy = Hash(i, 2, 34) * static_cast<float>(height) * 0.55f;
+        const float radius = 9.0f + Hash(i, 3, 34) * 10.0f;
+        const float strength = 0.05f + Hash(i, 4, 34) * 0.07f;
         for (int y = std::max(0, static_cast<int>(cy - radius - 2));
              y < std::min(height, static_cast<int>(cy + radius + 2)); ++y) {
             for (int x = std::max(0, static_cast<int>(cx - radius - 2));
                  x < std::min(width, static_cast<int>(cx + radius + 2)); ++x) {
                 const float d =
                     Length(Vec2{static_cast<float>(x) - cx, static_cast<float>(y) - cy});
-                const float disc = Clamp01(radius - d) * (0.7f + 0.3f * d / radius);
+                const float disc = Clamp01((radius - d) / 2.0f) * (0.75f + 0.25f * d / radius);
                 blurred.set(x, y,
-                            blurred.at(x, y) + Colour{0.75f, 0.85f, 0.45f} * (disc * strength));
+                            blurred.at(x, y) + Colour{0.70f, 0.82f, 0.45f} * (disc * strength));
             }
         }
     }
@@ -115,9 +153,9 @@ NeedlePaint PaintNeedle(const Needle& n, Vec2 p) {
 class NeedlePainter {
  public:
     NeedlePainter() {
-        fingers_[0] = {{48, 272}, 0.13f, 60, 0.04f, 40, 175, 330, 480, 41};
-        fingers_[1] = {{181, 196}, 0.0f, 68, 0.04f, 44, 190, 360, 520, 42};
-        fingers_[2] = {{312, 262}, -0.11f, 60, 0.04f, 40, 170, 330, 480, 43};
+        fingers_[0] = {{50, 268}, 0.14f, 60, 0.04f, 52, 170, 330, 480, 41};
+        fingers_[1] = {{181, 192}, 0.02f, 68, 0.04f, 60, 185, 360, 520, 42};
+        fingers_[2] = {{310, 256}, -0.12f, 60, 0.04f, 52, 165, 330, 480, 43};
     }
 
     // Colour over the background, or the background itself.
@@ -136,7 +174,7 @@ class NeedlePainter {
                 }
             }
         }
-        Colour c = background;
+        Colour c = ToLinear(background);
         if (front >= 0) {
             const auto fi = static_cast<std::size_t>(front);
             SkinPoint skin;
@@ -157,13 +195,15 @@ class NeedlePainter {
                 skin.albedo = Mix(skin.albedo, skin.albedo * Colour{1.0f, 0.8f, 0.78f},
                                   std::exp(-r * r / 30.0f));
             } else {
-                // The middle finger shades the ones behind it.
-                occlusion *= 1.0f - 0.4f * std::exp(-std::max(samples[1].distance, 0.0f) / 10.0f);
+                // The middle finger shades the ones behind it, which also
+                // stand further back, out of the light.
+                occlusion *=
+                    0.8f * (1.0f - 0.45f * std::exp(-std::max(samples[1].distance, 0.0f) / 12.0f));
             }
-            c = ShadeSkin(skin.albedo, skin.normal, occlusion, skin.shine, skin.gloss);
+            c = ShadeSkin(skin, occlusion);
         }
         const NeedlePaint needle = PaintNeedle(needle_, p);
-        return Mix(c, needle.colour, needle.cover);
+        return Mix(c, ToLinear(needle.colour), needle.cover);
     }
 
  private:
@@ -188,7 +228,7 @@ Raster RenderNeedle(int width, int height) {
                     sum = sum + painter.Sample(p, lawn.at(x, y));
                 }
             }
-            picture.set(x, y, sum * (1.0f / (Grid * Grid)));
+            picture.set(x, y, ToDisplay(sum * (1.0f / (Grid * Grid))));
         }
     }
     return picture;

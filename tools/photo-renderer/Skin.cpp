@@ -1,6 +1,6 @@
-// Skin shading and surface details. The light comes from the upper left and
-// in front; the sky adds a cool fill. Details change the colour and tilt the
-// normal before the point is lit.
+// Skin shading and surface details. Details change the colour and tilt the
+// normal before the point is lit; lighting is done in linear light and turned
+// back into display colours with a soft shoulder for the highlights.
 #include "Skin.h"
 
 #include <algorithm>
@@ -19,158 +19,232 @@ float Line(float distance, float width) {
     return std::exp(-(distance * distance) / (width * width));
 }
 
-struct Light {
-    Vec3 key = Normalized(Vec3{-0.45f, -0.55f, 0.75f});
-    Vec3 half = Normalized(Vec3{-0.45f, -0.55f, 1.75f});
-};
+float Linear(float v) { return std::pow(std::max(v, 0.0f), 2.2f); }
+float Display(float v) { return std::pow(std::max(v, 0.0f), 1.0f / 2.2f); }
+
+// Soft shoulder: keeps highlights from clipping flat.
+float Shoulder(float v) { return v < 0.8f ? v : 0.8f + 0.2f * std::tanh((v - 0.8f) / 0.2f); }
+
+const Vec3 KeyLight = Normalized(Vec3{-0.45f, -0.55f, 0.72f});
+const Vec3 HalfVector = Normalized(KeyLight + Vec3{0, 0, 1});
+
+void Tilt(SkinPoint& s, Vec2 direction, float amount) {
+    s.normal = Normalized(s.normal + Vec3{direction.x * amount, direction.y * amount, 0});
+}
 
 }  // namespace
 
-// Skin under the key light with wrapped diffuse for the soft look of light
-// scattering under the skin, a cool sky fill and a broad sheen.
-Colour ShadeSkin(Colour albedo, Vec3 n, float occlusion, float shine, float gloss) {
-    const Light light;
-    const float ndl = Dot(n, light.key);
-    const float wrap = Clamp01((ndl + 0.35f) / 1.35f);
-    const float facing = Clamp01(n.z);
-    // Where light scatters through the skin near the outline, it turns red.
-    const Colour scatter = Mix(Colour{1, 1, 1}, Colour{1.0f, 0.70f, 0.62f}, (1.0f - facing) * 0.8f);
-    const Colour tinted = albedo * scatter;
-    const float fill = 0.30f + 0.12f * Clamp01(-n.y);
-    Colour c = tinted * (wrap * 0.78f + fill) * occlusion;
-    c = c + Colour{0.55f, 0.65f, 0.85f} * (0.05f * (1.0f - facing) * occlusion);
-    const float spec = std::pow(std::max(Dot(n, light.half), 0.0f), gloss) * shine;
-    c = c + Colour{1.0f, 0.96f, 0.92f} * (spec * occlusion);
+Colour ToLinear(Colour c) { return {Linear(c.r), Linear(c.g), Linear(c.b)}; }
+Colour ToDisplay(Colour c) {
+    return {Display(Shoulder(c.r)), Display(Shoulder(c.g)), Display(Shoulder(c.b))};
+}
+
+Colour ShadeSkin(const SkinPoint& s, float occlusion) {
+    const Colour albedo = ToLinear(s.albedo);
+    const Vec3 n = s.normal;
+    const float ndl = Dot(n, KeyLight);
+    // Wrapped diffuse per channel: light that enters the skin comes out
+    // further round the form, red furthest, which warms the shadow edge.
+    const Colour wrap{0.50f, 0.28f, 0.20f};
+    const Colour diffuse{Clamp01((ndl + wrap.r) / (1 + wrap.r)),
+                         Clamp01((ndl + wrap.g) / (1 + wrap.g)),
+                         Clamp01((ndl + wrap.b) / (1 + wrap.b))};
+    const Colour keyColour{1.22f, 1.13f, 1.02f};
+    const float up = 0.5f - 0.5f * n.y;
+    const Colour ambient =
+        Mix(Colour{0.13f, 0.10f, 0.09f}, Colour{0.19f, 0.24f, 0.33f}, up) * (0.55f + 0.45f * n.z);
+    Colour c = albedo * (diffuse * keyColour * std::sqrt(occlusion) + ambient * occlusion);
+    // Thin edges against the bright sky let some red light through.
+    const float edge = 1.0f - Clamp01(n.z);
+    c = c + albedo * Colour{0.16f, 0.05f, 0.03f} * (edge * edge * edge * occlusion);
+    // Sheen: a broad soft lobe, a tighter one, and the sky mirrored at grazing angles.
+    const float nh = std::max(Dot(n, HalfVector), 0.0f);
+    const float fresnel = 0.03f + 0.97f * std::pow(edge, 5.0f);
+    const float spec = (0.035f * std::pow(nh, 8.0f) + s.shine * std::pow(nh, s.gloss)) *
+                       (0.6f + fresnel * 4.0f) * occlusion;
+    c = c + keyColour * spec;
+    c = c + Colour{0.35f, 0.45f, 0.65f} * (fresnel * 0.22f * occlusion);
     return c;
 }
 
-// Pores, freckle-free blotchiness and a slight redness toward the knuckles.
+// Blotches, pores and fine creases of the skin's surface, redder toward the
+// knuckles and the tip.
 void AddSkinTexture(SkinPoint& s, Vec2 p, const FingerShape& f, const FingerSample& fs) {
-    const float blotch = Fractal(p.x / 22.0f, p.y / 22.0f, 3, f.seed) - 0.5f;
-    const float pores =
-        Hash(static_cast<std::int32_t>(p.x * 1.6f), static_cast<std::int32_t>(p.y * 1.6f), f.seed) -
-        0.5f;
-    s.albedo = s.albedo * (1.0f + blotch * 0.07f + pores * 0.025f);
-    const float redness = SmoothStep(f.middleJoint - 60.0f, f.baseJoint + 40.0f, fs.v);
-    s.albedo = Mix(s.albedo, s.albedo * Colour{1.02f, 0.90f, 0.88f}, redness * 0.6f);
+    const float blotch = Fractal(p.x / 18.0f, p.y / 18.0f, 3, f.seed) - 0.5f;
+    const float mottle = Fractal(p.x / 5.0f, p.y / 5.0f, 2, f.seed + 1) - 0.5f;
+    const float pores = Hash(static_cast<std::int32_t>(std::floor(p.x * 1.3f)),
+                             static_cast<std::int32_t>(std::floor(p.y * 1.3f)), f.seed + 2) -
+                        0.5f;
+    s.albedo = s.albedo * (1.0f + blotch * 0.08f + mottle * 0.04f + pores * 0.03f);
+    s.albedo = Mix(s.albedo, s.albedo * Colour{1.03f, 0.93f, 0.92f}, Clamp01(blotch * 2.0f + 0.3f));
+    const float knuckles = SmoothStep(f.middleJoint - 40.0f, f.baseJoint + 60.0f, fs.v);
+    const float tip = 1.0f - SmoothStep(0.0f, f.capLength * 1.5f, fs.v);
+    s.albedo = Mix(s.albedo, s.albedo * Colour{1.02f, 0.90f, 0.88f}, knuckles * 0.5f + tip * 0.4f);
+    // Pores catch the highlight unevenly.
+    s.shine *= 0.7f + 0.6f * Hash(static_cast<std::int32_t>(std::floor(p.x * 2.0f)),
+                                  static_cast<std::int32_t>(std::floor(p.y * 2.0f)), f.seed + 3);
 }
 
 namespace {
 
-// Short curved skin folds across a knuckle, broken up by noise.
-float Wrinkles(const FingerSample& fs, float centre, int count, float spacing, float reach,
+// Curved folds of loose skin over a joint: thin dark lines arching across
+// the finger, bent and broken up by noise, fading away from the joint.
+float Wrinkles(const FingerSample& fs, float centre, float reach, float spread, float spacing,
                std::uint32_t seed) {
-    float amount = 0;
     const float a = fs.u / fs.halfWidth;
-    for (int i = 0; i < count; ++i) {
-        const float offset =
-            (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * spacing;
-        const float jitter = (Hash(i, 3, seed) - 0.5f) * spacing * 0.6f;
-        // Folds arch over the knuckle: their ends sink toward the palm.
-        const float lineV =
-            centre + offset + jitter + 5.0f * a * a - 2.0f * (Hash(i, 5, seed) - 0.5f) * a;
-        const float lengthNoise = 0.55f + 0.45f * Hash(i, 7, seed);
-        const float fade =
-            1.0f - SmoothStep(reach * lengthNoise * 0.7f, reach * lengthNoise, std::abs(a));
-        const float broken =
-            SmoothStep(0.25f, 0.6f, ValueNoise(fs.u / 7.0f, static_cast<float>(i) * 3.1f, seed));
-        amount += Line(fs.v - lineV, 0.9f) * fade * broken *
-                  (1.0f - std::abs(offset) / (spacing * static_cast<float>(count)));
+    const float mask =
+        Line(fs.v - centre, spread) * (1.0f - SmoothStep(reach * 0.6f, reach, std::abs(a)));
+    if (mask < 0.01f) {
+        return 0;
     }
-    return Clamp01(amount);
+    const float warp = (Fractal(fs.u / 12.0f, fs.v / 12.0f, 2, seed) - 0.5f) * spacing * 1.6f;
+    const float phase = (fs.v - centre + warp + 6.0f * a * a) / spacing;
+    const float band = std::floor(phase);
+    const float line = std::pow(std::abs(std::cos(Pi * (phase - 0.5f))), 8.0f);
+    const float broken =
+        SmoothStep(0.30f, 0.62f, ValueNoise(fs.u / 9.0f + band * 7.3f, band * 1.7f, seed + 1));
+    const float strength = 0.5f + 0.5f * Hash(static_cast<std::int32_t>(band), 0, seed + 2);
+    return Clamp01(line * broken * strength * mask);
 }
 
-// The nail of a back-view finger, with its cuticle and side folds.
-void AddNail(SkinPoint& s, const FingerShape& f, const FingerSample& fs) {
+// The nail: a glossy plate from the tip to the cuticle, pale free edge on
+// top, a hint of lunula at the base, folds of skin around its sides and base.
+void AddNail(SkinPoint& s, const FingerShape& f, const FingerSample& fs, float nailLength) {
     const float a = fs.u / fs.halfWidth;
-    const float nailHalf = 0.74f;
+    const float nailHalf = 0.66f;
     const float rim = f.capLength * (1.0f - std::sqrt(std::max(1.0f - a * a, 0.0f)));
-    const float top = rim + 2.5f;
-    const float cuticle = f.capLength + 5.0f - 7.0f * (a / nailHalf) * (a / nailHalf);
-    const float sideIn = nailHalf - std::abs(a);
-    const float inside = SmoothStep(-0.01f, 0.02f, sideIn) *
-                         SmoothStep(top - 0.5f, top + 0.7f, fs.v) *
+    const float top = rim + 2.0f;
+    const float edgeBend = (a / nailHalf) * (a / nailHalf);
+    const float cuticle = nailLength - 8.0f * edgeBend;
+    const float sideIn = (nailHalf - std::abs(a)) * fs.halfWidth;  // pixels inside the side edge
+    const float cornerRound = std::max(0.0f, 5.0f - (cuticle - fs.v));
+    const float inside = SmoothStep(-0.6f, 0.6f, sideIn - cornerRound * 0.9f) *
+                         SmoothStep(top - 0.5f, top + 0.5f, fs.v) *
                          (1.0f - SmoothStep(cuticle - 0.6f, cuticle + 0.6f, fs.v));
-    // Skin folds around the nail cast a thin shadow and a reddish cuticle.
-    const float fold = Line(fs.v - cuticle - 1.6f, 1.3f) * (sideIn > -0.05f ? 1.0f : 0.0f);
-    const float sideFold =
-        Line(sideIn * fs.halfWidth - 0.8f, 1.4f) * (fs.v > top && fs.v < cuticle + 2 ? 1.0f : 0.0f);
-    s.albedo = Mix(s.albedo, s.albedo * Colour{0.86f, 0.66f, 0.62f},
-                   Clamp01(fold * 0.8f + sideFold * 0.6f));
+    // The fold of skin round the nail: a shadowed groove and a soft ridge.
+    const bool alongSides = fs.v > top + 4.0f && fs.v < cuticle - 1.0f;
+    const float groove = Line(fs.v - cuticle - 0.8f, 1.1f) * (sideIn > -2.0f ? 1.0f : 0.0f) +
+                         (alongSides ? Line(sideIn + 0.6f, 1.1f) : 0.0f);
+    const float ridge = Line(fs.v - cuticle - 3.5f, 2.5f) * (sideIn > -3.0f ? 1.0f : 0.0f);
+    s.albedo = Mix(s.albedo, s.albedo * Colour{0.80f, 0.60f, 0.56f}, Clamp01(groove) * 0.8f);
+    s.albedo = Mix(s.albedo, s.albedo * Colour{1.03f, 0.93f, 0.92f}, ridge * 0.6f);
+    const float fromFold = (fs.v - cuticle - 3.5f) / 2.5f;
+    Tilt(s, {0, 1},
+         fromFold * std::exp(-fromFold * fromFold) * 0.4f * (sideIn > -3.0f ? 1.0f : 0.0f));
     if (inside <= 0.0f) {
         return;
     }
     const float t = Clamp01((fs.v - top) / std::max(cuticle - top, 1.0f));
-    Colour nail = Colour{0.93f, 0.70f, 0.66f};
-    const float freeEdge = 1.0f - SmoothStep(2.0f, 5.0f, fs.v - top);
-    nail = Mix(nail, Colour{0.97f, 0.91f, 0.85f}, freeEdge);
-    const float lunula = SmoothStep(0.7f, 0.95f, t) * (1.0f - SmoothStep(0.2f, 0.45f, std::abs(a)));
-    nail = Mix(nail, Colour{0.96f, 0.84f, 0.80f}, lunula * 0.6f);
-    const float ridges = ValueNoise(fs.u * 0.9f, fs.v * 0.05f, f.seed + 9) - 0.5f;
-    nail = nail * (1.0f + ridges * 0.04f);
+    Colour nail{0.93f, 0.71f, 0.67f};
+    // Near the sides and the cuticle the nail lies on redder skin.
+    nail = Mix(nail, Colour{0.90f, 0.62f, 0.60f},
+               SmoothStep(0.3f, 0.9f, std::abs(a) / nailHalf) * 0.5f);
+    const float freeEdge = 1.0f - SmoothStep(1.5f, 3.5f, fs.v - top);
+    nail = Mix(nail, Colour{0.97f, 0.92f, 0.86f}, freeEdge);
+    // The pink-white line where the nail leaves the skin.
+    nail = Mix(nail, Colour{0.86f, 0.60f, 0.58f}, Line(fs.v - top - 4.5f, 1.0f) * 0.5f);
+    const float lunula =
+        SmoothStep(0.72f, 0.95f, t) * (1.0f - SmoothStep(0.25f, 0.55f, std::abs(a)));
+    nail = Mix(nail, Colour{0.96f, 0.86f, 0.82f}, lunula * 0.55f);
+    const float ridges = ValueNoise(fs.u * 0.8f, fs.v * 0.04f, f.seed + 9) - 0.5f;
+    nail = nail * (1.0f + ridges * 0.05f);
     s.albedo = Mix(s.albedo, nail, inside);
-    s.shine = s.shine + (0.55f - s.shine) * inside;
-    s.gloss = s.gloss + (60.0f - s.gloss) * inside;
+    // The plate curves more across than the finger under it.
+    const Vec3 curved = Normalized(s.normal + Vec3{a * 0.35f, 0, 0});
+    s.normal = Normalized(s.normal + (curved + s.normal * -1.0f) * inside);
+    s.shine += (0.6f - s.shine) * inside;
+    s.gloss += (90.0f - s.gloss) * inside;
 }
 
 }  // namespace
 
 void AddBackDetails(SkinPoint& s, const FingerShape& f, const FingerSample& fs) {
-    AddNail(s, f, fs);
-    const float distal = Wrinkles(fs, f.distalJoint, 5, 4.0f, 0.55f, f.seed * 3 + 1);
-    const float middle = Wrinkles(fs, f.middleJoint, 8, 4.5f, 0.7f, f.seed * 3 + 2);
+    const Vec2 down = {0, 1};
+    AddNail(s, f, fs, f.capLength + 11.0f);
+    const float distal = Wrinkles(fs, f.distalJoint, 0.55f, 7.0f, 3.4f, f.seed * 7 + 1);
+    const float middle = Wrinkles(fs, f.middleJoint, 0.75f, 17.0f, 4.0f, f.seed * 7 + 2);
     const float wrinkle = Clamp01(distal + middle);
-    s.albedo = Mix(s.albedo, s.albedo * Colour{0.78f, 0.66f, 0.62f}, wrinkle * 0.55f);
-    // The knuckle of the middle joint bulges toward the camera.
-    const float along = (fs.v - f.middleJoint) / 26.0f;
-    s.normal = Normalized(s.normal + Vec3{0, along * std::exp(-along * along) * 0.25f, 0});
-    const float knuckle = std::exp(-along * along) * (1.0f - std::abs(fs.u / fs.halfWidth));
-    s.albedo = Mix(s.albedo, s.albedo * Colour{1.0f, 0.88f, 0.86f}, knuckle * 0.35f);
+    s.albedo = Mix(s.albedo, s.albedo * Colour{0.66f, 0.52f, 0.48f}, wrinkle * 0.85f);
+    // Fine criss-cross lines of the skin on the back of the fingers.
+    const float cross = std::sin((fs.u * 0.77f + fs.v * 0.64f) * 1.9f) *
+                        std::sin((fs.u * -0.77f + fs.v * 0.64f) * 1.7f);
+    s.albedo = s.albedo * (1.0f + cross * 0.018f);
+    // The knuckles bulge toward the camera and are a little redder.
+    const float a = fs.u / fs.halfWidth;
+    const float acrossFade = std::max(0.0f, 1.0f - a * a);
+    const float middleAlong = (fs.v - f.middleJoint) / 24.0f;
+    const float distalAlong = (fs.v - f.distalJoint) / 14.0f;
+    Tilt(s, down,
+         (middleAlong * std::exp(-middleAlong * middleAlong) * 0.35f +
+          distalAlong * std::exp(-distalAlong * distalAlong) * 0.15f) *
+             acrossFade);
+    const float knuckle =
+        (std::exp(-middleAlong * middleAlong) + 0.5f * std::exp(-distalAlong * distalAlong)) *
+        acrossFade;
+    s.albedo = Mix(s.albedo, s.albedo * Colour{1.0f, 0.86f, 0.84f}, Clamp01(knuckle) * 0.35f);
 }
 
 namespace {
 
-float Crease(const FingerSample& fs, float centre, float bend, float width) {
-    const float a = fs.u / fs.halfWidth;
-    return Line(fs.v - (centre + bend * a * a), width);
-}
+// Depth of the skin folded into the flexion creases, as a height along the
+// finger: negative in a crease.
+struct Crease {
+    float at;
+    float bend;   // how far the ends curve toward the tip
+    float depth;  // relative
+};
 
 }  // namespace
 
 void AddPalmDetails(SkinPoint& s, const FingerShape& f, const FingerSample& fs) {
     const float a = fs.u / fs.halfWidth;
-    // Fleshy pads between the creases.
+    const float across = 1.0f - SmoothStep(0.70f, 0.92f, std::abs(a));
+    const std::array<Crease, 6> creases{{
+        {f.distalJoint, -4.0f, 1.0f},
+        {f.distalJoint + 5.0f, -4.0f, 0.4f},
+        {f.middleJoint - 3.5f, -2.5f, 0.9f},
+        {f.middleJoint + 3.5f, -2.5f, 0.9f},
+        {f.baseJoint - 4.0f, -5.0f, 0.8f},
+        {f.baseJoint + 4.5f, -5.0f, 0.7f},
+    }};
+    float line = 0;
+    float slope = 0;
+    for (const Crease& c : creases) {
+        const float wobble = (ValueNoise(fs.u / 10.0f, c.at, f.seed + 5) - 0.5f) * 2.5f;
+        const float d = fs.v - (c.at + c.bend * a * a + wobble);
+        line += c.depth * Line(d, 1.0f);
+        // The skin rolls into the crease from both sides.
+        slope += c.depth * (d / 5.0f) * std::exp(-(d * d) / 25.0f);
+    }
+    line *= across * (0.6f + 0.4f * ValueNoise(fs.u / 5.0f, fs.v / 5.0f, f.seed + 6));
+    s.albedo = Mix(s.albedo, s.albedo * Colour{0.70f, 0.52f, 0.52f}, Clamp01(line) * 0.8f);
+    Tilt(s, {0, 1}, -slope * across * 0.55f);
+    // Pads: the middle of each segment is fuller and a little pinker.
     const std::array<float, 4> bounds{0.0f, f.distalJoint, f.middleJoint, f.baseJoint};
     for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
-        if (fs.v >= bounds[i] && fs.v < bounds[i + 1]) {
-            const float t = (fs.v - bounds[i]) / (bounds[i + 1] - bounds[i]);
-            const float tilt = -std::cos(Pi * t) * (i == 0 ? 0.12f : 0.28f);
-            s.normal = Normalized(s.normal + Vec3{0, tilt, 0});
+        const float centre = i == 0 ? f.capLength + 8.0f : (bounds[i] + bounds[i + 1]) * 0.5f;
+        const float half = (bounds[i + 1] - bounds[i]) * 0.5f;
+        const float t = (fs.v - centre) / half;
+        if (std::abs(t) < 1.2f) {
+            const float full = std::exp(-t * t * 2.0f) * (1.0f - a * a);
+            s.albedo = Mix(s.albedo, s.albedo * Colour{1.02f, 0.95f, 0.95f}, full * 0.5f);
+            Tilt(s, {0, 1}, t * std::exp(-t * t * 2.0f) * 0.12f);
         }
     }
-    // Flexion creases: one at the last joint, two at the middle and base ones.
-    float crease = Crease(fs, f.distalJoint, -3.0f, 1.1f) +
-                   0.5f * Crease(fs, f.distalJoint + 4.5f, -3.0f, 0.8f) +
-                   Crease(fs, f.middleJoint - 3.5f, -2.0f, 1.1f) +
-                   Crease(fs, f.middleJoint + 3.5f, -2.0f, 1.1f) +
-                   0.8f * Crease(fs, f.baseJoint - 4.0f, -5.0f, 1.3f) +
-                   0.8f * Crease(fs, f.baseJoint + 4.0f, -5.0f, 1.3f);
-    crease *= 1.0f - SmoothStep(0.75f, 0.95f, std::abs(a));
-    crease *= 0.65f + 0.35f * ValueNoise(fs.u / 6.0f, fs.v / 6.0f, f.seed + 5);
-    s.albedo = Mix(s.albedo, s.albedo * Colour{0.72f, 0.55f, 0.55f}, Clamp01(crease) * 0.75f);
     // Papillary ridges: a whorl on the tip pad, fine bands elsewhere.
-    const float padCentreV = f.capLength + 22.0f;
-    const float warp = (ValueNoise(fs.u / 9.0f, fs.v / 9.0f, f.seed + 6) - 0.5f) * 4.0f;
+    const float padCentreV = f.capLength + 14.0f;
+    const float warp = (Fractal(fs.u / 8.0f, fs.v / 8.0f, 2, f.seed + 7) - 0.5f) * 5.0f;
     float ridge = 0;
-    if (fs.v < f.distalJoint) {
-        const float rho =
-            std::sqrt(fs.u * fs.u * 0.8f + (fs.v - padCentreV) * (fs.v - padCentreV)) + warp;
-        ridge = std::sin(2.0f * Pi * rho / 3.4f);
+    if (fs.v < f.distalJoint - 3.0f) {
+        const float dv = fs.v - padCentreV;
+        const float rho = std::sqrt(fs.u * fs.u * 0.7f + dv * dv) + warp;
+        ridge = 0.7f * std::sin(2.0f * Pi * rho / 3.0f);
     } else {
-        ridge = std::sin(2.0f * Pi * (fs.v + warp + 0.04f * fs.u * fs.u / fs.halfWidth) / 3.6f);
+        ridge = std::sin(2.0f * Pi * (fs.v + warp + 0.05f * fs.u * fs.u / fs.halfWidth) / 3.2f);
     }
-    s.albedo = s.albedo * (1.0f + ridge * 0.022f);
-    s.shine = 0.07f;
+    s.albedo = s.albedo * (1.0f + ridge * 0.015f);
+    s.shine = 0.05f * (1.0f + 0.5f * ridge);
+    s.gloss = 22.0f;
 }
 
 }  // namespace artwork

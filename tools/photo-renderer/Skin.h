@@ -10,14 +10,20 @@
 namespace artwork {
 
 struct SkinPoint {
-    Colour albedo;
-    Vec3 normal;
-    float shine = 0.10f;
-    float gloss = 18.0f;
+    Colour albedo;        // display colour of the surface under plain white light
+    Vec3 normal;          // unit surface normal
+    float shine = 0.06f;  // strength of the sharp highlight
+    float gloss = 30.0f;  // its tightness
 };
 
-// Skin colour `albedo` lit at normal `n`; occlusion 1 is fully open.
-Colour ShadeSkin(Colour albedo, Vec3 n, float occlusion, float shine, float gloss);
+// Lights a point: a warm key light from the upper left and in front, whose
+// light scatters under the skin (red reaches furthest), a sky fill from above
+// and behind, and the sheen of the skin. Occlusion 1 is fully open.
+Colour ShadeSkin(const SkinPoint& s, float occlusion);
+
+// Display colour to linear light and back; shading works in linear light.
+Colour ToLinear(Colour c);
+Colour ToDisplay(Colour c);
 
 void AddSkinTexture(SkinPoint& s, Vec2 p, const FingerShape& f, const FingerSample& fs);
 void AddBackDetails(SkinPoint& s, const FingerShape& f, const FingerSample& fs);

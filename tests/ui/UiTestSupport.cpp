@@ -1,0 +1,140 @@
+// Test helpers; see UiTestSupport.h.
+#include "UiTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QtTest>
+#include <chrono>
+
+namespace kelvaro::testing {
+
+namespace {
+// Catchers armed right now; the watchdog leaves boxes alone while one is.
+int armedCatchers = 0;
+}  // namespace
+
+BeepCounter::BeepCounter() : beeps_(std::make_shared<QList<unsigned>>()) {
+    Application()->SetBeepSink([beeps = beeps_](unsigned type) { beeps->append(type); });
+}
+
+BeepCounter::~BeepCounter() { Application()->SetBeepSink({}); }
+
+LocalClock FixedClock(int year, int month, int day, int hour, int minute) {
+    return [=] { return LocalDateTime{year, month, day, hour, minute}; };
+}
+
+QMessageBox* VisibleMessageBox() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+BoxCatcher::BoxCatcher(QWidget* mainWindow) : mainWindow_(mainWindow) {
+    ++armedCatchers;
+    poll_.setInterval(10);
+    connect(&poll_, &QTimer::timeout, this, &BoxCatcher::Poll);
+    poll_.start();
+}
+
+BoxCatcher::~BoxCatcher() { --armedCatchers; }
+
+void BoxCatcher::Poll() {
+    QMessageBox* box = VisibleMessageBox();
+    if (box == nullptr) {
+        return;
+    }
+    CaughtBox seen;
+    seen.Seen = true;
+    seen.Title = box->windowTitle();
+    seen.Text = box->text();
+    seen.Icon = box->icon();
+    seen.HasParent = box->parentWidget() != nullptr;
+    seen.Modality = box->windowModality();
+    for (QAbstractButton* button : box->buttons()) {
+        seen.Buttons.append(button->text().remove(u'&'));
+    }
+    seen.MainWindowEnabled = !mainWindow_.isNull() && mainWindow_->isEnabled() &&
+                             QApplication::activeModalWidget() == nullptr;
+    caught_.append(seen);
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+        ok->click();
+    } else {
+        box->close();
+    }
+}
+
+void WhenShown(std::function<TForm*()> window, std::function<void()> action) {
+    auto* poll = new QTimer(QCoreApplication::instance());
+    poll->setInterval(10);
+    QObject::connect(
+        poll, &QTimer::timeout, poll,
+        [window = std::move(window), poll, action = std::move(action),
+         started = std::chrono::steady_clock::now()] {
+            if (std::chrono::steady_clock::now() - started > std::chrono::seconds(20)) {
+                poll->deleteLater();  // never shown: the test itself fails
+                return;
+            }
+            TForm* shown = window();
+            if (shown == nullptr || !shown->isVisible() || Application()->ActiveForm() != shown) {
+                return;
+            }
+            poll->stop();
+            poll->deleteLater();
+            const QPointer<TForm> guard(shown);
+            action();
+            if (!guard.isNull() && guard->isVisible()) {
+                guard->close();
+                QFAIL("the window was still open after the test's action");
+            }
+        });
+    poll->start();
+}
+
+void WhenShown(TForm* window, std::function<void()> action) {
+    WhenShown([window = QPointer<TForm>(window)] { return window.data(); }, std::move(action));
+}
+
+ModalWatchdog::ModalWatchdog() {
+    timer_.setInterval(500);
+    connect(&timer_, &QTimer::timeout, this, &ModalWatchdog::Patrol);
+    timer_.start();
+}
+
+void ModalWatchdog::Patrol() {
+    if (armedCatchers > 0) {
+        return;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    QMessageBox* box = VisibleMessageBox();
+    QWidget* stray = box != nullptr ? box : modal;
+    if (stray == nullptr) {
+        strikes_ = 0;
+        return;
+    }
+    // Two patrols in a row: a test's own timer had time to deal with it.
+    if (++strikes_ < 2) {
+        return;
+    }
+    strikes_ = 0;
+    closed_.append(stray->objectName() + QStringLiteral(": ") +
+                   (box != nullptr ? box->text() : stray->windowTitle()));
+    stray->close();
+}
+
+void ModalWatchdog::Check() {
+    const QStringList closed = std::exchange(closed_, {});
+    QVERIFY2(closed.isEmpty(),
+             qPrintable(QStringLiteral("unexpected window: ") + closed.join(QStringLiteral("; "))));
+}
+
+QColor PixelOf(QWidget* widget, QPoint point) {
+    const QImage image = widget->grab().toImage();
+    return image.pixelColor(point);
+}
+
+}  // namespace kelvaro::testing

@@ -1,13 +1,17 @@
-// Writing the moment object into the output buffer. This is the hot path of
-// batch: the constant parts between the values are appended as whole pieces,
-// and the texts of a moment go in without the escape scan because they are
-// made only of table characters and fixed labels, which the checks below
-// prove need no escape. Outside input never reaches these texts: a line that
-// fails is written through AppendJsonString.
+// Writing the moment object. This is the hot path of batch, so the object is
+// laid out twice by one template: a counting pass gives its exact length, the
+// output grows once, and a writing pass copies the pieces straight in.
+//
+// The texts of a moment go in without the escape scan: they are made only of
+// table characters and fixed labels, which the checks below prove need no
+// escape. Outside input never reaches them; a batch line that fails is
+// written through AppendJsonString.
 #include "MomentJson.h"
 
 #include "CycleTables.h"
-#include "JsonText.h"
+
+#include <charconv>
+#include <cstring>
 
 namespace kelvaro::cli {
 namespace {
@@ -30,60 +34,131 @@ static_assert(IsPlainText(CycleTables::YearPairs) && IsPlainText(CycleTables::Mo
               IsPlainText(CycleTables::DayPairs) && IsPlainText(CycleTables::HourCodes) &&
               IsPlainText(CycleTables::PointCodes) && NamesArePlain());
 
-// A text built from the tables and the fixed labels only.
-void AppendTableText(std::string& out, std::string_view text) {
-    out += '"';
-    out += text;
-    out += '"';
+// Decimal digits and sign of an integer.
+std::size_t IntegerLength(std::int32_t value) {
+    char digits[12];
+    return static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr -
+                                    digits);
+}
+
+class Counter {
+ public:
+    void Raw(std::string_view text) { size_ += text.size(); }
+    void TableText(std::string_view text) { size_ += text.size() + 2; }
+    void Integer(std::int32_t value) { size_ += IntegerLength(value); }
+    void Date(std::int32_t, std::int32_t, std::int32_t) { size_ += 10; }
+    void Clock(std::int32_t, std::int32_t) { size_ += 5; }
+    std::size_t Size() const { return size_; }
+
+ private:
+    std::size_t size_ = 0;
+};
+
+class Writer {
+ public:
+    explicit Writer(char* at) : at_(at) {}
+    void Raw(std::string_view text) {
+        std::memcpy(at_, text.data(), text.size());
+        at_ += text.size();
+    }
+    void TableText(std::string_view text) {
+        *at_++ = '"';
+        Raw(text);
+        *at_++ = '"';
+    }
+    void Integer(std::int32_t value) { at_ = std::to_chars(at_, at_ + 11, value).ptr; }
+    void Date(std::int32_t year, std::int32_t month, std::int32_t day) {
+        const char text[] = {Digit(year / 1000),
+                             Digit(year / 100),
+                             Digit(year / 10),
+                             Digit(year),
+                             '-',
+                             Digit(month / 10),
+                             Digit(month),
+                             '-',
+                             Digit(day / 10),
+                             Digit(day)};
+        Raw({text, sizeof text});
+    }
+    void Clock(std::int32_t hours, std::int32_t minutes) {
+        const char text[] = {Digit(hours / 10), Digit(hours), ':', Digit(minutes / 10),
+                             Digit(minutes)};
+        Raw({text, sizeof text});
+    }
+
+ private:
+    // The last decimal digit of a value that is not negative (accepted values).
+    static char Digit(std::int32_t value) { return static_cast<char>('0' + value % 10); }
+    char* at_;
+};
+
+template <class Sink>
+void LayOutPerson(Sink& sink, const PersonPoint& person) {
+    sink.Raw("{\"side_face\":");
+    sink.TableText(person.SideFace);
+    sink.Raw(",\"window\":");
+    sink.Integer(person.Window);
+    sink.Raw(",\"point\":");
+    sink.Integer(person.PointIndex);
+    sink.Raw(",\"label\":");
+    sink.TableText(TrimmedLabel(person.Label));
+    sink.Raw(",\"label_line\":");
+    sink.TableText(person.LabelLine);
+    sink.Raw(",\"meridian_line\":");
+    sink.TableText(person.MeridianLine);
+    sink.Raw(",\"x\":");
+    sink.Integer(person.X);
+    sink.Raw(",\"y\":");
+    sink.Integer(person.Y);
+    sink.Raw(",\"marker_flag\":");
+    sink.TableText(person.MarkerFlag);
+    sink.Raw("}");
+}
+
+template <class Sink>
+void LayOutMoment(Sink& sink, const Moment& moment) {
+    sink.Raw("{\"date\":\"");
+    sink.Date(moment.Year, moment.Month, moment.Day);
+    sink.Raw("\",\"time\":\"");
+    sink.Clock(moment.Hours, moment.Minutes);
+    sink.Raw("\",\"year\":");
+    sink.TableText(moment.YearPair);
+    sink.Raw(",\"month\":");
+    sink.TableText(moment.MonthPair);
+    sink.Raw(",\"day\":");
+    sink.TableText(moment.DayPair);
+    sink.Raw(",\"hour\":");
+    sink.TableText(moment.HourCode);
+    sink.Raw(",\"lines\":[");
+    for (std::size_t i = 0; i < moment.Lines.size(); ++i) {
+        if (i != 0) sink.Raw(",");
+        sink.TableText(moment.Lines[i]);
+    }
+    sink.Raw("],\"woman\":");
+    LayOutPerson(sink, moment.Woman);
+    sink.Raw(",\"man\":");
+    LayOutPerson(sink, moment.Man);
+    sink.Raw("}");
+}
+
+template <class Value, void (*LayOut)(Counter&, const Value&), void (*Write)(Writer&, const Value&)>
+void Append(std::string& out, const Value& value) {
+    Counter counter;
+    LayOut(counter, value);
+    const std::size_t start = out.size();
+    out.resize(start + counter.Size());
+    Writer writer(out.data() + start);
+    Write(writer, value);
 }
 
 }  // namespace
 
 void AppendPersonJson(std::string& out, const PersonPoint& person) {
-    out += "{\"side_face\":";
-    AppendTableText(out, person.SideFace);
-    out += ",\"window\":";
-    AppendJsonInteger(out, person.Window);
-    out += ",\"point\":";
-    AppendJsonInteger(out, person.PointIndex);
-    out += ",\"label\":";
-    AppendTableText(out, TrimmedLabel(person.Label));
-    out += ",\"label_line\":";
-    AppendTableText(out, person.LabelLine);
-    out += ",\"meridian_line\":";
-    AppendTableText(out, person.MeridianLine);
-    out += ",\"x\":";
-    AppendJsonInteger(out, person.X);
-    out += ",\"y\":";
-    AppendJsonInteger(out, person.Y);
-    out += ",\"marker_flag\":";
-    AppendTableText(out, person.MarkerFlag);
-    out += '}';
+    Append<PersonPoint, LayOutPerson<Counter>, LayOutPerson<Writer>>(out, person);
 }
 
 void AppendMomentJson(std::string& out, const Moment& moment) {
-    out += "{\"date\":\"";
-    AppendDate(out, moment.Year, moment.Month, moment.Day);
-    out += "\",\"time\":\"";
-    AppendClock(out, moment.Hours, moment.Minutes);
-    out += "\",\"year\":";
-    AppendTableText(out, moment.YearPair);
-    out += ",\"month\":";
-    AppendTableText(out, moment.MonthPair);
-    out += ",\"day\":";
-    AppendTableText(out, moment.DayPair);
-    out += ",\"hour\":";
-    AppendTableText(out, moment.HourCode);
-    out += ",\"lines\":[";
-    for (std::size_t i = 0; i < moment.Lines.size(); ++i) {
-        if (i != 0) out += ',';
-        AppendTableText(out, moment.Lines[i]);
-    }
-    out += "],\"woman\":";
-    AppendPersonJson(out, moment.Woman);
-    out += ",\"man\":";
-    AppendPersonJson(out, moment.Man);
-    out += '}';
+    Append<Moment, LayOutMoment<Counter>, LayOutMoment<Writer>>(out, moment);
 }
 
 }  // namespace kelvaro::cli

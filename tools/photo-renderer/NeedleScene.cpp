@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "Finger.h"
 #include "Geometry.h"
@@ -79,7 +80,7 @@ Raster Lawn(int width, int height) {
     }
     Raster blurred = lawn.Blurred(7.0f);
     // A few soft glints of sunlight on dew, out of focus.
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 5; ++i) {
         const float cx = Hash(i, 1, 34) * static_cast<float>(width);
         const float cy = Hash(i, 2, 34) * static_cast<float>(height) * 0.55f;
         const float radius = 9.0f + Hash(i, 3, 34) * 10.0f;
@@ -158,51 +159,64 @@ class NeedlePainter {
         fingers_[2] = {{310, 256}, -0.12f, 60, 0.04f, 52, 165, 330, 480, 43};
     }
 
-    // Colour over the background, or the background itself.
-    Colour Sample(Vec2 p, Colour background) const {
+    // The fingers behind the middle one over the lawn, in linear light.
+    Colour SampleBehind(Vec2 p, Colour background) const {
+        const FingerSample middle = SampleFinger(fingers_[1], p);
         int front = -1;
         float frontHeight = -1;
         std::array<FingerSample, 3> samples;
-        for (std::size_t i = 0; i < samples.size(); ++i) {
+        for (const std::size_t i : {std::size_t{0}, std::size_t{2}}) {
             samples[i] = SampleFinger(fingers_[i], p);
-            if (samples[i].distance < 0) {
-                const float height =
-                    samples[i].normal.z * samples[i].halfWidth + (i == 1 ? 20.0f : 0.0f);
-                if (height > frontHeight) {
-                    frontHeight = height;
-                    front = static_cast<int>(i);
-                }
+            if (samples[i].distance < 0 && samples[i].normal.z > frontHeight) {
+                frontHeight = samples[i].normal.z;
+                front = static_cast<int>(i);
             }
         }
-        Colour c = ToLinear(background);
-        if (front >= 0) {
-            const auto fi = static_cast<std::size_t>(front);
+        if (front < 0) {
+            return ToLinear(background);
+        }
+        const auto fi = static_cast<std::size_t>(front);
+        SkinPoint skin;
+        skin.albedo = Colour{0.90f, 0.66f, 0.56f};
+        skin.normal = samples[fi].normal;
+        AddSkinTexture(skin, p, fingers_[fi], samples[fi]);
+        AddPalmDetails(skin, fingers_[fi], samples[fi]);
+        // They stand further back, out of the light, and in the shadow of
+        // the middle finger.
+        const float occlusion =
+            0.8f * (1.0f - 0.45f * std::exp(-std::max(middle.distance, 0.0f) / 12.0f));
+        return ShadeSkin(skin, occlusion);
+    }
+
+    // The middle finger with the needle, in linear light, and how much of
+    // the point they cover.
+    Colour SampleFront(Vec2 p, float& cover) const {
+        const FingerSample fs = SampleFinger(fingers_[1], p);
+        Colour c;
+        cover = 0;
+        if (fs.distance < 0) {
+            cover = 1;
             SkinPoint skin;
             skin.albedo = Colour{0.90f, 0.66f, 0.56f};
-            skin.normal = samples[fi].normal;
-            AddSkinTexture(skin, p, fingers_[fi], samples[fi]);
-            AddPalmDetails(skin, fingers_[fi], samples[fi]);
+            skin.normal = fs.normal;
+            AddSkinTexture(skin, p, fingers_[1], fs);
+            AddPalmDetails(skin, fingers_[1], fs);
             float occlusion = 1.0f;
-            if (fi == 1) {
-                // The needle's thin shadow falls down and to the right.
-                const float sx = p.x - (needle_.x + (needle_.entry - p.y) * 0.35f);
-                if (p.y < needle_.entry && p.y > needle_.entry - 40.0f) {
-                    occlusion *= 1.0f - 0.35f * std::exp(-sx * sx / 2.5f) *
-                                            (1.0f - (needle_.entry - p.y) / 40.0f);
-                }
-                const float r = Length(p - Vec2{needle_.x, needle_.entry});
-                occlusion *= 1.0f - 0.25f * std::exp(-r * r / 6.0f);
-                skin.albedo = Mix(skin.albedo, skin.albedo * Colour{1.0f, 0.8f, 0.78f},
-                                  std::exp(-r * r / 30.0f));
-            } else {
-                // The middle finger shades the ones behind it, which also
-                // stand further back, out of the light.
-                occlusion *=
-                    0.8f * (1.0f - 0.45f * std::exp(-std::max(samples[1].distance, 0.0f) / 12.0f));
+            // The needle's thin shadow falls down and to the right.
+            const float sx = p.x - (needle_.x + (needle_.entry - p.y) * 0.35f);
+            if (p.y < needle_.entry && p.y > needle_.entry - 40.0f) {
+                occlusion *= 1.0f - 0.35f * std::exp(-sx * sx / 2.5f) *
+                                        (1.0f - (needle_.entry - p.y) / 40.0f);
             }
+            // A slight dimple and redness where it enters.
+            const float r = Length(p - Vec2{needle_.x, needle_.entry});
+            occlusion *= 1.0f - 0.25f * std::exp(-r * r / 6.0f);
+            skin.albedo =
+                Mix(skin.albedo, skin.albedo * Colour{1.0f, 0.8f, 0.78f}, std::exp(-r * r / 30.0f));
             c = ShadeSkin(skin, occlusion);
         }
         const NeedlePaint needle = PaintNeedle(needle_, p);
+        cover = cover + (1.0f - cover) * needle.cover;
         return Mix(c, ToLinear(needle.colour), needle.cover);
     }
 
@@ -216,19 +230,42 @@ class NeedlePainter {
 Raster RenderNeedle(int width, int height) {
     const Raster lawn = Lawn(width, height);
     const NeedlePainter painter;
-    Raster picture(width, height);
+    Raster behind(width, height);
+    Raster front(width, height);
+    std::vector<float> covers(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     constexpr int Grid = 3;
+    constexpr float Share = 1.0f / (Grid * Grid);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            Colour sum;
+            Colour back;
+            Colour fore;
+            float cover = 0;
             for (int j = 0; j < Grid; ++j) {
                 for (int i = 0; i < Grid; ++i) {
                     const Vec2 p{static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / Grid,
                                  static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / Grid};
-                    sum = sum + painter.Sample(p, lawn.at(x, y));
+                    back = back + painter.SampleBehind(p, lawn.at(x, y));
+                    float c = 0;
+                    const Colour colour = painter.SampleFront(p, c);
+                    fore = fore + colour * c;
+                    cover += c;
                 }
             }
-            picture.set(x, y, ToDisplay(sum * (1.0f / (Grid * Grid))));
+            behind.set(x, y, back * Share);
+            front.set(x, y, fore * Share);
+            covers[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                   static_cast<std::size_t>(x)] = cover * Share;
+        }
+    }
+    // The fingers behind lie just outside the sharp zone.
+    const Raster soft = behind.Blurred(1.4f);
+    Raster picture(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float cover =
+                covers[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                       static_cast<std::size_t>(x)];
+            picture.set(x, y, ToDisplay(soft.at(x, y) * (1.0f - cover) + front.at(x, y)));
         }
     }
     return picture;

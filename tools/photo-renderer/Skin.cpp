@@ -97,10 +97,12 @@ float Wrinkles(const FingerSample& fs, float centre, float reach, float spread, 
     if (mask < 0.01f) {
         return 0;
     }
-    const float warp = (Fractal(fs.u / 12.0f, fs.v / 12.0f, 2, seed) - 0.5f) * spacing * 1.6f;
-    const float phase = (fs.v - centre + warp + 6.0f * a * a) / spacing;
+    const float warp = (Fractal(fs.u / 20.0f, fs.v / 14.0f, 2, seed) - 0.5f) * spacing * 1.1f;
+    // The folds crowd together toward the sides of the joint, like an eye.
+    const float squeeze = 1.0f - 0.55f * (a / reach) * (a / reach);
+    const float phase = ((fs.v - centre) / squeeze + warp + 3.0f * a * a) / spacing;
     const float band = std::floor(phase);
-    const float line = std::pow(std::abs(std::cos(Pi * (phase - 0.5f))), 8.0f);
+    const float line = std::pow(std::abs(std::cos(Pi * (phase - 0.5f))), 6.0f);
     const float broken =
         SmoothStep(0.30f, 0.62f, ValueNoise(fs.u / 9.0f + band * 7.3f, band * 1.7f, seed + 1));
     const float strength = 0.5f + 0.5f * Hash(static_cast<std::int32_t>(band), 0, seed + 2);
@@ -122,9 +124,10 @@ void AddNail(SkinPoint& s, const FingerShape& f, const FingerSample& fs, float n
                          SmoothStep(top - 0.5f, top + 0.5f, fs.v) *
                          (1.0f - SmoothStep(cuticle - 0.6f, cuticle + 0.6f, fs.v));
     // The fold of skin round the nail: a shadowed groove and a soft ridge.
-    const bool alongSides = fs.v > top + 4.0f && fs.v < cuticle - 1.0f;
+    const float alongSides =
+        SmoothStep(top + 8.0f, top + 16.0f, fs.v) * (fs.v < cuticle - 1.0f ? 1.0f : 0.0f);
     const float groove = Line(fs.v - cuticle - 0.8f, 1.1f) * (sideIn > -2.0f ? 1.0f : 0.0f) +
-                         (alongSides ? Line(sideIn + 0.6f, 1.1f) : 0.0f);
+                         alongSides * Line(sideIn + 0.6f, 1.1f) * 0.7f;
     const float ridge = Line(fs.v - cuticle - 3.5f, 2.5f) * (sideIn > -3.0f ? 1.0f : 0.0f);
     s.albedo = Mix(s.albedo, s.albedo * Colour{0.80f, 0.60f, 0.56f}, Clamp01(groove) * 0.8f);
     s.albedo = Mix(s.albedo, s.albedo * Colour{1.03f, 0.93f, 0.92f}, ridge * 0.6f);
@@ -231,19 +234,25 @@ void AddPalmDetails(SkinPoint& s, const FingerShape& f, const FingerSample& fs) 
             Tilt(s, {0, 1}, t * std::exp(-t * t * 2.0f) * 0.12f);
         }
     }
-    // Papillary ridges: a whorl on the tip pad, fine bands elsewhere.
+    // Papillary ridges: a whorl on the tip pad, fine bands elsewhere; their
+    // spacing follows the finger's size, so close-ups show them.
+    const float period = fs.halfWidth / 15.0f;
     const float padCentreV = f.capLength + 14.0f;
     const float warp = (Fractal(fs.u / 8.0f, fs.v / 8.0f, 2, f.seed + 7) - 0.5f) * 5.0f;
     float ridge = 0;
+    float phase = 0;
     if (fs.v < f.distalJoint - 3.0f) {
         const float dv = fs.v - padCentreV;
-        const float rho = std::sqrt(fs.u * fs.u * 0.7f + dv * dv) + warp;
-        ridge = 0.7f * std::sin(2.0f * Pi * rho / 3.0f);
+        phase = 2.0f * Pi * (std::sqrt(fs.u * fs.u * 0.7f + dv * dv) + warp) / period;
+        ridge = 0.8f * std::sin(phase);
     } else {
-        ridge = std::sin(2.0f * Pi * (fs.v + warp + 0.05f * fs.u * fs.u / fs.halfWidth) / 3.2f);
+        phase = 2.0f * Pi * (fs.v + warp + 0.05f * fs.u * fs.u / fs.halfWidth) / period;
+        ridge = 0.6f * std::sin(phase);
     }
-    s.albedo = s.albedo * (1.0f + ridge * 0.015f);
-    s.shine = 0.05f * (1.0f + 0.5f * ridge);
+    const float contrast = SmoothStep(40.0f, 70.0f, fs.halfWidth);
+    s.albedo = s.albedo * (1.0f + ridge * (0.012f + 0.02f * contrast));
+    Tilt(s, {0, 1}, std::cos(phase) * 0.035f * contrast);
+    s.shine = 0.05f * (1.0f + 0.5f * ridge) + 0.05f * contrast;
     s.gloss = 22.0f;
 }
 

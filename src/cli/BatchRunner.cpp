@@ -8,6 +8,7 @@
 #include "MomentEntry.h"
 #include "MomentJson.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kelvaro::cli {
@@ -24,6 +25,10 @@ void AppendFailure(std::string& out, std::string_view line, std::string_view mes
 
 bool AnswerLine(std::string& out, std::string_view line, const LocalClock& clock,
                 CalculationState& state, Moment& moment) {
+    if (line.size() > MaxLineLength) {
+        AppendFailure(out, line.substr(0, MaxLineLength), LineTooLongMessage);
+        return false;
+    }
     const auto blank = line.find(' ');
     const std::string_view dateText = line.substr(0, blank);
     const std::string_view timeText =
@@ -56,13 +61,13 @@ void BatchRunner::Feed(std::string_view chunk, std::string& out) {
     while (!chunk.empty()) {
         const auto end = chunk.find('\n');
         if (end == std::string_view::npos) {
-            pending_.append(chunk);
+            Keep(chunk);
             return;
         }
         if (pending_.empty()) {
             HandleLine(chunk.substr(0, end), out);
         } else {
-            pending_.append(chunk.substr(0, end));
+            Keep(chunk.substr(0, end));
             HandleLine(pending_, out);
             pending_.clear();
         }
@@ -74,6 +79,11 @@ void BatchRunner::Finish(std::string& out) {
     if (pending_.empty()) return;
     HandleLine(pending_, out);
     pending_.clear();
+}
+
+void BatchRunner::Keep(std::string_view part) {
+    const std::size_t room = MaxLineLength + 1 - std::min(pending_.size(), MaxLineLength + 1);
+    pending_.append(part.substr(0, room));
 }
 
 void BatchRunner::HandleLine(std::string_view line, std::string& out) {

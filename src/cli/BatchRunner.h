@@ -6,6 +6,11 @@
 // Input arrives in chunks of any size (a line may span chunks); every
 // complete line is answered at once, and Finish answers a last line that has
 // no line end. A CR before the LF is taken as part of the line end.
+//
+// A line longer than MaxLineLength bytes is not entered: its answer is the
+// error LineTooLongMessage with the line's first MaxLineLength bytes as
+// "input". The reader keeps no more than that of any line, so memory stays
+// bounded however long a line is.
 #pragma once
 
 #include "CalculationState.h"
@@ -17,6 +22,9 @@
 #include <string_view>
 
 namespace kelvaro::cli {
+
+inline constexpr std::size_t MaxLineLength = 65536;
+inline constexpr std::string_view LineTooLongMessage = "line longer than 65536 bytes";
 
 class BatchRunner {
  public:
@@ -32,6 +40,9 @@ class BatchRunner {
 
  private:
     void HandleLine(std::string_view line, std::string& out);
+    // Adds the next part of a line that spans chunks, up to one byte past the
+    // longest line, which is enough to tell that it is too long.
+    void Keep(std::string_view part);
 
     LocalClock clock_;
     // One state for the whole run, as the window keeps one for all its

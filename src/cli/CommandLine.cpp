@@ -48,8 +48,10 @@ meridian line, the point's coordinates and the marker flag.
 Batch: DATE is the line up to the first blank, the rest of the line is the
 TIME text; a CR before the line end is ignored. An accepted line gives the
 same object as "at --json"; a line that fails gives
-{"input":"<line>","error":"<message>"} and the run goes on. Bytes that are
-not valid UTF-8 are written as the escape \u00XX of the byte's value.
+{"input":"<line>","error":"<message>"} and the run goes on. A line longer
+than 65536 bytes is not entered; its error echoes its first 65536 bytes.
+Bytes that are not valid UTF-8 are written as the escape \u00XX of the
+byte's value.
 
 Exit status:
   0  done; batch: every line accepted

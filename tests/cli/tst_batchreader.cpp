@@ -45,7 +45,10 @@ const QByteArray MixedInput = QByteArray(
                                   "2003-12-6 99:xx\n"
                                   "\r\n"
                                   "2003-12-6 \xff\x01") +
-                              '\0' + QByteArray("\n--\n2004-2-29 2330");
+                              '\0' + QByteArray("\n--\n") +
+                              // At the length limit with a CR behind it, and far beyond it.
+                              "2003-12-6 " + QByteArray(65526, '1') + "\r\n" +
+                              QByteArray(70000, '\x01') + "\n2004-2-29 2330";
 
 }  // namespace
 
@@ -108,9 +111,9 @@ class TestBatchReader : public QObject {
         QTest::addColumn<QString>("answer");
         const QDateTime december6th(QDate(2003, 12, 6), QTime(14, 5));
         const QString form = "!DATE must have the form YEAR-MONTH-DAY, such as 2003-12-6";
-        const auto row = [&](const char* name, const char* line, const QString& answer,
+        const auto row = [&](const char* name, const QByteArray& line, const QString& answer,
                              const QDateTime& clock) {
-            QTest::newRow(name) << clock << QByteArray(line) << answer;
+            QTest::newRow(name) << clock << line << answer;
         };
         row("date and time", "2003-12-6 14:05", "2003-12-06 14:05 Df3", december6th);
         row("empty month takes the clock's", "2003--6 1405", "2003-12-06 14:05 Df3", december6th);
@@ -125,6 +128,10 @@ class TestBatchReader : public QObject {
         row("day of February", "2005-2-29 1", "!Invalid DAY, day range: 1-28", december6th);
         row("minutes not an integer", "2003-12-6 99:xx", "!'xx' is not a valid integer value",
             december6th);
+        row("longest line", "2003-12-6 " + QByteArray(65526, '1'), "2003-12-06 11:11 Ce3",
+            december6th);
+        row("line one byte too long", "2003-12-6 " + QByteArray(65527, '1'),
+            "!line longer than 65536 bytes", december6th);
         row("clock year outside the range", "--6 1", "!Invalid YEAR, year range: 2002-2061",
             QDateTime(QDate(2070, 1, 1), QTime(12, 0)));
     }
@@ -144,7 +151,7 @@ class TestBatchReader : public QObject {
                      answer);
         } else {
             QCOMPARE(object.size(), 2);
-            QCOMPARE(object["input"].toString(), QString::fromUtf8(line));
+            QCOMPARE(object["input"].toString(), QString::fromUtf8(line.left(65536)));
             QCOMPARE(object["error"].toString(), answer.mid(1));
         }
     }
@@ -153,7 +160,7 @@ class TestBatchReader : public QObject {
     // taken one by one with a fresh state each.
     void chunking_data() {
         QTest::addColumn<int>("chunkSize");
-        for (const int size : {1, 2, 3, 7, 16, 64, 1 << 16}) {
+        for (const int size : {1, 2, 3, 7, 16, 64, 1 << 16, 1 << 17}) {
             QTest::addRow("chunks of %d", size) << size;
         }
     }
@@ -179,7 +186,7 @@ class TestBatchReader : public QObject {
         QCOMPARE(QByteArray::fromStdString(out), QByteArray::fromStdString(expected));
         QCOMPARE(runner.Lines(), static_cast<std::uint64_t>(lines.size()));
         QCOMPARE(runner.FailedLines(), static_cast<std::uint64_t>(failures));
-        QCOMPARE(failures, 8);
+        QCOMPARE(failures, 9);
     }
 };
 

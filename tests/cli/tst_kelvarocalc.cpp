@@ -514,12 +514,13 @@ class TestKelvaroCalc : public QObject {
             << QStringList{"!'\"\\' is not a valid integer value", form,
                            "!'2003" + QString(QChar(0)) + "' is not a valid integer value", form,
                            "2003-12-06 14:05"};
-        QTest::newRow("very long line")
-            << QByteArray("2003-12-6 14:05\n") + QByteArray(200000, '7') + "-1-1 1\n2002-1-1 0300\n"
+        QTest::newRow("long lines")
+            << QByteArray("2003-12-6 14:05\n") + QByteArray(65530, '7') + "-1-1 1\n" +
+                   QByteArray(200000, '7') + "-1-1 1\n2002-1-1 0300\n"
             << 1
             << QStringList{"2003-12-06 14:05",
-                           "!'" + QString(200000, '7') + "' is not a valid integer value",
-                           "2002-01-01 03:00"};
+                           "!'" + QString(65530, '7') + "' is not a valid integer value",
+                           "!line longer than 65536 bytes", "2002-01-01 03:00"};
     }
     void batch() {
         QFETCH(QByteArray, input);
@@ -537,7 +538,7 @@ class TestKelvaroCalc : public QObject {
                 QCOMPARE(answer.size(), 2);
                 QCOMPARE(answer["error"].toString(), answers[i].mid(1));
                 if (IsValidUtf8(inputs[i])) {
-                    QCOMPARE(answer["input"].toString(), QString::fromUtf8(inputs[i]));
+                    QCOMPARE(answer["input"].toString(), QString::fromUtf8(inputs[i].left(65536)));
                 }
             } else {
                 QVERIFY(HasMomentShape(answer));

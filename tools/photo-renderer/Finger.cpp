@@ -15,9 +15,13 @@ float HalfWidthAt(const FingerShape& f, float v) {
     // Living outlines are never quite straight.
     const float wobble = 1.0f + 0.012f * std::sin(along / 23.0f + static_cast<float>(f.seed)) +
                          0.008f * std::sin(along / 9.0f + 2.0f * static_cast<float>(f.seed));
-    return f.halfWidth * wobble * (1.0f + f.growth * along / 100.0f) *
-           (1.0f + 0.03f * Bump(along - f.distalJoint, 16.0f) +
-            0.045f * Bump(along - f.middleJoint, 22.0f));
+    const float joints =
+        f.palmSide ? -0.025f * Bump(along - f.distalJoint, 9.0f) -
+                         0.03f * Bump(along - f.middleJoint, 10.0f) +
+                         0.015f * Bump(along - (f.distalJoint + f.middleJoint) * 0.5f, 30.0f)
+                   : 0.03f * Bump(along - f.distalJoint, 16.0f) +
+                         0.045f * Bump(along - f.middleJoint, 22.0f);
+    return f.halfWidth * wobble * (1.0f + f.growth * along / 100.0f) * (1.0f + joints);
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ struct FingerShape {
     float middleJoint = 185;
     float baseJoint = 290;
     std::uint32_t seed = 1;
+    // Seen from the palm the joints pinch in at the creases and the pads swell
+    // between them; from the back the knuckles swell.
+    bool palmSide = false;
 };
 
 struct FingerSample {

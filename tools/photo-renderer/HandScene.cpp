@@ -59,6 +59,9 @@ Layout PalmLayout() {
     l.fingers[3] = {{466, 118}, -0.14f, 37, 0.05f, 34, 80, 162, 250, 24};
     l.indexFinger = 0;
     l.middleFinger = 1;
+    for (FingerShape& finger : l.fingers) {
+        finger.palmSide = true;
+    }
     l.webY = 352;
     l.firstPoint = 0;
     return l;

@@ -157,6 +157,9 @@ class NeedlePainter {
         fingers_[0] = {{50, 268}, 0.14f, 60, 0.04f, 52, 170, 330, 480, 41};
         fingers_[1] = {{181, 192}, 0.02f, 68, 0.04f, 60, 185, 360, 520, 42};
         fingers_[2] = {{310, 256}, -0.12f, 60, 0.04f, 52, 165, 330, 480, 43};
+        for (FingerShape& finger : fingers_) {
+            finger.palmSide = true;
+        }
     }
 
     // The fingers behind the middle one over the lawn, in linear light.

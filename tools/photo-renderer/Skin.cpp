@@ -201,7 +201,7 @@ struct Crease {
 
 void AddPalmDetails(SkinPoint& s, const FingerShape& f, const FingerSample& fs) {
     const float a = fs.u / fs.halfWidth;
-    const float across = 1.0f - SmoothStep(0.70f, 0.92f, std::abs(a));
+    const float across = 1.0f - SmoothStep(0.55f, 0.92f, std::abs(a));
     const std::array<Crease, 6> creases{{
         {f.distalJoint, -4.0f, 1.0f},
         {f.distalJoint + 5.0f, -4.0f, 0.4f},

@@ -11,7 +11,8 @@
 namespace kelvaro::testing {
 
 namespace {
-// Catchers armed right now; the watchdog leaves boxes alone while one is.
+// Catchers and modal-window actions armed right now; the watchdog leaves
+// windows alone while a test is dealing with them.
 int armedCatchers = 0;
 }  // namespace
 
@@ -71,12 +72,15 @@ void BoxCatcher::Poll() {
 void WhenShown(std::function<TForm*()> window, std::function<void()> action) {
     auto* poll = new QTimer(QCoreApplication::instance());
     poll->setInterval(10);
+    ++armedCatchers;
     QObject::connect(
         poll, &QTimer::timeout, poll,
         [window = std::move(window), poll, action = std::move(action),
          started = std::chrono::steady_clock::now()] {
             if (std::chrono::steady_clock::now() - started > std::chrono::seconds(20)) {
+                poll->stop();
                 poll->deleteLater();  // never shown: the test itself fails
+                --armedCatchers;
                 return;
             }
             TForm* shown = window();
@@ -87,6 +91,7 @@ void WhenShown(std::function<TForm*()> window, std::function<void()> action) {
             poll->deleteLater();
             const QPointer<TForm> guard(shown);
             action();
+            --armedCatchers;
             if (!guard.isNull() && guard->isVisible()) {
                 guard->close();
                 QFAIL("the window was still open after the test's action");

@@ -1,0 +1,294 @@
+// The picture windows: the marker's tail and blinking dot painted over the
+// photograph, the dot's colour sequence per window and across showings, mouse
+// presses on the picture, BACK against the title-bar close, a failed
+// activation, and the program staying asleep while no picture is shown.
+#include <QScreen>
+#include <QtTest>
+
+#include "Application.h"
+#include "MarkerLayer.h"
+#include "UiTestSupport.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "WindowSet.h"
+
+using namespace kelvaro;
+using namespace kelvaro::testing;
+
+namespace {
+
+const QColor Yellow(255, 255, 0);
+const QColor Red(255, 0, 0);
+const QColor White(255, 255, 255);
+
+TPictureForm* PictureForm(const QString& name) {
+    for (TPictureForm* form : std::array<TPictureForm*, 4>{Form2, Form3, Form4, Form5}) {
+        if (form->objectName() == name) {
+            return form;
+        }
+    }
+    return nullptr;
+}
+
+// Fills the hand-over boxes as the main window does and shows the window;
+// `inside` runs once the window has been activated.
+void ShowWith(TPictureForm* window, const QString& x, const QString& y, const QString& flag,
+              std::function<void()> inside) {
+    window->Edit1->setText(x);
+    window->Edit2->setText(y);
+    window->Edit3->setText(flag);
+    WhenShown(window, std::move(inside));
+    window->ShowModal();
+}
+
+// The window's client area after each of the next `ticks` ticks.
+QList<QImage> GrabTicks(TPictureForm* window, int ticks) {
+    QList<QImage> images;
+    const QMetaObject::Connection grab = QObject::connect(
+        window->Timer1, &QTimer::timeout, window, [&] { images.append(window->grab().toImage()); });
+    [[maybe_unused]] const bool enough =
+        QTest::qWaitFor([&] { return images.size() >= ticks; }, 5000);
+    QObject::disconnect(grab);
+    return images;
+}
+
+// Counts the timer events of the whole program while it lives.
+class TimerEventCounter : public QObject {
+ public:
+    TimerEventCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~TimerEventCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int Count = 0;
+
+ protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Timer) {
+            ++Count;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+class PictureWindowsTest : public QObject {
+    Q_OBJECT
+
+ private slots:
+    void init() {
+        CreateWindowSet(*Application(), StandardWindowSteps());
+        startupAbout_ = Form6;
+    }
+
+    void cleanup() {
+        watchdog_.Check();
+        watchdog_.Resume();
+        TApplication* app = Application();
+        Form6 = nullptr;
+        app->DestroyForm(startupAbout_);
+        app->DestroyForm(Form5);
+        app->DestroyForm(Form4);
+        app->DestroyForm(Form3);
+        app->DestroyForm(Form2);
+        app->DestroyForm(Form1);
+    }
+
+    void marker_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<bool>("tailRight");
+        QTest::newRow("left back, flag 1") << "Form2" << 439 << 136 << "1" << true;
+        QTest::newRow("right back, flag 0") << "Form3" << 49 << 136 << "0" << false;
+        QTest::newRow("left palm, tail past the picture") << "Form4" << 33 << 92 << "0" << false;
+        QTest::newRow("right palm, flag 1") << "Form5" << 444 << 180 << "1" << true;
+        QTest::newRow("flag 2 goes left") << "Form2" << 304 << 74 << "2" << false;
+        QTest::newRow("flag -1 goes left") << "Form5" << 306 << 34 << "-1" << false;
+    }
+    void marker() {
+        QFETCH(QString, window);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(QString, flag);
+        QFETCH(bool, tailRight);
+        TPictureForm* form = PictureForm(window);
+        QVERIFY(form != nullptr);
+        QImage before;
+        QList<QImage> ticks;
+        bool centred = false;
+        QColor colour;
+        ShowWith(form, QString::number(x), QString::number(y), flag, [&] {
+            before = form->grab().toImage();
+            ticks = GrabTicks(form, 3);
+            const QPoint offset =
+                form->geometry().center() - form->screen()->availableGeometry().center();
+            centred = std::abs(offset.x()) <= TForm::FrameWidth &&
+                      std::abs(offset.y()) <= TForm::FrameHeight;
+            colour = form->Color();
+            QTest::mouseClick(form->Button1, Qt::LeftButton);
+        });
+        QCOMPARE(ticks.size(), 3);
+        QVERIFY(centred);
+        QCOMPARE(colour, QColor(219, 203, 196));
+        QCOMPARE(form->Image1->Picture().size(), QSize(490, 418));
+        QCOMPARE(form->PictureLeft, 32);
+        QCOMPARE(form->PictureTop, 80);
+
+        const QPoint point(form->PictureLeft + x, form->PictureTop + y);
+        const int side = tailRight ? 1 : -1;
+        // Nothing is painted before the first tick.
+        QVERIFY(before.pixelColor(point + QPoint(side * 25, 0)) != Yellow);
+        const QColor dots[] = {Red, White, Red};
+        for (int tick = 0; tick < 3; ++tick) {
+            const QImage& image = ticks[tick];
+            QCOMPARE(image.pixelColor(point), dots[tick]);
+            QCOMPARE(image.pixelColor(point + QPoint(1, 1)), dots[tick]);
+            for (const int along : {5, 25, 49}) {
+                for (const int across : {-1, 0, 1}) {
+                    QCOMPARE(image.pixelColor(point + QPoint(side * along, across)), Yellow);
+                }
+                QVERIFY(image.pixelColor(point + QPoint(side * along, 3)) != Yellow);
+            }
+            QVERIFY(image.pixelColor(point + QPoint(side * 52, 0)) != Yellow);
+            QVERIFY(image.pixelColor(point + QPoint(-side * 25, 0)) != Yellow);
+        }
+        if (window == u"Form4") {
+            // The tail runs on over the window's background left of the picture.
+            QVERIFY(point.x() - 40 < form->PictureLeft);
+            QCOMPARE(ticks[0].pixelColor(point + QPoint(-40, 0)), Yellow);
+        }
+    }
+
+    void dotColourGoesOnPerWindowAcrossShowings() {
+        const auto firstDots = [](TPictureForm* form, int ticks) {
+            QStringList colours;
+            ShowWith(form, "100", "100", "0", [&] {
+                const QPoint point(form->PictureLeft + 100, form->PictureTop + 100);
+                for (const QImage& image : GrabTicks(form, ticks)) {
+                    colours << (image.pixelColor(point) == Red     ? "red"
+                                : image.pixelColor(point) == White ? "white"
+                                                                   : "other");
+                }
+                QTest::mouseClick(form->Button1, Qt::LeftButton);
+            });
+            return colours;
+        };
+        QCOMPARE(firstDots(Form2, 1), QStringList{"red"});
+        QCOMPARE(firstDots(Form3, 2), (QStringList{"red", "white"}));
+        QCOMPARE(firstDots(Form2, 2), (QStringList{"white", "red"}));
+        QCOMPARE(firstDots(Form3, 1), QStringList{"red"});
+    }
+
+    void mousePressOnThePicture_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("onPicture");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::newRow("left on the picture") << int(Qt::LeftButton) << true << "120"
+                                             << "210";
+        QTest::newRow("right on the picture") << int(Qt::RightButton) << true << "60"
+                                              << "70";
+        QTest::newRow("middle on the picture") << int(Qt::MiddleButton) << true << "60"
+                                               << "70";
+        QTest::newRow("left outside the picture") << int(Qt::LeftButton) << false << "60"
+                                                  << "70";
+    }
+    void mousePressOnThePicture() {
+        QFETCH(int, button);
+        QFETCH(bool, onPicture);
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QStringList edits;
+        QPoint markerBefore;
+        QPoint markerAfter;
+        ShowWith(Form5, "60", "70", "1", [&] {
+            GrabTicks(Form5, 1);
+            markerBefore = Form5->Marker()->Marker().Point;
+            const auto pressed = static_cast<Qt::MouseButton>(button);
+            if (onPicture) {
+                QTest::mouseClick(Form5->Image1, pressed, {}, QPoint(120, 210));
+            } else {
+                QTest::mouseClick(Form5, pressed, {}, QPoint(10, 60));
+            }
+            GrabTicks(Form5, 1);
+            markerAfter = Form5->Marker()->Marker().Point;
+            edits << Form5->Edit1->text() << Form5->Edit2->text();
+            QTest::mouseClick(Form5->Button1, Qt::LeftButton);
+        });
+        QCOMPARE(edits, (QStringList{x, y}));
+        QCOMPARE(markerBefore, QPoint(32 + 60, 80 + 70));
+        QCOMPARE(markerAfter, markerBefore);
+    }
+
+    void backStopsTheTimerAndTitleBarCloseSleeps() {
+        ShowWith(Form4, "42", "179", "0", [] {
+            GrabTicks(Form4, 1);
+            QTest::keyClick(Form4->Button1, Qt::Key_Return);
+        });
+        QVERIFY(!Form4->isVisible());
+        QVERIFY(!Form4->TimerEnabled());
+        QVERIFY(!Form4->Timer1->isActive());
+
+        ShowWith(Form4, "42", "179", "0", [] {
+            GrabTicks(Form4, 1);
+            Form4->close();
+        });
+        QVERIFY(!Form4->isVisible());
+        // Still enabled, as the title-bar close leaves it, but nothing ticks
+        // while the window cannot be seen.
+        QVERIFY(Form4->TimerEnabled());
+        watchdog_.Pause();
+        {
+            TimerEventCounter timers;
+            QTest::qWait(1200);
+            QCOMPARE(timers.Count, 0);
+        }
+        watchdog_.Resume();
+        int ticks = 0;
+        ShowWith(Form4, "42", "179", "0", [&] {
+            ticks = static_cast<int>(GrabTicks(Form4, 2).size());
+            QTest::mouseClick(Form4->Button1, Qt::LeftButton);
+        });
+        QCOMPARE(ticks, 2);
+    }
+
+    void mainWindowAloneNeverWakes() {
+        Form1->show();
+        QTRY_COMPARE(Application()->ActiveForm(), static_cast<TForm*>(Form1));
+        QCOMPARE(Form1->focusWidget(), Form1->Edit1);
+        watchdog_.Pause();
+        TimerEventCounter timers;
+        QTest::qWait(1200);
+        QCOMPARE(timers.Count, 0);
+    }
+
+    void failedActivationLeavesTheWindowOpen() {
+        BoxCatcher catcher;
+        bool open = false;
+        bool timerRunning = true;
+        QString hand;
+        ShowWith(Form3, "", "", "0", [&] {
+            open = Form3->isVisible();
+            timerRunning = Form3->Timer1->isActive();
+            hand = Form3->StaticText1->text();
+            QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+        });
+        QCOMPARE(catcher.Caught().size(), 1);
+        QCOMPARE(catcher.First().Text, QStringLiteral("'' is not a valid integer value."));
+        QVERIFY(open);
+        QVERIFY(!timerRunning);
+        QCOMPARE(hand, QStringLiteral("right hand"));  // the stored caption, unchanged
+        QVERIFY(!Form3->isVisible());
+    }
+
+ private:
+    ModalWatchdog watchdog_;
+    TForm6* startupAbout_ = nullptr;
+};
+
+KELVARO_UI_TEST_MAIN(PictureWindowsTest)
+#include "tst_picturewindows.moc"

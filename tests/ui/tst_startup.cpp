@@ -1,0 +1,143 @@
+// Start-up: the six windows in order with only the main one shown, the run
+// ending with status 0 when the main window closes, a window that fails to
+// build (one error box, no later windows, no event loop), and the program
+// started without any display.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QtTest>
+
+#include "Application.h"
+#include "Exception.h"
+#include "UiTestSupport.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "WindowSet.h"
+
+using namespace kelvaro;
+using namespace kelvaro::testing;
+
+namespace {
+
+class BrokenPictureForm;
+BrokenPictureForm* BrokenPicture = nullptr;
+
+// Stands for a picture window whose photograph cannot be decoded.
+class BrokenPictureForm : public TForm {
+ public:
+    explicit BrokenPictureForm(QWidget* owner) : TForm(owner) {
+        throw Exception(QStringLiteral("right-back.jpg: not a JPEG file"));
+    }
+};
+
+QList<QWidget*> OurWindows() {
+    QList<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TForm*>(widget) != nullptr) {
+            windows.append(widget);
+        }
+    }
+    return windows;
+}
+
+void DestroyAll(TForm6* startupAbout) {
+    TApplication* app = Application();
+    if (Form6 == startupAbout) {
+        Form6 = nullptr;
+    }
+    app->DestroyForm(Form6);
+    app->DestroyForm(startupAbout);
+    app->DestroyForm(Form5);
+    app->DestroyForm(Form4);
+    app->DestroyForm(Form3);
+    app->DestroyForm(Form2);
+    app->DestroyForm(Form1);
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+ private slots:
+    void cleanup() { watchdog_.Check(); }
+
+    void sixWindowsOnlyTheMainOneShownAndCloseEndsWithZero() {
+        QStringList seen;
+        TForm6* startupAbout = nullptr;
+        QTimer::singleShot(0, [&] {
+            startupAbout = Form6;
+            seen << QString::number(OurWindows().size());
+            for (QWidget* window : OurWindows()) {
+                if (window->isVisible()) {
+                    seen << window->objectName();
+                }
+            }
+            const QList<QWidget*> created{Form1, Form2, Form3, Form4, Form5, Form6};
+            seen << (created.contains(nullptr) ? "missing" : "all created");
+            seen << (Application()->MainForm() == Form1 ? "Form1 is main" : "another is main");
+            Form1->close();
+        });
+        const int status = RunKelvaro(*Application(), StandardWindowSteps());
+        QCOMPARE(status, 0);
+        QCOMPARE(seen, (QStringList{"6", "Form1", "all created", "Form1 is main"}));
+        for (QWidget* window : OurWindows()) {
+            QVERIFY(!window->isVisible());
+        }
+        DestroyAll(startupAbout);
+        QVERIFY(OurWindows().isEmpty());
+    }
+
+    void windowThatFailsToBuildEndsStartUp() {
+        std::vector<WindowStep> steps = StandardWindowSteps();
+        steps[2] = [](TApplication& app) { app.CreateForm(BrokenPicture); };
+        bool loopRan = false;
+        // Should the loop run after all, end it instead of hanging.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [&] {
+            loopRan = true;
+            Form1->close();
+        });
+        guard.start(3000);
+        BoxCatcher catcher;
+        const int status = RunKelvaro(*Application(), steps);
+        QCOMPARE(status, 0);
+        QVERIFY(!loopRan);
+        QCOMPARE(catcher.Caught().size(), 1);
+        QCOMPARE(catcher.First().Text, QStringLiteral("right-back.jpg: not a JPEG file."));
+        QCOMPARE(catcher.First().Icon, QMessageBox::Critical);
+        QVERIFY(Form1 != nullptr && Form2 != nullptr);
+        QVERIFY(BrokenPicture == nullptr);
+        QVERIFY(Form4 == nullptr && Form5 == nullptr && Form6 == nullptr);
+        QVERIFY(!Form1->isVisible());
+        DestroyAll(nullptr);
+    }
+
+    void withoutADisplayItSaysHowToRunIt() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(KELVARO_EXECUTABLE), {QStringLiteral("--ignored")});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(error.count(u'\n'), 1);
+        QVERIFY(error.contains(QStringLiteral("no display")));
+        QVERIFY(error.contains(QStringLiteral("xvfb-run")));
+        QVERIFY(program.readAllStandardOutput().isEmpty());
+    }
+
+ private:
+    ModalWatchdog watchdog_;
+};
+
+KELVARO_UI_TEST_MAIN(StartupTest)
+#include "tst_startup.moc"

@@ -27,11 +27,13 @@ bool Write(std::FILE* stream, std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
 }
 
+int OutputFailed(std::FILE* err) {
+    Write(err, std::string(ProgramName) + ": the output could not be written\n");
+    return ExitFailedLines;
+}
+
 int Finish(std::FILE* out, std::FILE* err, std::string_view text, int status) {
-    if (!Write(out, text) || std::fflush(out) != 0) {
-        Write(err, std::string(ProgramName) + ": the output could not be written\n");
-        return ExitFailedLines;
-    }
+    if (!Write(out, text) || std::fflush(out) != 0) return OutputFailed(err);
     return status;
 }
 
@@ -127,23 +129,20 @@ int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err, const LocalClock& cl
     std::string answers;
     answers.reserve(Block + 4096);
     std::string input(Block / 4, '\0');
-    bool written = true;
     for (;;) {
         const std::size_t count = std::fread(input.data(), 1, input.size(), in);
         if (count == 0) break;
         runner.Feed(std::string_view(input.data(), count), answers);
         if (answers.size() >= Block) {
-            written = written && Write(out, answers);
+            if (!Write(out, answers)) return OutputFailed(err);
             answers.clear();
         }
     }
     const bool readFailed = std::ferror(in) != 0;
     runner.Finish(answers);
-    const int status = runner.FailedLines() == 0 && !readFailed ? ExitDone : ExitFailedLines;
     if (readFailed) Write(err, std::string(ProgramName) + ": standard input could not be read\n");
-    if (!written) answers.clear();
-    const int finished = Finish(out, err, answers, status);
-    return written ? finished : ExitFailedLines;
+    const bool allAccepted = runner.FailedLines() == 0 && !readFailed;
+    return Finish(out, err, answers, allAccepted ? ExitDone : ExitFailedLines);
 }
 
 }  // namespace

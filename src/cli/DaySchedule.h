@@ -31,8 +31,9 @@ SchedulePeriod PeriodOf(std::int32_t dayEntry, std::int32_t doubleHour);
 std::array<SchedulePeriod, PeriodsPerDay> ScheduleOf(std::int32_t dayEntry);
 
 // Text: a heading with the date and day code, then one line per period.
-// JSON: {"date":"2003-12-06","day":"Hl","periods":[{"from":"03:00","to":"04:59",
-//        "hour":"Ka1","meridian":"Lung","woman":{person},"man":{person}}, ...]}
+// JSON: {"date":"2003-12-06","day":"Hl","periods":[{"period":0,"from":"03:00",
+//        "to":"04:59","hour":"Ka1","meridian":"Lung","woman":{person},"man":{person}},
+//        ...]}
 void AppendScheduleText(std::string& out, std::string_view date, std::string_view dayPair,
                         const std::array<SchedulePeriod, PeriodsPerDay>& periods);
 void AppendScheduleJson(std::string& out, std::string_view date, std::string_view dayPair,

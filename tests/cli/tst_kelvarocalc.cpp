@@ -492,6 +492,30 @@ class TestKelvaroCalc : public QObject {
         }
     }
 
+    // A full disk must not pass for success.
+    void outputCannotBeWritten_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("moment") << QStringList{"at", "2003-12-6", "14:05"} << QByteArray();
+        QTest::newRow("batch") << QStringList{"batch"}
+                               << QByteArray("2003-12-6 14:05\n").repeated(5000);
+    }
+    void outputCannotBeWritten() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QProcess process;
+        process.setStandardOutputFile("/dev/full");
+        process.start(QStringLiteral(KELVARO_CALC_PATH), args);
+        QVERIFY(process.waitForStarted());
+        process.write(input);
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardError(),
+                 QByteArray("kelvaro-calc: the output could not be written\n"));
+    }
+
     void batch_data() {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<int>("status");

@@ -431,6 +431,53 @@ class TestKelvaroCalc : public QObject {
         }
     }
 
+    // The text forms say the same as the JSON: one line per period with its
+    // range, hour code, meridian and each person's hand, side and label.
+    void textSchedules_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("heading");
+        QTest::newRow("day") << QStringList{"day", "2004-2-29"} << 1;
+        QTest::newRow("find, both persons")
+            << QStringList{"find", "g70", "--from", "2003-12-1", "--days", "30"} << 0;
+        QTest::newRow("find, man")
+            << QStringList{"find", "E6", "--from", "2061-12-1", "--days", "40", "--person", "man"}
+            << 0;
+    }
+    void textSchedules() {
+        QFETCH(QStringList, args);
+        QFETCH(int, heading);
+        const Run text = RunCalc(args);
+        const Run json = RunCalc(QStringList{"--json"} + args);
+        QCOMPARE(text.Status, 0);
+        QCOMPARE(json.Status, 0);
+        const QJsonArray periods = ParseObject(json.Out)["periods"].toArray();
+        const QList<QByteArray> lines = OutputLines(text.Out);
+        QCOMPARE(lines.size(), heading + periods.size());
+        const auto describe = [](const char* who, const QJsonObject& person) {
+            const QString sideFace = person["side_face"].toString();
+            return QString("%1: %2 hand, %3, %4")
+                .arg(who, sideFace.startsWith('L') ? "left" : "right",
+                     sideFace.endsWith("up") ? "palm" : "back", person["label"].toString());
+        };
+        for (int i = 0; i < periods.size(); ++i) {
+            const QJsonObject period = periods[i].toObject();
+            const QString line = QString::fromUtf8(lines[heading + i]);
+            const QString range = period["from"].toString() + '-' + period["to"].toString();
+            QVERIFY2(line.contains(range + "  " + period["hour"].toString() + "  " +
+                                   period["meridian"].toString()),
+                     qPrintable(line));
+            QCOMPARE(line.contains("Woman:"), period.contains("woman"));
+            QCOMPARE(line.contains("Man:"), period.contains("man"));
+            if (period.contains("woman")) {
+                QVERIFY(line.contains(describe("Woman", period["woman"].toObject())));
+            }
+            if (period.contains("man")) {
+                QVERIFY(line.contains(describe("Man", period["man"].toObject())));
+            }
+            if (period.contains("date")) QVERIFY(line.startsWith(period["date"].toString()));
+        }
+    }
+
     void find_data() {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QDate>("from");

@@ -34,8 +34,10 @@ static_assert(IsPlainText(CycleTables::YearPairs) && IsPlainText(CycleTables::Mo
               IsPlainText(CycleTables::DayPairs) && IsPlainText(CycleTables::HourCodes) &&
               IsPlainText(CycleTables::PointCodes) && NamesArePlain());
 
-// Decimal digits and sign of an integer.
+// Decimal digits and sign of an integer. The numbers of a moment (window,
+// point, picture coordinates) are below 1000 and take the short way.
 std::size_t IntegerLength(std::int32_t value) {
+    if (value >= 0 && value < 1000) return value < 10 ? 1 : value < 100 ? 2 : 3;
     char digits[12];
     return static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr -
                                     digits);
@@ -66,7 +68,15 @@ class Writer {
         Raw(text);
         *at_++ = '"';
     }
-    void Integer(std::int32_t value) { at_ = std::to_chars(at_, at_ + 11, value).ptr; }
+    void Integer(std::int32_t value) {
+        if (value >= 0 && value < 1000) {
+            if (value >= 100) *at_++ = Digit(value / 100);
+            if (value >= 10) *at_++ = Digit(value / 10);
+            *at_++ = Digit(value);
+            return;
+        }
+        at_ = std::to_chars(at_, at_ + 11, value).ptr;
+    }
     void Date(std::int32_t year, std::int32_t month, std::int32_t day) {
         const char text[] = {Digit(year / 1000),
                              Digit(year / 100),

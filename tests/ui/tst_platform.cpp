@@ -29,15 +29,20 @@ class CountingForm : public TForm {
     void FormActivate() override { ++Activations; }
 };
 
-// A control whose mouse handler changes state and then raises.
-class ThrowingControl : public QWidget {
+// An object whose event handler changes state and then raises. (Widgets'
+// own handlers are wrapped where they are connected; this is the dispatch's
+// last line for anything that still escapes.)
+class ThrowingReceiver : public QObject {
  public:
-    using QWidget::QWidget;
-    int Presses = 0;
+    static constexpr QEvent::Type Poke = QEvent::User;
+    int Handled = 0;
 
  protected:
-    void mousePressEvent(QMouseEvent*) override {
-        ++Presses;
+    bool event(QEvent* event) override {
+        if (event->type() != Poke) {
+            return QObject::event(event);
+        }
+        ++Handled;
         throw Exception(QStringLiteral("Handler failed"));
     }
 };
@@ -164,14 +169,12 @@ class PlatformTest : public QObject {
     }
 
     void exceptionInEventHandlerIsShownAndRunGoesOn() {
-        ThrowingControl control;
-        control.resize(50, 50);
-        control.show();
+        ThrowingReceiver receiver;
         BoxCatcher catcher;
-        QTest::mouseClick(&control, Qt::LeftButton);
-        QTest::mouseClick(&control, Qt::LeftButton);
+        QCoreApplication::postEvent(&receiver, new QEvent(ThrowingReceiver::Poke));
+        QCoreApplication::postEvent(&receiver, new QEvent(ThrowingReceiver::Poke));
         QTRY_COMPARE(catcher.Caught().size(), 2);
-        QCOMPARE(control.Presses, 2);
+        QCOMPARE(receiver.Handled, 2);
         QCOMPARE(catcher.First().Text, QStringLiteral("Handler failed."));
         QCOMPARE(catcher.First().Icon, QMessageBox::Critical);
     }

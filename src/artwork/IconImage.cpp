@@ -42,14 +42,12 @@ char HalvedPixel(int row, int column) {
     return (row % 2 == 0 && column % 2 == 1) ? 'y' : '.';
 }
 
+// Whole-pixel enlargement: nearest-neighbour scaling by an integer factor
+// copies every art pixel into a factor x factor block, so edges stay crisp.
+// (Called for every window's icon at start-up, so it must be cheap.)
 QImage Enlarged(const QImage& art, int factor) {
-    QImage image(art.width() * factor, art.height() * factor, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            image.setPixel(x, y, art.pixel(x / factor, y / factor));
-        }
-    }
-    return image;
+    return art.scaled(art.width() * factor, art.height() * factor, Qt::IgnoreAspectRatio,
+                      Qt::FastTransformation);
 }
 
 QImage DrawnArt() {

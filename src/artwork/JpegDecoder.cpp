@@ -60,12 +60,19 @@ class Decompressor {
         jpeg_mem_src(&info_, data, size);
         jpeg_read_header(&info_, TRUE);
         info_.out_color_space = JCS_RGB;
-        jpeg_start_decompress(&info_);
         return true;
     }
 
+    // Called only once the size from the header has been checked, since
+    // libjpeg allocates its working memory here.
     bool ReadPixels(unsigned char* first_line, std::ptrdiff_t stride) {
         if (setjmp(errors_.jump) != 0) {
+            return false;
+        }
+        jpeg_start_decompress(&info_);
+        if (info_.output_width != info_.image_width || info_.output_height != info_.image_height ||
+            info_.output_components != 3) {
+            std::snprintf(errors_.message, sizeof errors_.message, "unexpected output layout");
             return false;
         }
         while (info_.output_scanline < info_.output_height) {
@@ -76,9 +83,9 @@ class Decompressor {
         return true;
     }
 
-    [[nodiscard]] JDIMENSION width() const { return info_.output_width; }
-    [[nodiscard]] JDIMENSION height() const { return info_.output_height; }
-    [[nodiscard]] int components() const { return info_.output_components; }
+    [[nodiscard]] JDIMENSION width() const { return info_.image_width; }
+    [[nodiscard]] JDIMENSION height() const { return info_.image_height; }
+    [[nodiscard]] int components() const { return info_.num_components; }
     [[nodiscard]] const char* message() const { return errors_.message; }
 
  private:

@@ -159,6 +159,41 @@ void AddNail(SkinPoint& s, const FingerShape& f, const FingerSample& fs, float n
     s.gloss += (90.0f - s.gloss) * inside;
 }
 
+// Sparse fine hairs on the back of the base segment, lying along the finger
+// toward the knuckles: one short stroke per cell of a jittered grid.
+float Hairs(const FingerSample& fs, float from, std::uint32_t seed) {
+    const float start = SmoothStep(from, from + 25.0f, fs.v);
+    if (start <= 0.0f) {
+        return 0;
+    }
+    constexpr float CellU = 7.0f;
+    constexpr float CellV = 11.0f;
+    const auto cu = static_cast<std::int32_t>(std::floor(fs.u / CellU));
+    const auto cv = static_cast<std::int32_t>(std::floor(fs.v / CellV));
+    float amount = 0;
+    for (std::int32_t j = cv - 1; j <= cv + 1; ++j) {
+        for (std::int32_t i = cu - 1; i <= cu + 1; ++i) {
+            if (Hash(i, j, seed) > 0.45f) {
+                continue;
+            }
+            const Vec2 root{(static_cast<float>(i) + Hash(i, j, seed + 1)) * CellU,
+                            (static_cast<float>(j) + Hash(i, j, seed + 2)) * CellV};
+            const float angle = (Hash(i, j, seed + 3) - 0.5f) * 0.7f;
+            const Vec2 dir{std::sin(angle), std::cos(angle)};
+            const float length = 6.0f + 6.0f * Hash(i, j, seed + 4);
+            const Vec2 rel = Vec2{fs.u, fs.v} - root;
+            const float along = Dot(rel, dir);
+            if (along < 0.0f || along > length) {
+                continue;
+            }
+            const float side = rel.x * dir.y - rel.y * dir.x + 0.02f * along * along;
+            amount += Line(side, 0.35f) * (1.0f - along / length * 0.6f);
+        }
+    }
+    return Clamp01(amount) * start *
+           (1.0f - SmoothStep(0.55f, 0.8f, std::abs(fs.u / fs.halfWidth)));
+}
+
 }  // namespace
 
 void AddBackDetails(SkinPoint& s, const FingerShape& f, const FingerSample& fs) {
@@ -168,6 +203,8 @@ void AddBackDetails(SkinPoint& s, const FingerShape& f, const FingerSample& fs) 
     const float middle = Wrinkles(fs, f.middleJoint, 0.75f, 17.0f, 4.0f, f.seed * 7 + 2);
     const float wrinkle = Clamp01(distal + middle);
     s.albedo = Mix(s.albedo, s.albedo * Colour{0.66f, 0.52f, 0.48f}, wrinkle * 0.85f);
+    const float hair = Hairs(fs, f.middleJoint + 20.0f, f.seed * 7 + 3);
+    s.albedo = Mix(s.albedo, Colour{0.45f, 0.32f, 0.25f}, hair * 0.35f);
     // Fine criss-cross lines of the skin on the back of the fingers.
     const float cross = std::sin((fs.u * 0.77f + fs.v * 0.64f) * 1.9f) *
                         std::sin((fs.u * -0.77f + fs.v * 0.64f) * 1.7f);

@@ -37,9 +37,9 @@ fuzz:
 	scripts/run-fuzzers build/fuzz $(FUZZ_SECONDS)
 
 bench: deps-test
-	cmake --preset release -DKELVARO_BUILD_BENCH=ON
-	cmake --build --preset release -j $(JOBS)
-	scripts/run-benchmarks build/release
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	scripts/run-benchmarks build/bench
 
 clean:
 	rm -rf build

@@ -70,6 +70,9 @@ void TForm::ShowModal() {
     QEventLoop loop;
     modalLoop_ = &loop;
     setWindowModality(Qt::ApplicationModal);
+    // Every window shown modally centres itself when it is activated; placing
+    // it there before it is mapped keeps it from flashing at its old place.
+    CenterOnScreen();
     show();
     raise();
     activateWindow();

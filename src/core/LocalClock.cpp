@@ -1,7 +1,6 @@
 // The system's local clock and the "yyyy mm dd.hh:mm" picture of a moment.
 #include "LocalClock.h"
 
-#include <cstdio>
 #include <ctime>
 
 namespace kelvaro {
@@ -14,11 +13,40 @@ LocalDateTime SystemLocalNow() {
                          local.tm_min};
 }
 
+namespace {
+
+// Appends value with at least `width` digits (leading zeros), as the picture's
+// fields are; written by hand because batch runs format a moment per line.
+void AppendPadded(std::string& text, std::int32_t signedValue, int width) {
+    std::int64_t value = signedValue;
+    if (value < 0) {
+        text += '-';
+        value = -value;
+    }
+    char digits[12];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0 && count < 11);
+    for (int pad = count; pad < width; ++pad) text += '0';
+    while (count > 0) text += digits[--count];
+}
+
+}  // namespace
+
 std::string FormatNowText(const LocalDateTime& moment) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d %02d %02d.%02d:%02d", static_cast<int>(moment.Year),
-                  static_cast<int>(moment.Month), static_cast<int>(moment.Day),
-                  static_cast<int>(moment.Hour), static_cast<int>(moment.Minute));
+    std::string text;
+    text.reserve(16);
+    AppendPadded(text, moment.Year, 4);
+    text += ' ';
+    AppendPadded(text, moment.Month, 2);
+    text += ' ';
+    AppendPadded(text, moment.Day, 2);
+    text += '.';
+    AppendPadded(text, moment.Hour, 2);
+    text += ':';
+    AppendPadded(text, moment.Minute, 2);
     return text;
 }
 

@@ -369,6 +369,29 @@ class TestEntrySteps : public QObject {
         QCOMPARE(Q(state.NowText), QStringLiteral("2003 12 06.14:05"));
     }
 
+    void nowTextPicture_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("afternoon") << 2003 << 12 << 6 << 14 << 5 << "2003 12 06.14:05";
+        QTest::newRow("midnight") << 2061 << 1 << 1 << 0 << 0 << "2061 01 01.00:00";
+        QTest::newRow("short year") << 999 << 10 << 31 << 23 << 59 << "0999 10 31.23:59";
+        QTest::newRow("long year") << 12345 << 1 << 2 << 3 << 4 << "12345 01 02.03:04";
+    }
+
+    void nowTextPicture() {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(QString, text);
+        QCOMPARE(Q(FormatNowText({year, month, day, hour, minute})), text);
+    }
+
     // The codes change together, and only when DAY (pairs) or TIME (hour code)
     // is accepted.
     void codesChangeOnlyOnTheirStep() {

@@ -54,13 +54,16 @@ FingerSample SampleFinger(const FingerShape& finger, Vec2 point) {
     } else {
         s.distance = std::abs(s.u) - s.halfWidth;
     }
-    const float r2 = std::min(a * a + b * b, 1.0f);
-    // A finger is flatter than a cylinder: soften the sideways tilt a little.
-    a *= 0.9f;
-    b *= 0.9f;
-    const float z = std::sqrt(std::max(1.0f - r2, 0.0f)) + 0.08f;
-    const Vec2 flat = p * a + d * b;
-    s.normal = Normalized(Vec3{flat.x, flat.y, z});
+    // A finger's section is a rounded box rather than a circle: a broad,
+    // gently curved face that turns away quickly toward the sides.
+    constexpr float K = 2.25f;
+    const float r = std::min(std::sqrt(a * a + b * b), 0.999f);
+    const float rk = std::pow(r, K);
+    const float slope =
+        std::min(std::pow(r, K - 1.0f) * std::pow(1.0f - rk, 1.0f / K - 1.0f), 12.0f);
+    const Vec2 towards = r > 1e-4f ? (p * a + d * b) * (1.0f / r) : Vec2{0, 0};
+    const Vec2 flat = towards * (slope * 0.8f);
+    s.normal = Normalized(Vec3{flat.x, flat.y, 1.0f});
     return s;
 }
 

@@ -111,13 +111,21 @@ std::vector<Dot> Dots(const Layout& layout) {
     return dots;
 }
 
+// A clear sky: deep blue overhead, paler and a little greener toward the
+// horizon below the picture, where the haze thickens; faint high veils of
+// cloud, far out of focus.
 Colour SkyAt(Vec2 p) {
     const float t = p.y / static_cast<float>(PictureHeight);
-    const Colour top{0.23f, 0.46f, 0.80f};
-    const Colour bottom{0.58f, 0.75f, 0.93f};
-    Colour c = Mix(top, bottom, std::pow(t, 1.2f));
-    const float haze = Fractal(p.x / 160.0f, p.y / 90.0f, 3, 7) - 0.5f;
-    c = c + Colour{1, 1, 1} * (haze * 0.03f);
+    const float across = p.x / static_cast<float>(PictureWidth);
+    const Colour top{0.30f, 0.52f, 0.84f};
+    const Colour middle{0.48f, 0.68f, 0.91f};
+    const Colour horizon{0.74f, 0.83f, 0.90f};
+    Colour c = t < 0.55f ? Mix(top, middle, SmoothStep(0.0f, 0.55f, t))
+                         : Mix(middle, horizon, SmoothStep(0.55f, 1.25f, t));
+    // The sun is to the upper left: that side of the sky is a little paler.
+    c = Mix(c, Colour{0.62f, 0.76f, 0.93f}, 0.18f * (1.0f - across) * (1.0f - t));
+    const float veil = SmoothStep(0.45f, 0.8f, Fractal(p.x / 220.0f + t * 0.4f, p.y / 70.0f, 4, 7));
+    c = Mix(c, Colour{0.80f, 0.86f, 0.93f}, veil * 0.16f);
     return c;
 }
 
@@ -160,7 +168,7 @@ class HandPainter {
         }
         SkinPoint skin;
         const Colour base =
-            side_ == HandSide::Back ? Colour{0.84f, 0.60f, 0.48f} : Colour{0.88f, 0.63f, 0.54f};
+            side_ == HandSide::Back ? Colour{0.85f, 0.62f, 0.52f} : Colour{0.89f, 0.66f, 0.58f};
         float occlusion = 1.0f;
         Colour c;
         if (front >= 0) {
@@ -183,8 +191,8 @@ class HandPainter {
                     neighbour = std::min(neighbour, samples[i].distance);
                 }
             }
-            occlusion *= 1.0f - 0.45f * std::exp(-std::max(neighbour, 0.0f) / 14.0f) *
-                                    SmoothStep(layout_.webY - 160.0f, layout_.webY, p.y);
+            occlusion *= 1.0f - 0.55f * std::exp(-std::max(neighbour, 0.0f) / 12.0f) *
+                                    SmoothStep(layout_.webY - 230.0f, layout_.webY, p.y);
             occlusion *= 1.0f - 0.25f * SmoothStep(-6.0f, 0.0f, fs.distance) *
                                     SmoothStep(layout_.webY - 80.0f, layout_.webY + 20.0f, p.y);
             c = ShadeSkin(skin, occlusion);
@@ -215,19 +223,33 @@ class HandPainter {
         return d;
     }
 
+    // Marker dots on the skin: slightly uneven outlines with soft edges, the
+    // ink a shade darker toward the rim where it pooled as it dried, each dot
+    // a little different. Lit like the skin, but never so dark that it stops
+    // reading as a red mark.
     Colour PaintDots(Vec2 p, Colour c, Vec3 normal) const {
-        for (const Dot& dot : dots_) {
-            const float distance = Length(p - dot.centre);
-            if (distance > DotRadius + 1.0f) {
+        for (std::size_t i = 0; i < dots_.size(); ++i) {
+            const Vec2 rel = p - dots_[i].centre;
+            const float distance = Length(rel);
+            if (distance > DotRadius + 1.5f) {
                 continue;
             }
-            const float cover = Clamp01(DotRadius + 0.5f - distance);
-            // Paint on the skin: lit like it, but never so dark that it
-            // stops reading as a red mark.
-            const SkinPoint paintPoint{Colour{0.88f, 0.06f, 0.07f}, normal, 0.25f, 50.0f};
-            const Colour paint =
-                Mix(ToLinear(Colour{0.86f, 0.05f, 0.06f}), ShadeSkin(paintPoint, 1.0f), 0.5f);
-            c = Mix(c, paint, cover);
+            const auto seed = static_cast<std::int32_t>(i);
+            const float angle = std::atan2(rel.y, rel.x);
+            const float radius = DotRadius - 0.25f + 0.4f * (Hash(seed, 0, 91) - 0.5f) +
+                                 0.25f * std::sin(angle * 2.0f + 6.0f * Hash(seed, 1, 91)) +
+                                 0.12f * std::sin(angle * 3.0f + 6.0f * Hash(seed, 2, 91));
+            const float cover = SmoothStep(radius + 0.7f, radius - 0.7f, distance);
+            if (cover <= 0.0f) {
+                continue;
+            }
+            const float rim = SmoothStep(radius - 2.2f, radius - 0.4f, distance);
+            const float ink = 0.80f + 0.08f * Hash(seed, 3, 91);
+            const Colour wet{ink * (1.0f - 0.12f * rim), 0.045f + 0.02f * Hash(seed, 4, 91),
+                             0.06f + 0.015f * Hash(seed, 5, 91)};
+            const SkinPoint paintPoint{wet, normal, 0.08f, 30.0f};
+            const Colour paint = Mix(ToLinear(wet), ShadeSkin(paintPoint, 1.0f), 0.55f);
+            c = Mix(c, paint, cover * 0.97f);
         }
         return c;
     }

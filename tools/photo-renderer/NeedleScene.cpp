@@ -78,23 +78,45 @@ Raster Lawn(int width, int height) {
             }
         }
     }
-    Raster blurred = lawn.Blurred(7.0f);
-    // A few soft glints of sunlight on dew, out of focus.
-    for (int i = 0; i < 5; ++i) {
+    Raster blurred = lawn.Blurred(9.0f);
+    // Sunlight glinting on dew and on the edges of blades, far out of focus:
+    // discs the shape of the lens's opening, a little brighter at the rim,
+    // mostly where the lawn is sunlit, more of them toward the top where the
+    // lawn is further away and smaller.
+    for (int i = 0; i < 60; ++i) {
         const float cx = Hash(i, 1, 34) * static_cast<float>(width);
-        const float cy = Hash(i, 2, 34) * static_cast<float>(height) * 0.55f;
-        const float radius = 9.0f + Hash(i, 3, 34) * 10.0f;
-        const float strength = 0.05f + Hash(i, 4, 34) * 0.07f;
+        const float cy = Hash(i, 2, 34) * Hash(i, 7, 34) * static_cast<float>(height) * 0.9f;
+        const float sunlit = Fractal(cx / 70.0f, cy / 60.0f, 2, 36);
+        if (Hash(i, 5, 34) > sunlit * 1.3f) {
+            continue;
+        }
+        const float radius =
+            5.0f + Hash(i, 3, 34) * 12.0f * (0.5f + cy / static_cast<float>(height));
+        const float strength = 0.04f + Hash(i, 4, 34) * 0.10f;
+        const Colour tint =
+            Mix(Colour{0.55f, 0.80f, 0.30f}, Colour{0.95f, 0.95f, 0.70f}, Hash(i, 6, 34));
         for (int y = std::max(0, static_cast<int>(cy - radius - 2));
              y < std::min(height, static_cast<int>(cy + radius + 2)); ++y) {
             for (int x = std::max(0, static_cast<int>(cx - radius - 2));
                  x < std::min(width, static_cast<int>(cx + radius + 2)); ++x) {
-                const float d =
-                    Length(Vec2{static_cast<float>(x) - cx, static_cast<float>(y) - cy});
-                const float disc = Clamp01((radius - d) / 2.0f) * (0.75f + 0.25f * d / radius);
-                blurred.set(x, y,
-                            blurred.at(x, y) + Colour{0.70f, 0.82f, 0.45f} * (disc * strength));
+                const float dx = static_cast<float>(x) + 0.5f - cx;
+                const float dy = static_cast<float>(y) + 0.5f - cy;
+                // A rounded hexagon: a seven-bladed aperture seen closely.
+                const float angle = std::atan2(dy, dx);
+                const float edge = radius * (1.0f - 0.03f * std::cos(7.0f * angle));
+                const float d = Length(Vec2{dx, dy});
+                const float disc = SmoothStep(edge + 1.0f, edge - 1.0f, d) *
+                                   (0.7f + 0.3f * SmoothStep(edge * 0.5f, edge, d));
+                blurred.set(x, y, blurred.at(x, y) + tint * (disc * strength));
             }
+        }
+    }
+    // The light comes from above: the far lawn is brighter than the near one.
+    for (int y = 0; y < height; ++y) {
+        const float t = static_cast<float>(y) / static_cast<float>(height);
+        const float gain = 1.25f - 0.5f * t;
+        for (int x = 0; x < width; ++x) {
+            blurred.set(x, y, blurred.at(x, y) * gain);
         }
     }
     return blurred;
@@ -105,48 +127,77 @@ struct Needle {
     float top = 62;         // top of the handle
     float handleEnd = 150;  // where the coil ends and the bare shaft begins
     float entry = 268;      // where the shaft enters the skin
-    float handleRadius = 4.2f;
-    float shaftRadius = 0.9f;
+    float handleRadius = 4.0f;
+    float shaftRadius = 0.85f;
 };
 
 // Colour and coverage of the needle at a point, or coverage 0.
 struct NeedlePaint {
-    Colour colour;
+    Colour colour;  // linear light
     float cover = 0;
 };
+
+// What polished steel mirrors in a direction: bright sky above, the sunlit
+// lawn around, dark grass below, and the sun itself up to the left.
+Colour Surroundings(Vec3 r) {
+    const Colour sky{1.10f, 1.15f, 1.20f};
+    const Colour horizon{0.55f, 0.62f, 0.52f};
+    const Colour lawn{0.10f, 0.22f, 0.04f};
+    const Colour ground{0.015f, 0.04f, 0.01f};
+    Colour c = r.y < 0.0f ? Mix(horizon, sky, SmoothStep(0.0f, 0.45f, -r.y))
+                          : Mix(Mix(horizon, lawn, SmoothStep(0.0f, 0.15f, r.y)), ground,
+                                SmoothStep(0.15f, 0.7f, r.y));
+    // Toward the camera's side lies the photographer, dark.
+    c = Mix(c, Colour{0.04f, 0.04f, 0.04f}, SmoothStep(0.4f, 0.95f, r.z) * 0.6f);
+    const Vec3 sun = Normalized(Vec3{-0.62f, -0.2f, 0.76f});
+    c = c + Colour{3.0f, 2.9f, 2.6f} * std::pow(std::max(Dot(r, sun), 0.0f), 40.0f);
+    return c;
+}
+
+// A steel surface with the given normal, seen from straight in front.
+Colour Steel(Vec3 n, float occlusion) {
+    const Vec3 r = Normalized(Vec3{2.0f * n.z * n.x, 2.0f * n.z * n.y, 2.0f * n.z * n.z - 1.0f});
+    const Colour tint{0.62f, 0.62f, 0.64f};
+    return Surroundings(r) * tint * occlusion + Colour{0.03f, 0.035f, 0.03f};
+}
 
 NeedlePaint PaintNeedle(const Needle& n, Vec2 p) {
     NeedlePaint paint;
     const float dx = p.x - n.x;
-    if (p.y >= n.top && p.y < n.handleEnd) {
-        // The handle: a wire coil around the shaft, a small cylinder.
+    if (p.y >= n.top - n.handleRadius && p.y < n.handleEnd) {
+        // The handle: fine wire wound round the shaft in a tight helix. Each
+        // turn is a small round wire of its own, so it catches its own
+        // highlight; the gaps between turns stay dark.
         const float a = dx / n.handleRadius;
-        if (std::abs(a) > 1.2f) {
+        // The top ends in a rounded knot of wire.
+        const float capDrop = p.y < n.top ? (n.top - p.y) / n.handleRadius : 0.0f;
+        const float halfWidth = std::sqrt(std::max(1.0f - capDrop * capDrop, 0.0f));
+        if (std::abs(a) > halfWidth + 0.3f) {
             return paint;
         }
-        paint.cover = Clamp01((1.0f - std::abs(a)) * n.handleRadius + 0.5f);
-        const float nz = std::sqrt(std::max(1.0f - a * a, 0.0f));
-        const float coil = 0.5f + 0.5f * std::sin(2.0f * Pi * (p.y + a * 0.9f) / 1.7f);
-        const float light = 0.35f + 0.55f * Clamp01(-a * 0.6f + nz * 0.6f);
-        const float glint = std::pow(Clamp01(1.0f - std::abs(a + 0.35f) * 3.0f), 3.0f) * 0.8f;
-        Colour metal{0.72f, 0.72f, 0.74f};
-        paint.colour = metal * (light * (0.7f + 0.3f * coil)) + Colour{1, 1, 1} * (glint * coil);
+        paint.cover = Clamp01((halfWidth - std::abs(a)) * n.handleRadius + 0.5f);
+        const float across = halfWidth > 0.05f ? Clamp01(std::abs(a) / halfWidth) : 1.0f;
+        const float nz = std::sqrt(std::max(1.0f - across * across, 0.0f));
+        constexpr float Pitch = 1.55f;
+        const float phase = (p.y + a * 0.5f) / Pitch;
+        const float w = (phase - std::floor(phase) - 0.5f) * 2.0f;  // -1..1 across one turn
+        const float wz = std::sqrt(std::max(1.0f - w * w, 0.0f));
+        Vec3 normal{(a < 0 ? -across : across) * 0.9f, w * 0.75f - capDrop * 0.8f, nz * wz + 0.15f};
+        normal = Normalized(normal);
+        const float groove = 0.35f + 0.65f * SmoothStep(0.0f, 0.5f, wz);
+        paint.colour = Steel(normal, groove);
         return paint;
     }
     if (p.y >= n.handleEnd && p.y < n.entry + 1.0f) {
         const float a = dx / n.shaftRadius;
         paint.cover =
             Clamp01((n.shaftRadius + 0.5f) - std::abs(dx)) * Clamp01(n.entry + 1.0f - p.y);
-        const float light = 0.45f + 0.5f * Clamp01(1.0f - std::abs(a + 0.4f));
-        paint.colour =
-            Colour{0.78f, 0.79f, 0.82f} * light + Colour{0.25f, 0.25f, 0.25f} * Clamp01(-a);
+        const float across = Clamp01(std::abs(a));
+        const Vec3 normal =
+            Normalized(Vec3{(a < 0 ? -across : across), 0.0f,
+                            std::sqrt(std::max(1.0f - across * across, 0.0f)) + 0.1f});
+        paint.colour = Steel(normal, 1.0f);
         return paint;
-    }
-    if (p.y >= n.top - 3.0f && p.y < n.top) {
-        // A rounded cap of wire at the top of the coil.
-        const float d = Length(Vec2{dx, p.y - n.top});
-        paint.cover = Clamp01(n.handleRadius + 0.5f - d);
-        paint.colour = Colour{0.60f, 0.60f, 0.63f};
     }
     return paint;
 }
@@ -187,7 +238,7 @@ class NeedlePainter {
         // They stand further back, out of the light, and in the shadow of
         // the middle finger.
         const float occlusion =
-            0.8f * (1.0f - 0.45f * std::exp(-std::max(middle.distance, 0.0f) / 12.0f));
+            0.68f * (1.0f - 0.45f * std::exp(-std::max(middle.distance, 0.0f) / 12.0f));
         return ShadeSkin(skin, occlusion);
     }
 
@@ -219,8 +270,12 @@ class NeedlePainter {
             c = ShadeSkin(skin, occlusion);
         }
         const NeedlePaint needle = PaintNeedle(needle_, p);
-        cover = cover + (1.0f - cover) * needle.cover;
-        return Mix(c, ToLinear(needle.colour), needle.cover);
+        if (cover == 0.0f) {
+            // Over the lawn: the needle's own colour, covering part of it.
+            cover = needle.cover;
+            return needle.colour;
+        }
+        return Mix(c, needle.colour, needle.cover);
     }
 
  private:
@@ -260,15 +315,25 @@ Raster RenderNeedle(int width, int height) {
                    static_cast<std::size_t>(x)] = cover * Share;
         }
     }
-    // The fingers behind lie just outside the sharp zone.
-    const Raster soft = behind.Blurred(1.4f);
-    Raster picture(width, height);
+    // The fingers behind lie outside the sharp zone, and so, at so short a
+    // distance, does the middle finger's lower part, which comes toward the
+    // lens.
+    const Raster soft = behind.Blurred(2.6f);
+    Raster composed(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const float cover =
                 covers[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
                        static_cast<std::size_t>(x)];
-            picture.set(x, y, ToDisplay(soft.at(x, y) * (1.0f - cover) + front.at(x, y)));
+            composed.set(x, y, soft.at(x, y) * (1.0f - cover) + front.at(x, y));
+        }
+    }
+    const Raster near = composed.Blurred(2.4f);
+    Raster picture(width, height);
+    for (int y = 0; y < height; ++y) {
+        const float defocus = SmoothStep(330.0f, 477.0f, static_cast<float>(y));
+        for (int x = 0; x < width; ++x) {
+            picture.set(x, y, ToDisplay(Mix(composed.at(x, y), near.at(x, y), defocus)));
         }
     }
     return picture;

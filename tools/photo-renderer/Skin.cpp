@@ -56,57 +56,116 @@ Colour ShadeSkin(const SkinPoint& s, float occlusion) {
     Colour c = albedo * (diffuse * keyColour * std::sqrt(occlusion) + ambient * occlusion);
     // Thin edges against the bright sky let some red light through.
     const float edge = 1.0f - Clamp01(n.z);
-    c = c + albedo * Colour{0.16f, 0.05f, 0.03f} * (edge * edge * edge * occlusion);
+    c = c + albedo * Colour{0.11f, 0.045f, 0.03f} * (edge * edge * edge * occlusion);
     // Sheen: a broad soft lobe, a tighter one, and the sky mirrored at grazing angles.
     const float nh = std::max(Dot(n, HalfVector), 0.0f);
     const float fresnel = 0.03f + 0.97f * std::pow(edge, 5.0f);
     const float spec = (0.035f * std::pow(nh, 8.0f) + s.shine * std::pow(nh, s.gloss)) *
                        (0.6f + fresnel * 4.0f) * occlusion;
     c = c + keyColour * spec;
-    c = c + Colour{0.35f, 0.45f, 0.65f} * (fresnel * 0.22f * occlusion);
+    c = c + Colour{0.35f, 0.45f, 0.65f} * ((fresnel * 0.10f + s.mirror) * occlusion);
     return c;
 }
 
-// Blotches, pores and fine creases of the skin's surface, redder toward the
-// knuckles and the tip.
+// The skin's colour is never even: broad patches of redder and yellower skin,
+// a finer mottle, pores that are pits without sheen, and a mesh of fine lines
+// that catches the light. Tips, sides and knuckles are redder, where the skin
+// is thin or the blood lies close under it.
 void AddSkinTexture(SkinPoint& s, Vec2 p, const FingerShape& f, const FingerSample& fs) {
-    const float blotch = Fractal(p.x / 18.0f, p.y / 18.0f, 3, f.seed) - 0.5f;
-    const float mottle = Fractal(p.x / 5.0f, p.y / 5.0f, 2, f.seed + 1) - 0.5f;
-    const float pores = Hash(static_cast<std::int32_t>(std::floor(p.x * 1.3f)),
-                             static_cast<std::int32_t>(std::floor(p.y * 1.3f)), f.seed + 2) -
-                        0.5f;
-    s.albedo = s.albedo * (1.0f + blotch * 0.08f + mottle * 0.04f + pores * 0.03f);
-    s.albedo = Mix(s.albedo, s.albedo * Colour{1.03f, 0.93f, 0.92f}, Clamp01(blotch * 2.0f + 0.3f));
+    const float redness = Fractal(p.x / 26.0f, p.y / 22.0f, 3, f.seed) - 0.5f;
+    const float bright = Fractal(p.x / 8.0f, p.y / 8.0f, 3, f.seed + 1) - 0.5f;
+    const float speckle = Fractal(p.x / 2.2f, p.y / 2.2f, 2, f.seed + 4) - 0.5f;
+    s.albedo = s.albedo * (1.0f + bright * 0.09f + speckle * 0.06f);
+    s.albedo =
+        s.albedo * Colour{1.0f + redness * 0.10f, 1.0f - redness * 0.14f, 1.0f - redness * 0.16f};
+    // Pores: one pit per cell of a jittered grid.
+    constexpr float Cell = 2.3f;
+    const float cx = p.x / Cell;
+    const float cy = p.y / Cell;
+    const auto ix = static_cast<std::int32_t>(std::floor(cx));
+    const auto iy = static_cast<std::int32_t>(std::floor(cy));
+    float pit = 0;
+    for (std::int32_t j = iy - 1; j <= iy + 1; ++j) {
+        for (std::int32_t i = ix - 1; i <= ix + 1; ++i) {
+            const float px = static_cast<float>(i) + Hash(i, j, f.seed + 2);
+            const float py = static_cast<float>(j) + Hash(i, j, f.seed + 5);
+            const float dx = (cx - px) * Cell;
+            const float dy = (cy - py) * Cell;
+            pit = std::max(pit, std::exp(-(dx * dx + dy * dy) / 0.25f) * Hash(j, i, f.seed + 6));
+        }
+    }
+    s.albedo = s.albedo * (1.0f - pit * 0.12f);
+    // The fine mesh of lines: two crossing families, bent by noise.
+    const float warp = Fractal(p.x / 12.0f, p.y / 12.0f, 2, f.seed + 8) * 6.0f;
+    const float mesh1 = std::sin((fs.u * 0.80f + fs.v * 0.60f + warp) * 1.7f);
+    const float mesh2 = std::sin((fs.u * -0.70f + fs.v * 0.71f + warp * 0.7f) * 1.45f);
+    const float mesh =
+        std::pow(std::max(mesh1, 0.0f), 8.0f) + std::pow(std::max(mesh2, 0.0f), 8.0f);
+    s.albedo = s.albedo * (1.0f - mesh * 0.035f);
+    const float a = fs.u / fs.halfWidth;
     const float knuckles = SmoothStep(f.middleJoint - 40.0f, f.baseJoint + 60.0f, fs.v);
-    const float tip = 1.0f - SmoothStep(0.0f, f.capLength * 1.5f, fs.v);
-    s.albedo = Mix(s.albedo, s.albedo * Colour{1.02f, 0.90f, 0.88f}, knuckles * 0.5f + tip * 0.4f);
-    // Pores catch the highlight unevenly.
-    s.shine *= 0.7f + 0.6f * Hash(static_cast<std::int32_t>(std::floor(p.x * 2.0f)),
-                                  static_cast<std::int32_t>(std::floor(p.y * 2.0f)), f.seed + 3);
+    const float tip = 1.0f - SmoothStep(0.0f, f.capLength * 1.6f, fs.v);
+    const float sides = SmoothStep(0.55f, 1.0f, std::abs(a));
+    s.albedo = Mix(s.albedo, s.albedo * Colour{1.02f, 0.87f, 0.85f},
+                   Clamp01(knuckles * 0.35f + tip * 0.55f + sides * 0.35f));
+    // Pores and lines dull the sheen; elsewhere it comes and goes with the
+    // skin's oiliness.
+    const float oil = 0.55f + 0.9f * Fractal(p.x / 6.0f, p.y / 6.0f, 2, f.seed + 3);
+    s.shine *= oil * (1.0f - pit * 0.8f) * (1.0f - mesh * 0.4f);
 }
 
 namespace {
 
-// Curved folds of loose skin over a joint: thin dark lines arching across
-// the finger, bent and broken up by noise, fading away from the joint.
-float Wrinkles(const FingerSample& fs, float centre, float reach, float spread, float spacing,
-               std::uint32_t seed) {
+// Folds of loose skin over a joint. Each fold is a groove of its own: it
+// arches across the finger, wanders, has its own length, depth and offset,
+// and the folds are longest and deepest in the middle of the joint and
+// shorter toward its ends, so together they make an eye-shaped patch.
+struct Folds {
+    float groove = 0;  // 0..1, how much of a groove's bottom is here
+    float slope = 0;   // tilt along the finger from the rolled skin
+};
+
+Folds JointFolds(const FingerSample& fs, float centre, float halfSpan, float reach, float spacing,
+                 float depth, std::uint32_t seed) {
+    Folds folds;
     const float a = fs.u / fs.halfWidth;
-    const float mask =
-        Line(fs.v - centre, spread) * (1.0f - SmoothStep(reach * 0.6f, reach, std::abs(a)));
-    if (mask < 0.01f) {
-        return 0;
+    if (std::abs(fs.v - centre) > halfSpan + spacing * 2.0f || std::abs(a) > reach * 1.3f) {
+        return folds;
     }
-    const float warp = (Fractal(fs.u / 20.0f, fs.v / 14.0f, 2, seed) - 0.5f) * spacing * 1.1f;
-    // The folds crowd together toward the sides of the joint, like an eye.
-    const float squeeze = 1.0f - 0.55f * (a / reach) * (a / reach);
-    const float phase = ((fs.v - centre) / squeeze + warp + 3.0f * a * a) / spacing;
-    const float band = std::floor(phase);
-    const float line = std::pow(std::abs(std::cos(Pi * (phase - 0.5f))), 6.0f);
-    const float broken =
-        SmoothStep(0.30f, 0.62f, ValueNoise(fs.u / 9.0f + band * 7.3f, band * 1.7f, seed + 1));
-    const float strength = 0.5f + 0.5f * Hash(static_cast<std::int32_t>(band), 0, seed + 2);
-    return Clamp01(line * broken * strength * mask);
+    const auto nearest = static_cast<std::int32_t>(std::floor((fs.v - centre) / spacing));
+    for (std::int32_t k = nearest - 2; k <= nearest + 2; ++k) {
+        const float jitter = (Hash(k, 1, seed) - 0.5f) * spacing * 0.7f;
+        const float at = centre + static_cast<float>(k) * spacing + jitter;
+        const float offset = (at - centre) / halfSpan;
+        if (std::abs(offset) > 1.0f) {
+            continue;
+        }
+        const float middle = 1.0f - offset * offset;
+        const float length = reach * (0.35f + 0.65f * middle) * (0.7f + 0.5f * Hash(k, 2, seed));
+        const float shift = (Hash(k, 3, seed) - 0.5f) * 0.3f;
+        const float along = (a - shift) / length;
+        if (std::abs(along) > 1.0f) {
+            continue;
+        }
+        // Folds bow toward the tip at their ends, more so away from the middle.
+        const float bow =
+            (2.0f + 3.0f * std::abs(offset)) * along * along * (offset < 0.0f ? 1.0f : -0.4f);
+        const float wander =
+            (ValueNoise(fs.u / 13.0f, static_cast<float>(k) * 3.1f, seed + 4) - 0.5f) * spacing *
+            0.6f;
+        const float d = fs.v - (at + bow + wander);
+        const float ends = 1.0f - SmoothStep(0.45f, 1.0f, std::abs(along));
+        const float strength =
+            depth * (0.45f + 0.55f * middle) * (0.6f + 0.4f * Hash(k, 5, seed)) * ends;
+        // Thinner and fainter in places, like a real crease.
+        const float patchy =
+            0.55f + 0.45f * ValueNoise(fs.u / 4.0f, static_cast<float>(k) * 5.3f, seed + 6);
+        folds.groove += strength * patchy * Line(d, 0.75f + 0.45f * middle);
+        const float w = spacing * 0.5f;
+        folds.slope += strength * (d / w) * std::exp(-(d * d) / (w * w));
+    }
+    folds.groove = Clamp01(folds.groove);
+    return folds;
 }
 
 // The nail: a glossy plate from the tip to the cuticle, pale free edge on
@@ -142,8 +201,8 @@ void AddNail(SkinPoint& s, const FingerShape& f, const FingerSample& fs, float n
     // Near the sides and the cuticle the nail lies on redder skin.
     nail = Mix(nail, Colour{0.90f, 0.62f, 0.60f},
                SmoothStep(0.3f, 0.9f, std::abs(a) / nailHalf) * 0.5f);
-    const float freeEdge = 1.0f - SmoothStep(1.5f, 3.5f, fs.v - top);
-    nail = Mix(nail, Colour{0.97f, 0.92f, 0.86f}, freeEdge);
+    const float freeEdge = 1.0f - SmoothStep(1.0f, 2.8f, fs.v - top);
+    nail = Mix(nail, Colour{0.94f, 0.88f, 0.80f}, freeEdge * 0.75f);
     // The pink-white line where the nail leaves the skin.
     nail = Mix(nail, Colour{0.86f, 0.60f, 0.58f}, Line(fs.v - top - 4.5f, 1.0f) * 0.5f);
     const float lunula =
@@ -155,8 +214,14 @@ void AddNail(SkinPoint& s, const FingerShape& f, const FingerSample& fs, float n
     // The plate curves more across than the finger under it.
     const Vec3 curved = Normalized(s.normal + Vec3{a * 0.35f, 0, 0});
     s.normal = Normalized(s.normal + (curved + s.normal * -1.0f) * inside);
-    s.shine += (0.6f - s.shine) * inside;
-    s.gloss += (90.0f - s.gloss) * inside;
+    s.shine += (0.25f - s.shine) * inside;
+    s.gloss += (70.0f - s.gloss) * inside;
+    // The sky mirrored in the plate: a soft band down its lit side, broken
+    // where the plate's lengthwise ridges bend it.
+    const float band = std::exp(-std::pow((a / nailHalf + 0.38f) / 0.2f, 2.0f)) *
+                       SmoothStep(top + 3.0f, top + 10.0f, fs.v) *
+                       (1.0f - SmoothStep(cuticle - 9.0f, cuticle - 2.0f, fs.v));
+    s.mirror += (0.08f + band * (0.28f + ridges * 0.6f)) * inside;
 }
 
 // Sparse fine hairs on the back of the base segment, lying along the finger
@@ -199,17 +264,17 @@ float Hairs(const FingerSample& fs, float from, std::uint32_t seed) {
 void AddBackDetails(SkinPoint& s, const FingerShape& f, const FingerSample& fs) {
     const Vec2 down = {0, 1};
     AddNail(s, f, fs, f.capLength + 11.0f);
-    const float distal = Wrinkles(fs, f.distalJoint, 0.55f, 7.0f, 3.4f, f.seed * 7 + 1);
-    const float middle = Wrinkles(fs, f.middleJoint, 0.75f, 17.0f, 4.0f, f.seed * 7 + 2);
-    const float wrinkle = Clamp01(distal + middle);
-    s.albedo = Mix(s.albedo, s.albedo * Colour{0.66f, 0.52f, 0.48f}, wrinkle * 0.85f);
-    const float hair = Hairs(fs, f.middleJoint + 20.0f, f.seed * 7 + 3);
-    s.albedo = Mix(s.albedo, Colour{0.45f, 0.32f, 0.25f}, hair * 0.35f);
-    // Fine criss-cross lines of the skin on the back of the fingers.
-    const float cross = std::sin((fs.u * 0.77f + fs.v * 0.64f) * 1.9f) *
-                        std::sin((fs.u * -0.77f + fs.v * 0.64f) * 1.7f);
-    s.albedo = s.albedo * (1.0f + cross * 0.018f);
-    // The knuckles bulge toward the camera and are a little redder.
+    const Folds distal =
+        JointFolds(fs, f.distalJoint + 2.0f, 9.0f, 0.5f, 3.6f, 0.55f, f.seed * 7 + 1);
+    const Folds middle = JointFolds(fs, f.middleJoint, 20.0f, 0.72f, 4.6f, 0.9f, f.seed * 7 + 2);
+    const float groove = Clamp01(distal.groove + middle.groove);
+    s.albedo = Mix(s.albedo, s.albedo * Colour{0.74f, 0.58f, 0.55f}, groove * 0.7f);
+    s.shine *= 1.0f - groove * 0.7f;
+    Tilt(s, down, (distal.slope + middle.slope) * 0.28f);
+    const float hair = Hairs(fs, f.middleJoint + 25.0f, f.seed * 7 + 3);
+    s.albedo = Mix(s.albedo, s.albedo * Colour{0.72f, 0.62f, 0.58f}, hair * 0.35f);
+    // The knuckles bulge toward the camera; their skin is rougher, redder and
+    // a little darker.
     const float a = fs.u / fs.halfWidth;
     const float acrossFade = std::max(0.0f, 1.0f - a * a);
     const float middleAlong = (fs.v - f.middleJoint) / 24.0f;
@@ -221,7 +286,7 @@ void AddBackDetails(SkinPoint& s, const FingerShape& f, const FingerSample& fs) 
     const float knuckle =
         (std::exp(-middleAlong * middleAlong) + 0.5f * std::exp(-distalAlong * distalAlong)) *
         acrossFade;
-    s.albedo = Mix(s.albedo, s.albedo * Colour{1.0f, 0.86f, 0.84f}, Clamp01(knuckle) * 0.35f);
+    s.albedo = Mix(s.albedo, s.albedo * Colour{0.97f, 0.80f, 0.78f}, Clamp01(knuckle) * 0.45f);
 }
 
 namespace {

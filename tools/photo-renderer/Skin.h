@@ -14,6 +14,7 @@ struct SkinPoint {
     Vec3 normal;          // unit surface normal
     float shine = 0.06f;  // strength of the sharp highlight
     float gloss = 30.0f;  // its tightness
+    float mirror = 0;     // how much of the sky a smooth surface reflects
 };
 
 // Lights a point: a warm key light from the upper left and in front, whose

@@ -1,5 +1,6 @@
 // Local coordinates on a finger and an approximate rounded-surface normal:
-// a cylinder along the finger that closes into a half ellipsoid at the tip.
+// a tube of rounded-box section along the finger that closes into a rounded
+// cap at the tip.
 #include "Finger.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ FingerSample SampleFinger(const FingerShape& finger, Vec2 point) {
     }
     // A finger's section is a rounded box rather than a circle: a broad,
     // gently curved face that turns away quickly toward the sides.
-    constexpr float K = 2.25f;
+    const float K = finger.palmSide ? 2.05f : 2.3f;
     const float r = std::min(std::sqrt(a * a + b * b), 0.999f);
     const float rk = std::pow(r, K);
     const float slope =

@@ -116,7 +116,14 @@ Raster Lawn(int width, int height) {
         const float t = static_cast<float>(y) / static_cast<float>(height);
         const float gain = 1.25f - 0.5f * t;
         for (int x = 0; x < width; ++x) {
-            blurred.set(x, y, blurred.at(x, y) * gain);
+            // Patches of sun and shade, and blades turned yellow here and there.
+            const float fx = static_cast<float>(x);
+            const float fy = static_cast<float>(y);
+            const float sun = Fractal(fx / 90.0f, fy / 70.0f, 3, 37);
+            const float dry = SmoothStep(0.55f, 0.8f, Fractal(fx / 50.0f, fy / 40.0f, 2, 38));
+            Colour c = blurred.at(x, y) * (gain * (0.6f + 0.8f * sun));
+            c = Mix(c, c * Colour{1.45f, 1.1f, 0.7f}, dry * 0.5f);
+            blurred.set(x, y, c);
         }
     }
     return blurred;
@@ -205,9 +212,9 @@ NeedlePaint PaintNeedle(const Needle& n, Vec2 p) {
 class NeedlePainter {
  public:
     NeedlePainter() {
-        fingers_[0] = {{50, 268}, 0.14f, 60, 0.04f, 52, 170, 330, 480, 41};
-        fingers_[1] = {{181, 192}, 0.02f, 68, 0.04f, 60, 185, 360, 520, 42};
-        fingers_[2] = {{310, 256}, -0.12f, 60, 0.04f, 52, 165, 330, 480, 43};
+        fingers_[0] = {{50, 262}, 0.14f, 58, 0.05f, 68, 175, 330, 480, 41};
+        fingers_[1] = {{181, 186}, 0.02f, 66, 0.05f, 80, 192, 360, 520, 42};
+        fingers_[2] = {{310, 250}, -0.12f, 58, 0.05f, 68, 170, 330, 480, 43};
         for (FingerShape& finger : fingers_) {
             finger.palmSide = true;
         }
@@ -238,7 +245,7 @@ class NeedlePainter {
         // They stand further back, out of the light, and in the shadow of
         // the middle finger.
         const float occlusion =
-            0.68f * (1.0f - 0.45f * std::exp(-std::max(middle.distance, 0.0f) / 12.0f));
+            0.56f * (1.0f - 0.5f * std::exp(-std::max(middle.distance, 0.0f) / 16.0f));
         return ShadeSkin(skin, occlusion);
     }
 

@@ -94,7 +94,8 @@ void AddSkinTexture(SkinPoint& s, Vec2 p, const FingerShape& f, const FingerSamp
             pit = std::max(pit, std::exp(-(dx * dx + dy * dy) / 0.25f) * Hash(j, i, f.seed + 6));
         }
     }
-    s.albedo = s.albedo * (1.0f - pit * 0.12f);
+    // The palm side has ridges rather than open pores.
+    s.albedo = s.albedo * (1.0f - pit * (f.palmSide ? 0.05f : 0.12f));
     // The fine mesh of lines: two crossing families, bent by noise.
     const float warp = Fractal(p.x / 12.0f, p.y / 12.0f, 2, f.seed + 8) * 6.0f;
     const float mesh1 = std::sin((fs.u * 0.80f + fs.v * 0.60f + warp) * 1.7f);
@@ -172,7 +173,9 @@ Folds JointFolds(const FingerSample& fs, float centre, float halfSpan, float rea
 // top, a hint of lunula at the base, folds of skin around its sides and base.
 void AddNail(SkinPoint& s, const FingerShape& f, const FingerSample& fs, float nailLength) {
     const float a = fs.u / fs.halfWidth;
-    const float nailHalf = 0.66f;
+    // The plate is a little narrower at its base than across its middle.
+    const float nailHalf =
+        0.66f - 0.05f * SmoothStep(nailLength * 0.45f, nailLength, std::max(fs.v, 0.0f));
     const float rim = f.capLength * (1.0f - std::sqrt(std::max(1.0f - a * a, 0.0f)));
     const float top = rim + 2.0f;
     const float edgeBend = (a / nailHalf) * (a / nailHalf);
@@ -197,19 +200,21 @@ void AddNail(SkinPoint& s, const FingerShape& f, const FingerSample& fs, float n
         return;
     }
     const float t = Clamp01((fs.v - top) / std::max(cuticle - top, 1.0f));
-    Colour nail{0.93f, 0.71f, 0.67f};
+    Colour nail{0.91f, 0.65f, 0.61f};
     // Near the sides and the cuticle the nail lies on redder skin.
-    nail = Mix(nail, Colour{0.90f, 0.62f, 0.60f},
+    nail = Mix(nail, Colour{0.86f, 0.56f, 0.53f},
                SmoothStep(0.3f, 0.9f, std::abs(a) / nailHalf) * 0.5f);
-    const float freeEdge = 1.0f - SmoothStep(1.0f, 2.8f, fs.v - top);
-    nail = Mix(nail, Colour{0.94f, 0.88f, 0.80f}, freeEdge * 0.75f);
+    const float freeEdge = 1.0f - SmoothStep(0.8f, 2.4f, fs.v - top);
+    nail = Mix(nail, Colour{0.93f, 0.87f, 0.79f}, freeEdge * 0.6f);
     // The pink-white line where the nail leaves the skin.
-    nail = Mix(nail, Colour{0.86f, 0.60f, 0.58f}, Line(fs.v - top - 4.5f, 1.0f) * 0.5f);
-    const float lunula =
-        SmoothStep(0.72f, 0.95f, t) * (1.0f - SmoothStep(0.25f, 0.55f, std::abs(a)));
-    nail = Mix(nail, Colour{0.96f, 0.86f, 0.82f}, lunula * 0.55f);
-    const float ridges = ValueNoise(fs.u * 0.8f, fs.v * 0.04f, f.seed + 9) - 0.5f;
-    nail = nail * (1.0f + ridges * 0.05f);
+    nail = Mix(nail, Colour{0.84f, 0.56f, 0.54f}, Line(fs.v - top - 3.8f, 1.0f) * 0.35f);
+    // The lunula: a pale half moon at the base, its edge an arc.
+    const float across = a / nailHalf;
+    const float lunula = SmoothStep(-0.04f, 0.04f, t - (0.80f + 0.13f * across * across)) *
+                         (1.0f - SmoothStep(0.55f, 0.8f, std::abs(across)));
+    nail = Mix(nail, Colour{0.95f, 0.84f, 0.80f}, lunula * 0.6f);
+    const float ridges = ValueNoise(fs.u * 0.6f, fs.v * 0.04f, f.seed + 9) - 0.5f;
+    nail = nail * (1.0f + ridges * 0.03f);
     s.albedo = Mix(s.albedo, nail, inside);
     // The plate curves more across than the finger under it.
     const Vec3 curved = Normalized(s.normal + Vec3{a * 0.35f, 0, 0});
@@ -221,7 +226,7 @@ void AddNail(SkinPoint& s, const FingerShape& f, const FingerSample& fs, float n
     const float band = std::exp(-std::pow((a / nailHalf + 0.38f) / 0.2f, 2.0f)) *
                        SmoothStep(top + 3.0f, top + 10.0f, fs.v) *
                        (1.0f - SmoothStep(cuticle - 9.0f, cuticle - 2.0f, fs.v));
-    s.mirror += (0.08f + band * (0.28f + ridges * 0.6f)) * inside;
+    s.mirror += (0.03f + band * (0.18f + ridges * 0.3f)) * inside;
 }
 
 // Sparse fine hairs on the back of the base segment, lying along the finger
@@ -314,16 +319,39 @@ void AddPalmDetails(SkinPoint& s, const FingerShape& f, const FingerSample& fs) 
     }};
     float line = 0;
     float slope = 0;
-    for (const Crease& c : creases) {
-        const float wobble = (ValueNoise(fs.u / 10.0f, c.at, f.seed + 5) - 0.5f) * 2.5f;
+    for (std::size_t i = 0; i < creases.size(); ++i) {
+        const Crease& c = creases[i];
+        const auto seed = f.seed * 13 + static_cast<std::uint32_t>(i);
+        // Each crease wanders a little, runs out at its own place short of
+        // the sides, and is deepest where the joint bends most.
+        const float wobble = (Fractal(fs.u / 14.0f, c.at * 0.37f, 2, seed) - 0.5f) * 3.0f;
         const float d = fs.v - (c.at + c.bend * a * a + wobble);
-        line += c.depth * Line(d, 1.0f);
+        const float reach = 0.72f + 0.22f * Hash(static_cast<std::int32_t>(i), 1, seed);
+        const float shift = (Hash(static_cast<std::int32_t>(i), 2, seed) - 0.5f) * 0.2f;
+        const float ends = 1.0f - SmoothStep(reach * 0.55f, reach, std::abs(a - shift));
+        const float deep = c.depth * ends *
+                           (0.55f + 0.45f * ValueNoise(fs.u / 6.0f, c.at, seed + 1)) *
+                           (1.0f - 0.35f * std::abs(a));
+        line += deep * Line(d, 0.7f + 0.5f * deep);
         // The skin rolls into the crease from both sides.
-        slope += c.depth * (d / 5.0f) * std::exp(-(d * d) / 25.0f);
+        slope += deep * (d / 3.5f) * std::exp(-(d * d) / 12.0f);
     }
-    line *= across * (0.6f + 0.4f * ValueNoise(fs.u / 5.0f, fs.v / 5.0f, f.seed + 6));
-    s.albedo = Mix(s.albedo, s.albedo * Colour{0.70f, 0.52f, 0.52f}, Clamp01(line) * 0.8f);
-    Tilt(s, {0, 1}, -slope * across * 0.55f);
+    // Fine secondary lines beside the main creases.
+    const Folds fine1 = JointFolds(fs, f.distalJoint + 2.0f, 8.0f, 0.65f, 3.2f, 0.3f, f.seed + 31);
+    const Folds fine2 = JointFolds(fs, f.middleJoint, 12.0f, 0.7f, 3.4f, 0.3f, f.seed + 32);
+    line = Clamp01(line) * across + (fine1.groove + fine2.groove) * 0.6f;
+    s.albedo = Mix(s.albedo, s.albedo * Colour{0.72f, 0.50f, 0.50f}, Clamp01(line) * 0.75f);
+    s.shine *= 1.0f - Clamp01(line) * 0.8f;
+    Tilt(s, {0, 1}, -slope * across * 0.35f + (fine1.slope + fine2.slope) * 0.1f);
+    // Around the creases the skin is pinker; the pads between them paler
+    // and a little yellower, where the skin is thickest.
+    float nearCrease = 0;
+    for (const Crease& c : creases) {
+        nearCrease = std::max(nearCrease, Line(fs.v - c.at, 9.0f) * c.depth);
+    }
+    s.albedo = Mix(s.albedo, s.albedo * Colour{1.02f, 0.88f, 0.88f}, nearCrease * 0.45f);
+    s.albedo = Mix(s.albedo, s.albedo * Colour{1.03f, 1.01f, 0.93f},
+                   (1.0f - nearCrease) * (1.0f - a * a) * 0.5f);
     // Pads: the middle of each segment is fuller and a little pinker.
     const std::array<float, 4> bounds{0.0f, f.distalJoint, f.middleJoint, f.baseJoint};
     for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {

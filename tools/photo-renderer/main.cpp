@@ -69,6 +69,10 @@ artwork::Raster AsPhotographed(const artwork::Raster& picture, std::uint32_t see
             const float sharpen = (0.3f * detail.r + 0.59f * detail.g + 0.11f * detail.b) * 0.4f;
             c = c + Colour{sharpen, sharpen, sharpen};
             c = Colour{tone(c.r), tone(c.g), tone(c.b)};
+            // The curve deepens colours; a camera's rendering keeps them a
+            // little quieter.
+            const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+            c = artwork::Mix(c, Colour{grey, grey, grey}, 0.08f);
             const float luminance = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
             const float strength = 0.020f + 0.030f * (1.0f - luminance);
             c = c + clumped.at(x, y) * strength;

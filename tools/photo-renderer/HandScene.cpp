@@ -193,15 +193,16 @@ class HandPainter {
             }
             occlusion *= 1.0f - 0.55f * std::exp(-std::max(neighbour, 0.0f) / 12.0f) *
                                     SmoothStep(layout_.webY - 230.0f, layout_.webY, p.y);
-            occlusion *= 1.0f - 0.25f * SmoothStep(-6.0f, 0.0f, fs.distance) *
+            occlusion *= 1.0f - 0.4f * SmoothStep(-7.0f, 0.0f, fs.distance) *
                                     SmoothStep(layout_.webY - 80.0f, layout_.webY + 20.0f, p.y);
             c = ShadeSkin(skin, occlusion);
         } else {
             // The skin between the fingers lies deeper and in their shadow.
             skin.albedo = base * Colour{0.97f, 0.92f, 0.90f};
-            const float depth = SmoothStep(0.0f, 40.0f, nearest);
+            // Darkest in the crevice right beside the fingers.
+            const float depth = SmoothStep(0.0f, 30.0f, nearest);
             skin.normal = Normalized(Vec3{0, 0.35f, 1.0f});
-            occlusion = 0.55f + 0.3f * depth;
+            occlusion = 0.32f + 0.5f * depth;
             skin.shine = 0.02f;
             c = ShadeSkin(skin, occlusion);
         }

@@ -263,17 +263,25 @@ class NeedlePainter {
             AddSkinTexture(skin, p, fingers_[1], fs);
             AddPalmDetails(skin, fingers_[1], fs);
             float occlusion = 1.0f;
-            // The needle's thin shadow falls down and to the right.
-            const float sx = p.x - (needle_.x + (needle_.entry - p.y) * 0.35f);
-            if (p.y < needle_.entry && p.y > needle_.entry - 40.0f) {
-                occlusion *= 1.0f - 0.35f * std::exp(-sx * sx / 2.5f) *
-                                        (1.0f - (needle_.entry - p.y) / 40.0f);
+            // The needle's thin shadow falls to the right, fading and
+            // softening as it leaves the shaft.
+            const float rise = needle_.entry - p.y;
+            if (rise > 0.0f && rise < 70.0f) {
+                const float sx = p.x - (needle_.x + rise * 0.45f);
+                const float spread = 1.2f + rise * 0.04f;
+                occlusion *=
+                    1.0f - 0.55f * std::exp(-sx * sx / (spread * spread)) * (1.0f - rise / 70.0f);
             }
-            // A slight dimple and redness where it enters.
-            const float r = Length(p - Vec2{needle_.x, needle_.entry});
-            occlusion *= 1.0f - 0.25f * std::exp(-r * r / 6.0f);
-            skin.albedo =
-                Mix(skin.albedo, skin.albedo * Colour{1.0f, 0.8f, 0.78f}, std::exp(-r * r / 30.0f));
+            // The skin dips around the needle where it enters, pinker there.
+            const Vec2 rel = p - Vec2{needle_.x, needle_.entry};
+            const float r = Length(rel);
+            if (r > 0.01f) {
+                const float dip = 0.5f * (r / 3.0f) * std::exp(-r * r / 18.0f);
+                skin.normal = Normalized(skin.normal + Vec3{-rel.x / r * dip, -rel.y / r * dip, 0});
+            }
+            occlusion *= 1.0f - 0.3f * std::exp(-r * r / 5.0f);
+            skin.albedo = Mix(skin.albedo, skin.albedo * Colour{1.02f, 0.8f, 0.78f},
+                              std::exp(-r * r / 40.0f));
             c = ShadeSkin(skin, occlusion);
         }
         const NeedlePaint needle = PaintNeedle(needle_, p);

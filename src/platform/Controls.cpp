@@ -23,18 +23,20 @@ void TButton::keyPressEvent(QKeyEvent* event) {
 
 TImage::TImage(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
+// Only the stretched picture is kept: the decoded photograph would double the
+// memory of every window for a control whose size never changes after it is
+// laid out.
 void TImage::SetPicture(const QImage& picture) {
-    original_ = picture;
-    scaled_ = original_.isNull()
+    scaled_ = picture.isNull()
                   ? QImage()
-                  : original_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                  : picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     update();
 }
 
 void TImage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (!original_.isNull() && scaled_.size() != size()) {
-        SetPicture(original_);
+    if (!scaled_.isNull() && scaled_.size() != size()) {
+        SetPicture(QImage(scaled_));
     }
 }
 

@@ -39,7 +39,6 @@ class TImage : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
  private:
-    QImage original_;
     QImage scaled_;
 };
 

@@ -207,7 +207,11 @@ void TForm1::Button2Click() {
     const auto lines = BuildSummaryLines(state_);
     QLabel* const targets[] = {StaticText1, StaticText2, StaticText3, StaticText4};
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        targets[i]->setText(QString::fromStdString(lines[i]));
+        const QString line = QString::fromStdString(lines[i]);
+        targets[i]->setText(line);
+        // The accessible name says which line it is; a screen reader reads
+        // the line itself from the description.
+        targets[i]->setAccessibleDescription(line);
     }
     Edit1->setFocus(Qt::OtherFocusReason);
     Button2->setEnabled(false);
@@ -254,6 +258,7 @@ void TForm1::Button4Click() {
     Edit1->setFocus(Qt::OtherFocusReason);
     for (QLabel* line : {StaticText1, StaticText2, StaticText3, StaticText4}) {
         line->clear();
+        line->setAccessibleDescription(QString());
     }
     Button1->setEnabled(true);
     for (TButton* button : {Button6, Button7, Button2, Button3, Button5}) {

@@ -252,12 +252,16 @@ class MainWindowTest : public QObject {
         QCOMPARE(Lines(), (QStringList{"Hf-year- Kidney,Small Intestine",
                                        "Kk-month-Gall Bladder,Gall Bladder", "Hl-day- Kidney,Liver",
                                        "Df-time-Spleen,Small Intestine"}));
+        QCOMPARE(QAccessible::queryAccessibleInterface(Form1->StaticText4)
+                     ->text(QAccessible::Description),
+                 QStringLiteral("Df-time-Spleen,Small Intestine"));
         QCOMPARE(EnabledButtons(), Sorted({"YEAR", "Woman", "Man", "NEW", "ABOUT"}));
         QCOMPARE(Form1->focusWidget(), Form1->Edit1);
         // Enter on a focused button presses that button, not the step button.
         Form1->Button4->setFocus();
         QTest::keyClick(Form1->Button4, Qt::Key_Return);
         QCOMPARE(Lines(), QStringList(4, QString()));
+        QCOMPARE(Form1->StaticText4->accessibleDescription(), QString());
         QCOMPARE(EnabledButtons(), Sorted({"YEAR", "NEW", "ABOUT"}));
         QVERIFY(beeps_->Beeps().isEmpty());
     }

@@ -96,8 +96,9 @@ int main(int argc, char** argv) {
     }
     const double floorTime = Median(floorTimes), kelvaroTime = Median(kelvaroTimes);
     const long floorPeak = Median(floorMemory), kelvaroPeak = Median(kelvaroMemory);
-    std::printf("start-up to first paint (median of %d): floor %.1f ms, Kelvaro %.1f ms, ratio %.2f\n",
-                runs, floorTime, kelvaroTime, kelvaroTime / floorTime);
+    std::printf(
+        "start-up to first paint (median of %d): floor %.1f ms, Kelvaro %.1f ms, ratio %.2f\n",
+        runs, floorTime, kelvaroTime, kelvaroTime / floorTime);
     std::printf("peak resident memory (median of %d): floor %ld KiB, Kelvaro %ld KiB, ratio %.2f\n",
                 runs, floorPeak, kelvaroPeak,
                 static_cast<double>(kelvaroPeak) / static_cast<double>(floorPeak));

@@ -2,12 +2,10 @@
 // the main window's first paint.
 #include "Application.h"
 #include "FirstPaintProbe.h"
-#include "Photographs.h"
 #include "WindowSet.h"
 
 int main(int argc, char** argv) {
     kelvaro::TApplication app(argc, argv);
-    kelvaro::TApplication::setWindowIcon(kelvaro::KelvaroIcon());
     // Only the main window is shown at start-up, so the first top-level paint
     // is the main window's.
     FirstPaintProbe probe(&app);

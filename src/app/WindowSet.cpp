@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "Photographs.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -32,6 +33,9 @@ void CreateWindowSet(TApplication& app, const std::vector<WindowStep>& steps) {
 int RunKelvaro(TApplication& app, const std::vector<WindowStep>& steps) {
     try {
         app.Initialize();
+        // The application's icon is every window's icon: windows that set
+        // none show it, so it is built once rather than once per window.
+        TApplication::setWindowIcon(KelvaroIcon());
         CreateWindowSet(app, steps);
         app.Run();
     } catch (const std::exception& error) {

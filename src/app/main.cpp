@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "Application.h"
-#include "Photographs.h"
 #include "WindowSet.h"
 
 namespace {
@@ -27,6 +26,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     kelvaro::TApplication app(argc, argv);
-    kelvaro::TApplication::setWindowIcon(kelvaro::KelvaroIcon());
     return kelvaro::RunKelvaro(app, kelvaro::StandardWindowSteps());
 }

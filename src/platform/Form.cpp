@@ -65,6 +65,7 @@ void TForm::ShowModal() {
     if (isVisible()) {
         return;
     }
+    BeforeShowing();
     const QPointer<TForm> opener = Application() ? Application()->ActiveForm() : nullptr;
     const QPointer<TForm> self(this);
     QEventLoop loop;

@@ -56,6 +56,10 @@ class TForm : public QWidget {
     // this window opened has closed.
     virtual void FormActivate() {}
 
+    // Prepares what a modal showing needs, before the window is mapped. An
+    // exception leaves the window hidden and goes to ShowModal's caller.
+    virtual void BeforeShowing() {}
+
     // Buttons that Enter presses while the focus is not on a button.
     void AddDefaultButton(QPushButton* button);
 

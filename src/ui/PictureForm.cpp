@@ -58,21 +58,22 @@ int WidestLabelLine(const QFontMetrics& metrics) {
 }  // namespace
 
 TPictureForm::TPictureForm(QWidget* owner, const PictureFormDesign& design)
-    : TForm(owner), handText_(design.HandText) {
+    : TForm(owner), handText_(design.HandText), photograph_(design.Picture) {
     setObjectName(QString::fromLatin1(design.ObjectName));
     SetOuterSize(566, 537);
     move(design.StoredPosition);
     setWindowTitle(QStringLiteral("Kelvaro v1.2"));
     setFont(SansFont(11));
     SetTextColor(this, clWindowText());
-    setWindowIcon(KelvaroIcon());
     SetColor(FromTColor(design.StoredColor));
 
     Image1 = new TImage(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(32, 80, 490, 418);
     Image1->setAccessibleName(QStringLiteral("Point picture"));
-    Image1->SetPicture(LoadPhotograph(design.Picture));
+    // The photograph is decoded when the window is first shown (see
+    // BeforeShowing): four windows that may never be shown would otherwise
+    // add their decoding and stretching to every start-up.
 
     Button1 = new TButton(QStringLiteral("BACK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -132,6 +133,12 @@ TPictureForm::TPictureForm(QWidget* owner, const PictureFormDesign& design)
 
     PictureLeft = Image1->x();
     PictureTop = Image1->y();
+}
+
+void TPictureForm::BeforeShowing() {
+    if (Image1->Picture().isNull()) {
+        Image1->SetPicture(LoadPhotograph(photograph_));
+    }
 }
 
 void TPictureForm::FormActivate() {

@@ -70,6 +70,7 @@ class TPictureForm : public TForm {
     TPictureForm(QWidget* owner, const PictureFormDesign& design);
 
     void FormActivate() override;
+    void BeforeShowing() override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -81,6 +82,7 @@ class TPictureForm : public TForm {
     void NextDotColor();
 
     const char* handText_;
+    Photograph photograph_;
     MarkerLayer* marker_;
     bool timerEnabled_ = false;
     bool ticking_ = false;

@@ -95,7 +95,6 @@ TForm1::TForm1(QWidget* owner) : TForm(owner), clock_(SystemLocalNow) {
     SetOuterSize(714, 536);
     setFont(SerifFont(19));
     SetTextColor(this, FromTColor(0xFFFF00));  // clAqua, used by no control
-    setWindowIcon(KelvaroIcon());
 
     Button1 = MakeButton(this, "Button1", "YEAR", {192, 40, 75, 25});
     Edit1 = MakeBox(this, "Edit1", "Year", {72, 40, 57, 28});

@@ -9,7 +9,6 @@
 #include "Beep.h"
 #include "Colors.h"
 #include "Fonts.h"
-#include "Photographs.h"
 
 namespace kelvaro {
 
@@ -22,7 +21,6 @@ TForm6::TForm6(QWidget* owner) : TForm(owner) {
     setWindowTitle(QStringLiteral("Kelvaro About"));
     setFont(SansFont(11));
     SetTextColor(this, clWindowText());
-    setWindowIcon(KelvaroIcon());
     SetColor(clBtnFace());
 
     Panel1 = new QFrame(this);

@@ -96,6 +96,32 @@ class PictureWindowsTest : public QObject {
         app->DestroyForm(Form1);
     }
 
+    // Each window decodes its own photograph when it is first shown, not at
+    // start-up: a point of its tables then lies on one of its red dots.
+    void photographAtFirstShowing_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::newRow("left back, B2") << "Form2" << 439 << 136;
+        QTest::newRow("right back, B2") << "Form3" << 49 << 136;
+        QTest::newRow("left palm, A11") << "Form4" << 42 << 179;
+        QTest::newRow("right palm, A11") << "Form5" << 444 << 180;
+    }
+
+    void photographAtFirstShowing() {
+        QFETCH(QString, window);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        TPictureForm* form = PictureForm(window);
+        QVERIFY(form->Image1->Picture().isNull());
+        ShowWith(form, QString::number(x), QString::number(y), "0",
+                 [&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
+        const QImage picture = form->Image1->Picture();
+        QCOMPARE(picture.size(), QSize(490, 418));
+        const QColor dot = picture.pixelColor(x, y);
+        QVERIFY2(dot.red() > 150 && dot.green() < 90 && dot.blue() < 90, qPrintable(dot.name()));
+    }
+
     void marker_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("x");

@@ -79,11 +79,18 @@ class StartupTest : public QObject {
             const QList<QWidget*> created{Form1, Form2, Form3, Form4, Form5, Form6};
             seen << (created.contains(nullptr) ? "missing" : "all created");
             seen << (Application()->MainForm() == Form1 ? "Form1 is main" : "another is main");
+            bool iconEverywhere = true;
+            for (QWidget* window : created) {
+                iconEverywhere = iconEverywhere && window != nullptr &&
+                                 window->windowIcon().availableSizes().contains(QSize(32, 32));
+            }
+            seen << (iconEverywhere ? "icon on every window" : "a window without icon");
             Form1->close();
         });
         const int status = RunKelvaro(*Application(), StandardWindowSteps());
         QCOMPARE(status, 0);
-        QCOMPARE(seen, (QStringList{"6", "Form1", "all created", "Form1 is main"}));
+        QCOMPARE(seen, (QStringList{"6", "Form1", "all created", "Form1 is main",
+                                    "icon on every window"}));
         for (QWidget* window : OurWindows()) {
             QVERIFY(!window->isVisible());
         }

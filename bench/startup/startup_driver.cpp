@@ -1,9 +1,9 @@
 // Start-up benchmark driver: runs the floor program and Kelvaro's start-up
 // probe alternately, side by side in one run, and reports the median time from
 // spawning the process to its main window's first paint and the median peak
-// resident memory, with Kelvaro's figures as ratios of the floor's.
+// resident memory, with Kelvaro's figures as ratios of each floor's.
 //
-// usage: startup_driver FLOOR_PROGRAM KELVARO_PROBE [RUNS]
+// usage: startup_driver RUNS FLOOR_PROGRAM [OTHER_FLOOR...] KELVARO_PROBE
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -73,34 +74,43 @@ T Median(std::vector<T> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s FLOOR_PROGRAM KELVARO_PROBE [RUNS]\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s RUNS FLOOR_PROGRAM [OTHER_FLOOR...] KELVARO_PROBE\n",
+                     argv[0]);
         return 2;
     }
-    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
-    std::vector<double> floorTimes, kelvaroTimes;
-    std::vector<long> floorMemory, kelvaroMemory;
-    // One warm-up each so that both start from a warm file cache.
+    const int runs = std::max(1, std::atoi(argv[1]));
+    const std::vector<const char*> programs(argv + 2, argv + argc);
+    std::vector<std::vector<double>> times(programs.size());
+    std::vector<std::vector<long>> memory(programs.size());
+    // One warm-up each so that all start from a warm file cache.
     Sample sample;
-    if (!RunOnce(argv[1], sample) || !RunOnce(argv[2], sample)) {
-        std::fprintf(stderr, "a start-up program did not reach its first paint\n");
-        return 1;
+    for (const char* program : programs) {
+        if (!RunOnce(program, sample)) {
+            std::fprintf(stderr, "%s did not reach its first paint\n", program);
+            return 1;
+        }
     }
+    // Alternating runs, so that a slower phase of the machine hits all alike.
     for (int run = 0; run < runs; ++run) {
-        if (!RunOnce(argv[1], sample)) return 1;
-        floorTimes.push_back(sample.Milliseconds);
-        floorMemory.push_back(sample.PeakKilobytes);
-        if (!RunOnce(argv[2], sample)) return 1;
-        kelvaroTimes.push_back(sample.Milliseconds);
-        kelvaroMemory.push_back(sample.PeakKilobytes);
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            if (!RunOnce(programs[i], sample)) return 1;
+            times[i].push_back(sample.Milliseconds);
+            memory[i].push_back(sample.PeakKilobytes);
+        }
     }
-    const double floorTime = Median(floorTimes), kelvaroTime = Median(kelvaroTimes);
-    const long floorPeak = Median(floorMemory), kelvaroPeak = Median(kelvaroMemory);
-    std::printf(
-        "start-up to first paint (median of %d): floor %.1f ms, Kelvaro %.1f ms, ratio %.2f\n",
-        runs, floorTime, kelvaroTime, kelvaroTime / floorTime);
-    std::printf("peak resident memory (median of %d): floor %ld KiB, Kelvaro %ld KiB, ratio %.2f\n",
-                runs, floorPeak, kelvaroPeak,
-                static_cast<double>(kelvaroPeak) / static_cast<double>(floorPeak));
+    const std::size_t kelvaro = programs.size() - 1;
+    const double kelvaroTime = Median(times[kelvaro]);
+    const long kelvaroPeak = Median(memory[kelvaro]);
+    std::printf("Kelvaro: first paint %.1f ms, peak memory %ld KiB (medians of %d runs)\n",
+                kelvaroTime, kelvaroPeak, runs);
+    for (std::size_t i = 0; i < kelvaro; ++i) {
+        const double time = Median(times[i]);
+        const long peak = Median(memory[i]);
+        const char* name = std::strrchr(programs[i], '/');
+        std::printf("  against %s (%.1f ms, %ld KiB): time ratio %.2f, memory ratio %.2f\n",
+                    name != nullptr ? name + 1 : programs[i], time, peak, kelvaroTime / time,
+                    static_cast<double>(kelvaroPeak) / static_cast<double>(peak));
+    }
     return 0;
 }

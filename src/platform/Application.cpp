@@ -30,9 +30,9 @@ char** QtArguments(char** argv) {
 
 TApplication::TApplication(int& /*argc*/, char** argv)
     : QApplication(QtArgumentCount(), QtArguments(argv)) {
-    // The title of the error box and of the task bar entry.
+    // The window class the desktop entry names. No display name is set: Qt
+    // would append it to every caption ("Kelvaro v1.2 - Kelvaro").
     setApplicationName(QStringLiteral("kelvaro"));
-    setApplicationDisplayName(QStringLiteral("Kelvaro"));
     // The main window's own close ends the run (see Run); hidden picture
     // windows must never keep the program alive or end it.
     setQuitOnLastWindowClosed(false);

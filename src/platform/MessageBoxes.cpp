@@ -31,7 +31,7 @@ QString WithFullStop(const QString& message) {
 }
 
 void ShowErrorBox(const QString& message) {
-    const QString title = QApplication::applicationDisplayName();
+    const QString title = QString::fromLatin1(ApplicationTitle);
     QMessageBox box(QMessageBox::Critical, title, WithFullStop(message), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorMessage"));
     box.exec();

@@ -9,6 +9,10 @@ namespace kelvaro {
 
 inline constexpr char RangeBoxTitle[] = "Kelvaro";
 
+// The application's title, shown on the error box. It is not given to Qt as
+// the display name, which Qt would append to every window caption.
+inline constexpr char ApplicationTitle[] = "Kelvaro";
+
 // Returns when the box has been closed.
 void ShowRangeMessage(const QString& message);
 

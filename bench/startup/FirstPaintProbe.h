@@ -12,7 +12,7 @@
 #include <ctime>
 
 class FirstPaintProbe : public QObject {
-   public:
+ public:
     explicit FirstPaintProbe(QObject* parent) : QObject(parent) {
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -20,7 +20,7 @@ class FirstPaintProbe : public QObject {
     // The window whose first paint counts; null: any top-level window.
     void setWindow(QWidget* window) { window_ = window; }
 
-   protected:
+ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!done_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
             QWidget* widget = static_cast<QWidget*>(watched);
@@ -37,7 +37,7 @@ class FirstPaintProbe : public QObject {
         return QObject::eventFilter(watched, event);
     }
 
-   private:
+ private:
     QWidget* window_ = nullptr;
     bool done_ = false;
 };

@@ -61,7 +61,7 @@ Colour ShadeSkin(const SkinPoint& s, float occlusion) {
     const float nh = std::max(Dot(n, HalfVector), 0.0f);
     const float fresnel = 0.03f + 0.97f * std::pow(edge, 5.0f);
     const float specular = (0.035f * std::pow(nh, 8.0f) + s.shine * std::pow(nh, s.gloss)) *
-                       (0.6f + fresnel * 4.0f) * occlusion;
+                           (0.6f + fresnel * 4.0f) * occlusion;
     c = c + keyColour * specular;
     c = c + Colour{0.35f, 0.45f, 0.65f} * ((fresnel * 0.10f + s.mirror) * occlusion);
     return c;

@@ -19,10 +19,14 @@ bool DisplayAvailable() {
 
 int main(int argc, char** argv) {
     if (!DisplayAvailable()) {
-        std::fputs(
-            "kelvaro: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-            "to run it without one, use: xvfb-run -a kelvaro\n",
-            stderr);
+        // The suggestion names the program as it was started, so that it can
+        // be copied as it stands, from a build folder as well as from PATH.
+        const char* program =
+            (argc > 0 && argv[0] != nullptr && argv[0][0] != '\0') ? argv[0] : "kelvaro";
+        std::fprintf(stderr,
+                     "kelvaro: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                     "to run it without one, use: xvfb-run -a %s\n",
+                     program);
         return 1;
     }
     kelvaro::TApplication app(argc, argv);

@@ -138,7 +138,7 @@ class StartupTest : public QObject {
         const QString error = QString::fromLocal8Bit(program.readAllStandardError());
         QCOMPARE(error.count(u'\n'), 1);
         QVERIFY(error.contains(QStringLiteral("no display")));
-        QVERIFY(error.contains(QStringLiteral("xvfb-run")));
+        QVERIFY(error.contains(QStringLiteral("xvfb-run -a " KELVARO_EXECUTABLE)));
         QVERIFY(program.readAllStandardOutput().isEmpty());
     }
 

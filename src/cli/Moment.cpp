@@ -77,23 +77,31 @@ std::string_view TrimmedLabel(std::string_view label) {
     return label;
 }
 
+std::array<char, 5> ClockText(std::int32_t hours, std::int32_t minutes) {
+    return {Digit(hours / 10), Digit(hours), ':', Digit(minutes / 10), Digit(minutes)};
+}
+
+std::array<char, 10> DateText(std::int32_t year, std::int32_t month, std::int32_t day) {
+    return {Digit(year / 1000),
+            Digit(year / 100),
+            Digit(year / 10),
+            Digit(year),
+            '-',
+            Digit(month / 10),
+            Digit(month),
+            '-',
+            Digit(day / 10),
+            Digit(day)};
+}
+
 void AppendClock(std::string& out, std::int32_t hours, std::int32_t minutes) {
-    const char text[] = {Digit(hours / 10), Digit(hours), ':', Digit(minutes / 10), Digit(minutes)};
-    out.append(text, sizeof text);
+    const auto text = ClockText(hours, minutes);
+    out.append(text.data(), text.size());
 }
 
 void AppendDate(std::string& out, std::int32_t year, std::int32_t month, std::int32_t day) {
-    const char text[] = {Digit(year / 1000),
-                         Digit(year / 100),
-                         Digit(year / 10),
-                         Digit(year),
-                         '-',
-                         Digit(month / 10),
-                         Digit(month),
-                         '-',
-                         Digit(day / 10),
-                         Digit(day)};
-    out.append(text, sizeof text);
+    const auto text = DateText(year, month, day);
+    out.append(text.data(), text.size());
 }
 
 }  // namespace kelvaro::cli

@@ -78,22 +78,12 @@ class Writer {
         at_ = std::to_chars(at_, at_ + 11, value).ptr;
     }
     void Date(std::int32_t year, std::int32_t month, std::int32_t day) {
-        const char text[] = {Digit(year / 1000),
-                             Digit(year / 100),
-                             Digit(year / 10),
-                             Digit(year),
-                             '-',
-                             Digit(month / 10),
-                             Digit(month),
-                             '-',
-                             Digit(day / 10),
-                             Digit(day)};
-        Raw({text, sizeof text});
+        const auto text = DateText(year, month, day);
+        Raw({text.data(), text.size()});
     }
     void Clock(std::int32_t hours, std::int32_t minutes) {
-        const char text[] = {Digit(hours / 10), Digit(hours), ':', Digit(minutes / 10),
-                             Digit(minutes)};
-        Raw({text, sizeof text});
+        const auto text = ClockText(hours, minutes);
+        Raw({text.data(), text.size()});
     }
 
  private:

@@ -1,6 +1,13 @@
 // Test helpers; see UiTestSupport.h.
 #include "UiTestSupport.h"
 
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
@@ -140,6 +147,20 @@ void ModalWatchdog::Check() {
 QColor PixelOf(QWidget* widget, QPoint point) {
     const QImage image = widget->grab().toImage();
     return image.pixelColor(point);
+}
+
+void DestroyWindowSet(TForm6* startupAbout) {
+    TApplication* app = Application();
+    if (Form6 == startupAbout) {
+        Form6 = nullptr;
+    }
+    app->DestroyForm(Form6);
+    app->DestroyForm(startupAbout);
+    app->DestroyForm(Form5);
+    app->DestroyForm(Form4);
+    app->DestroyForm(Form3);
+    app->DestroyForm(Form2);
+    app->DestroyForm(Form1);
 }
 
 }  // namespace kelvaro::testing

@@ -18,6 +18,10 @@
 #include "Form.h"
 #include "LocalClock.h"
 
+namespace kelvaro {
+class TForm6;
+}
+
 namespace kelvaro::testing {
 
 // Counts MessageBeep calls (by value) while it lives; restores the desktop
@@ -102,6 +106,11 @@ QMessageBox* VisibleMessageBox();
 
 // The colour of one pixel of a widget's rendering.
 QColor PixelOf(QWidget* widget, QPoint point);
+
+// Destroys the window set, last created first, and clears Form1..Form6;
+// `startupAbout` is the About window created at start-up, which Form6 may no
+// longer designate.
+void DestroyWindowSet(TForm6* startupAbout);
 
 }  // namespace kelvaro::testing
 

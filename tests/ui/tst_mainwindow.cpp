@@ -104,17 +104,7 @@ class MainWindowTest : public QObject {
 
     void cleanup() {
         watchdog_.Check();
-        TApplication* app = Application();
-        if (Form6 == startupAbout_) {
-            Form6 = nullptr;
-        }
-        app->DestroyForm(Form6);
-        app->DestroyForm(startupAbout_);
-        app->DestroyForm(Form5);
-        app->DestroyForm(Form4);
-        app->DestroyForm(Form3);
-        app->DestroyForm(Form2);
-        app->DestroyForm(Form1);
+        DestroyWindowSet(startupAbout_);
         beeps_.reset();
     }
 

@@ -86,14 +86,7 @@ class PictureWindowsTest : public QObject {
     void cleanup() {
         watchdog_.Check();
         watchdog_.Resume();
-        TApplication* app = Application();
-        Form6 = nullptr;
-        app->DestroyForm(startupAbout_);
-        app->DestroyForm(Form5);
-        app->DestroyForm(Form4);
-        app->DestroyForm(Form3);
-        app->DestroyForm(Form2);
-        app->DestroyForm(Form1);
+        DestroyWindowSet(startupAbout_);
     }
 
     // Each window decodes its own photograph when it is first shown, not at

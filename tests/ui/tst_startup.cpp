@@ -43,20 +43,6 @@ QList<QWidget*> OurWindows() {
     return windows;
 }
 
-void DestroyAll(TForm6* startupAbout) {
-    TApplication* app = Application();
-    if (Form6 == startupAbout) {
-        Form6 = nullptr;
-    }
-    app->DestroyForm(Form6);
-    app->DestroyForm(startupAbout);
-    app->DestroyForm(Form5);
-    app->DestroyForm(Form4);
-    app->DestroyForm(Form3);
-    app->DestroyForm(Form2);
-    app->DestroyForm(Form1);
-}
-
 }  // namespace
 
 class StartupTest : public QObject {
@@ -94,7 +80,7 @@ class StartupTest : public QObject {
         for (QWidget* window : OurWindows()) {
             QVERIFY(!window->isVisible());
         }
-        DestroyAll(startupAbout);
+        DestroyWindowSet(startupAbout);
         QVERIFY(OurWindows().isEmpty());
     }
 
@@ -121,7 +107,7 @@ class StartupTest : public QObject {
         QVERIFY(BrokenPicture == nullptr);
         QVERIFY(Form4 == nullptr && Form5 == nullptr && Form6 == nullptr);
         QVERIFY(!Form1->isVisible());
-        DestroyAll(nullptr);
+        DestroyWindowSet(nullptr);
     }
 
     void withoutADisplayItSaysHowToRunIt() {

@@ -70,6 +70,27 @@ void Type(QLineEdit* box, const QString& text) {
     QTest::keyClick(box, Qt::Key_Return);
 }
 
+// One rejected step: the values before it accepted, then `text` typed into
+// its box, with the buttons enabled before and the message boxes it raised.
+struct RejectedStep {
+    int Step = 0;
+    QStringList EnabledBefore;
+    QList<CaughtBox> Boxes;
+};
+
+RejectedStep TypeAfterAccepting(const QStringList& accepted, const QString& text) {
+    for (int step = 0; step < accepted.size(); ++step) {
+        Type(BoxOfStep(step), accepted[step]);
+    }
+    RejectedStep attempt;
+    attempt.Step = static_cast<int>(accepted.size());
+    attempt.EnabledBefore = EnabledButtons();
+    BoxCatcher catcher(Form1);
+    Type(BoxOfStep(attempt.Step), text);
+    attempt.Boxes = catcher.Caught();
+    return attempt;
+}
+
 bool NearScreenCentre(const QWidget* window) {
     const QPoint centre = window->screen()->availableGeometry().center();
     const QPoint offset = window->geometry().center() - centre;
@@ -277,15 +298,10 @@ class MainWindowTest : public QObject {
         QFETCH(QStringList, accepted);
         QFETCH(QString, text);
         QFETCH(QString, message);
-        for (int step = 0; step < accepted.size(); ++step) {
-            Type(BoxOfStep(step), accepted[step]);
-        }
-        const int step = static_cast<int>(accepted.size());
-        const QStringList enabledBefore = EnabledButtons();
-        BoxCatcher catcher(Form1);
-        Type(BoxOfStep(step), text);
-        QCOMPARE(catcher.Caught().size(), 1);
-        const CaughtBox box = catcher.First();
+        const RejectedStep attempt = TypeAfterAccepting(accepted, text);
+        const int step = attempt.Step;
+        QCOMPARE(attempt.Boxes.size(), 1);
+        const CaughtBox box = attempt.Boxes.first();
         QCOMPARE(box.Text, message);
         QCOMPARE(box.Title, QStringLiteral("Kelvaro"));
         QCOMPARE(box.Icon, QMessageBox::Information);
@@ -293,7 +309,7 @@ class MainWindowTest : public QObject {
         QVERIFY(box.MainWindowEnabled);
         QCOMPARE(BoxOfStep(step)->text(), QString());
         QCOMPARE(Form1->focusWidget(), BoxOfStep(step));
-        QCOMPARE(EnabledButtons(), enabledBefore);
+        QCOMPARE(EnabledButtons(), attempt.EnabledBefore);
         QVERIFY(ButtonOfStep(step)->isEnabled());
     }
 
@@ -326,20 +342,15 @@ class MainWindowTest : public QObject {
         QFETCH(QString, text);
         QFETCH(QString, kept);
         QFETCH(QString, message);
-        for (int step = 0; step < accepted.size(); ++step) {
-            Type(BoxOfStep(step), accepted[step]);
-        }
-        const int step = static_cast<int>(accepted.size());
-        const QStringList enabledBefore = EnabledButtons();
-        BoxCatcher catcher(Form1);
-        Type(BoxOfStep(step), text);
-        QCOMPARE(catcher.Caught().size(), 1);
-        QCOMPARE(catcher.First().Text, message);
-        QCOMPARE(catcher.First().Icon, QMessageBox::Critical);
-        QCOMPARE(catcher.First().Title, QStringLiteral("Kelvaro"));
+        const RejectedStep attempt = TypeAfterAccepting(accepted, text);
+        const int step = attempt.Step;
+        QCOMPARE(attempt.Boxes.size(), 1);
+        QCOMPARE(attempt.Boxes.first().Text, message);
+        QCOMPARE(attempt.Boxes.first().Icon, QMessageBox::Critical);
+        QCOMPARE(attempt.Boxes.first().Title, QStringLiteral("Kelvaro"));
         QCOMPARE(BoxOfStep(step)->text(), kept);
         QCOMPARE(Form1->focusWidget(), BoxOfStep(step));
-        QCOMPARE(EnabledButtons(), enabledBefore);
+        QCOMPARE(EnabledButtons(), attempt.EnabledBefore);
     }
 
     void newInTheMiddleOfAnEntry() {

@@ -20,9 +20,27 @@ float HalfWidthAt(const FingerShape& f, float v) {
         f.palmSide ? -0.025f * Bump(along - f.distalJoint, 9.0f) -
                          0.03f * Bump(along - f.middleJoint, 10.0f) +
                          0.015f * Bump(along - (f.distalJoint + f.middleJoint) * 0.5f, 30.0f)
-                   : 0.03f * Bump(along - f.distalJoint, 16.0f) +
-                         0.045f * Bump(along - f.middleJoint, 22.0f);
+                   : 0.045f * Bump(along - f.distalJoint, 15.0f) +
+                         0.065f * Bump(along - f.middleJoint, 21.0f);
     return f.halfWidth * wobble * (1.0f + f.growth * along / 100.0f) * (1.0f + joints);
+}
+
+// Smooth max(x, 0), rounding the bend over a few pixels like a joint.
+float Ramp(float x, float softness) { return 0.5f * (x + std::sqrt(x * x + softness * softness)); }
+
+// How far the axis has moved sideways at v from the straight line.
+float BendAt(const FingerShape& f, float v) {
+    if (f.lean == 0.0f) {
+        return 0.0f;
+    }
+    return f.lean * (0.7f * Ramp(f.middleJoint - v, 12.0f) / f.middleJoint +
+                     0.3f * Ramp(f.distalJoint - v, 8.0f) / f.distalJoint);
+}
+
+// Sideways shift of the axis at v against the straight line, which the
+// finger keeps along its middle segment.
+float Offset(const FingerShape& f, float v) {
+    return BendAt(f, v) - BendAt(f, (f.distalJoint + f.middleJoint) * 0.5f);
 }
 
 }  // namespace
@@ -35,7 +53,8 @@ Vec2 AcrossDirection(const FingerShape& finger) {
 }
 
 Vec2 FingerPoint(const FingerShape& finger, float u, float v) {
-    return finger.tip + AcrossDirection(finger) * u + AxisDirection(finger) * v;
+    return finger.tip + AcrossDirection(finger) * (u + Offset(finger, v)) +
+           AxisDirection(finger) * v;
 }
 
 FingerSample SampleFinger(const FingerShape& finger, Vec2 point) {
@@ -43,8 +62,8 @@ FingerSample SampleFinger(const FingerShape& finger, Vec2 point) {
     const Vec2 p = AcrossDirection(finger);
     const Vec2 rel = point - finger.tip;
     FingerSample s;
-    s.u = Dot(rel, p);
     s.v = Dot(rel, d);
+    s.u = Dot(rel, p) - Offset(finger, s.v);
     s.halfWidth = HalfWidthAt(finger, s.v);
     float a = s.u / s.halfWidth;
     float b = 0;

@@ -1,7 +1,7 @@
-// The shape of one finger: a straight, slightly tilted axis from the tip down
-// past the picture's bottom, a rounded tip and a width that grows toward the
-// knuckles and swells at the joints. Sampling a picture point gives its place
-// on the finger and a surface normal for shading.
+// The shape of one finger: a slightly tilted axis from the tip down past the
+// picture's bottom, bent a little at the upper joints, a rounded tip and a width that grows toward
+// the knuckles and swells at the joints. Sampling a picture point gives its place on the finger and
+// a surface normal for shading.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,10 @@ struct FingerShape {
     float middleJoint = 185;
     float baseJoint = 290;
     std::uint32_t seed = 1;
+    // A slight bend at the two upper joints (most at the middle one), as
+    // sideways shift in pixels between the tip and the base segment: fingers
+    // lean toward each other.
+    float lean = 0;
     // Seen from the palm the joints pinch in at the creases and the pads swell
     // between them; from the back the knuckles swell.
     bool palmSide = false;

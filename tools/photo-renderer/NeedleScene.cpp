@@ -238,14 +238,16 @@ class NeedlePainter {
         }
         const auto fi = static_cast<std::size_t>(front);
         SkinPoint skin;
-        skin.albedo = Colour{0.90f, 0.66f, 0.56f};
+        skin.albedo = Colour{0.88f, 0.60f, 0.50f};
         skin.normal = samples[fi].normal;
         AddSkinTexture(skin, p, fingers_[fi], samples[fi]);
         AddPalmDetails(skin, fingers_[fi], samples[fi]);
         // They stand further back, out of the light, and in the shadow of
         // the middle finger.
-        const float occlusion =
-            0.56f * (1.0f - 0.5f * std::exp(-std::max(middle.distance, 0.0f) / 16.0f));
+        // Their sides fall off into shade, so they stay round.
+        const float occlusion = 0.62f *
+                                (1.0f - 0.5f * std::exp(-std::max(middle.distance, 0.0f) / 16.0f)) *
+                                (0.45f + 0.55f * samples[fi].normal.z);
         return ShadeSkin(skin, occlusion);
     }
 

@@ -102,7 +102,8 @@ void AddSkinTexture(SkinPoint& s, Vec2 p, const FingerShape& f, const FingerSamp
     const float mesh2 = std::sin((fs.u * -0.70f + fs.v * 0.71f + warp * 0.7f) * 1.45f);
     const float mesh =
         std::pow(std::max(mesh1, 0.0f), 8.0f) + std::pow(std::max(mesh2, 0.0f), 8.0f);
-    s.albedo = s.albedo * (1.0f - mesh * 0.035f);
+    // The palm side's ridges take the place of the mesh.
+    s.albedo = s.albedo * (1.0f - mesh * (f.palmSide ? 0.008f : 0.035f));
     const float a = fs.u / fs.halfWidth;
     const float knuckles = SmoothStep(f.middleJoint - 40.0f, f.baseJoint + 60.0f, fs.v);
     const float tip = 1.0f - SmoothStep(0.0f, f.capLength * 1.6f, fs.v);
@@ -173,9 +174,10 @@ Folds JointFolds(const FingerSample& fs, float centre, float halfSpan, float rea
 // top, a hint of lunula at the base, folds of skin around its sides and base.
 void AddNail(SkinPoint& s, const FingerShape& f, const FingerSample& fs, float nailLength) {
     const float a = fs.u / fs.halfWidth;
-    // The plate is a little narrower at its base than across its middle.
-    const float nailHalf =
-        0.66f - 0.05f * SmoothStep(nailLength * 0.45f, nailLength, std::max(fs.v, 0.0f));
+    // The plate is widest a little below its free edge and narrows in a
+    // curve toward its base.
+    const float toBase = Clamp01((fs.v - nailLength * 0.3f) / (nailLength * 0.7f));
+    const float nailHalf = 0.68f - 0.13f * toBase * toBase;
     const float rim = f.capLength * (1.0f - std::sqrt(std::max(1.0f - a * a, 0.0f)));
     const float top = rim + 2.0f;
     const float edgeBend = (a / nailHalf) * (a / nailHalf);
@@ -368,12 +370,14 @@ void AddPalmDetails(SkinPoint& s, const FingerShape& f, const FingerSample& fs) 
     // spacing follows the finger's size, so close-ups show them.
     const float period = fs.halfWidth / 15.0f;
     const float padCentreV = f.capLength + 14.0f;
-    const float warp = (Fractal(fs.u / 8.0f, fs.v / 8.0f, 2, f.seed + 7) - 0.5f) * 5.0f;
+    // Ridges bend gently over long stretches; a sharp warp would break the
+    // whorl's rings into angular shapes.
+    const float warp = (Fractal(fs.u / 24.0f, fs.v / 24.0f, 3, f.seed + 7) - 0.5f) * 3.5f;
     float ridge = 0;
     float phase = 0;
     if (fs.v < f.distalJoint - 3.0f) {
         const float dv = fs.v - padCentreV;
-        phase = 2.0f * Pi * (std::sqrt(fs.u * fs.u * 0.7f + dv * dv) + warp) / period;
+        phase = 2.0f * Pi * (std::sqrt(fs.u * fs.u * 0.6f + dv * dv) + warp) / period;
         ridge = 0.8f * std::sin(phase);
     } else {
         phase = 2.0f * Pi * (fs.v + warp + 0.05f * fs.u * fs.u / fs.halfWidth) / period;

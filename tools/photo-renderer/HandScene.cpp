@@ -52,7 +52,7 @@ Layout BackLayout() {
     l.fingers[3].lean = -12.0f;
     l.indexFinger = 3;
     l.middleFinger = 2;
-    l.webY = 352;
+    l.webY = 336;
     l.firstPoint = 30;
     return l;
 }

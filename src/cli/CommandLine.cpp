@@ -124,7 +124,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
                 return UsageError("unknown option '" + std::string(arg) + "'");
             }
             if (!value) return UsageError(std::string(name) + " needs a value");
-            (name == "--from" ? from : name == "--days" ? days : person) = value;
+            // A second value would silently replace the first, and the first
+            // may have swallowed an option ("--from --json"); refuse both.
+            std::optional<std::string_view>& slot = name == "--from"   ? from
+                                                    : name == "--days" ? days
+                                                                       : person;
+            if (slot) return UsageError(std::string(name) + " is given twice");
+            slot = value;
         } else if (arg.starts_with("--")) {
             return UsageError("unknown option '" + std::string(arg) + "'");
         } else {

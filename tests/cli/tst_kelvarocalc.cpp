@@ -328,6 +328,8 @@ class TestKelvaroCalc : public QObject {
             "kelvaro-calc: --person must be woman or man", true);
         row("option without its value", {"find", "A11", "--from"}, 2,
             "kelvaro-calc: --from needs a value", true);
+        row("option given twice", {"--from", "--json", "find", "B2", "--from", "2060-12-7"}, 2,
+            "kelvaro-calc: --from is given twice", true);
         row("unknown option", {"--colour", "now"}, 2, "kelvaro-calc: unknown option '--colour'",
             true);
     }

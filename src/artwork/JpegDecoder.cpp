@@ -12,9 +12,18 @@
 
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
+#include <QtGlobal>
 
 namespace kelvaro {
 namespace {
+
+// Pixels come out in QImage::Format_RGB32's memory order (0xffRRGGBB words),
+// so the picture is painted as it is, without a converted copy per paint.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr J_COLOR_SPACE Rgb32Order = JCS_EXT_BGRX;
+#else
+constexpr J_COLOR_SPACE Rgb32Order = JCS_EXT_XRGB;
+#endif
 
 // Far larger than any picture of ours; stops a damaged header from asking
 // for gigabytes.
@@ -59,7 +68,7 @@ class Decompressor {
         }
         jpeg_mem_src(&info_, data, size);
         jpeg_read_header(&info_, TRUE);
-        info_.out_color_space = JCS_RGB;
+        info_.out_color_space = Rgb32Order;
         return true;
     }
 
@@ -71,7 +80,7 @@ class Decompressor {
         }
         jpeg_start_decompress(&info_);
         if (info_.output_width != info_.image_width || info_.output_height != info_.image_height ||
-            info_.output_components != 3) {
+            info_.output_components != 4) {
             std::snprintf(errors_.message, sizeof errors_.message, "unexpected output layout");
             return false;
         }
@@ -117,7 +126,7 @@ QImage DecodeJpeg(QByteArrayView data, const QString& name) {
         Throw(name, QStringLiteral("unsupported picture size or colour layout"));
     }
     QImage image(static_cast<int>(decompressor.width()), static_cast<int>(decompressor.height()),
-                 QImage::Format_RGB888);
+                 QImage::Format_RGB32);
     if (image.isNull()) {
         Throw(name, QStringLiteral("not enough memory for the picture"));
     }

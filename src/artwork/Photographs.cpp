@@ -42,7 +42,7 @@ QImage LoadPhotograph(Photograph which) {
 
 QIcon KelvaroIcon() {
     QIcon icon;
-    for (const int size : IconSizes) {
+    for (const int size : WindowIconSizes) {
         icon.addPixmap(QPixmap::fromImage(IconImage(size)));
     }
     return icon;

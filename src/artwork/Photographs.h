@@ -13,7 +13,7 @@ enum class Photograph { Main, LeftBack, RightBack, LeftPalm, RightPalm };
 // whose message names the photograph, when its data cannot be decoded.
 QImage LoadPhotograph(Photograph which);
 
-// The 32 x 32 window and application icon.
+// The 32 x 32 window and application icon, with its window sizes.
 QIcon KelvaroIcon();
 
 }  // namespace kelvaro

@@ -37,6 +37,10 @@ QLineEdit* MakeSlot(QWidget* parent, const char* name, const char* role, const c
                     QPoint place) {
     auto* slot = new QLineEdit(QString::fromLatin1(text), parent);
     slot->setObjectName(QString::fromLatin1(name));
+    // Never shown, so its face is the labels': an edit box lays out its text
+    // in its font at once, and the window's own font would be loaded for
+    // these boxes alone at every start-up.
+    slot->setFont(SansFont(16, true));
     slot->setGeometry(QRect(place, QSize(41, 21)));
     slot->setAccessibleName(QString::fromLatin1(role));
     slot->setVisible(false);
@@ -63,7 +67,6 @@ TPictureForm::TPictureForm(QWidget* owner, const PictureFormDesign& design)
     SetOuterSize(566, 537);
     move(design.StoredPosition);
     setWindowTitle(QStringLiteral("Kelvaro v1.2"));
-    setFont(SansFont(11));
     SetTextColor(this, clWindowText());
     SetColor(FromTColor(design.StoredColor));
 
@@ -88,17 +91,9 @@ TPictureForm::TPictureForm(QWidget* owner, const PictureFormDesign& design)
     StaticText3 =
         MakeLabel(this, "StaticText3", design.StaticText3Caption,
                   {design.StaticText3Left, 8, design.StaticText3Width, design.StaticText3Height});
-    // The faces here are wider than the ones the layout was made with: each
-    // label is at least as wide as the longest text it will show (the
-    // meridian line grows to the right edge, as a self-sizing label would).
-    const QFontMetrics metrics(StaticText1->font());
-    StaticText1->resize(std::max(StaticText1->width(),
-                                 metrics.horizontalAdvance(QString::fromLatin1(handText_)) + 2),
-                        StaticText1->height());
-    StaticText2->resize(std::max(StaticText2->width(), width() - StaticText2->x()),
-                        StaticText2->height());
-    StaticText3->resize(std::max(StaticText3->width(), WidestLabelLine(metrics) + 2),
-                        StaticText3->height());
+    // The labels are widened to their texts at the first showing (see
+    // FitLabelsToTexts): measuring sixty label lines in each of four windows
+    // that may never be shown was a tenth of the start-up's work.
 
     Edit1 = MakeSlot(this, "Edit1", "Marker X", "", {design.Edit1Left, 8});
     Edit2 = MakeSlot(this, "Edit2", "Marker Y", "", {design.Edit23Left, 8});
@@ -133,12 +128,29 @@ TPictureForm::TPictureForm(QWidget* owner, const PictureFormDesign& design)
 
     PictureLeft = Image1->x();
     PictureTop = Image1->y();
+    // After the controls, which all have their own (see MakeSlot).
+    setFont(SansFont(11));
 }
 
 void TPictureForm::BeforeShowing() {
     if (Image1->Picture().isNull()) {
+        FitLabelsToTexts();
         Image1->SetPicture(LoadPhotograph(photograph_));
     }
+}
+
+void TPictureForm::FitLabelsToTexts() {
+    // The faces here are wider than the ones the layout was made with: each
+    // label is at least as wide as the longest text it will show (the
+    // meridian line grows to the right edge, as a self-sizing label would).
+    const QFontMetrics metrics(StaticText1->font());
+    StaticText1->resize(std::max(StaticText1->width(),
+                                 metrics.horizontalAdvance(QString::fromLatin1(handText_)) + 2),
+                        StaticText1->height());
+    StaticText2->resize(std::max(StaticText2->width(), width() - StaticText2->x()),
+                        StaticText2->height());
+    StaticText3->resize(std::max(StaticText3->width(), WidestLabelLine(metrics) + 2),
+                        StaticText3->height());
 }
 
 void TPictureForm::FormActivate() {

@@ -79,6 +79,7 @@ class TPictureForm : public TForm {
     void Button1Click();
     void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position);
     void EnableTimer();
+    void FitLabelsToTexts();
     void NextDotColor();
 
     const char* handText_;

@@ -93,7 +93,6 @@ TPictureForm* PictureFormOf(PictureWindow window) {
 TForm1::TForm1(QWidget* owner) : TForm(owner), clock_(SystemLocalNow) {
     setObjectName(QStringLiteral("Form1"));
     SetOuterSize(714, 536);
-    setFont(SerifFont(19));
     SetTextColor(this, FromTColor(0xFFFF00));  // clAqua, used by no control
 
     Button1 = MakeButton(this, "Button1", "YEAR", {192, 40, 75, 25});
@@ -139,6 +138,11 @@ TForm1::TForm1(QWidget* owner) : TForm(owner), clock_(SystemLocalNow) {
     onClick(Button5, &TForm1::Button5Click);
     onClick(Button4, &TForm1::Button4Click);
     onClick(Button8, &TForm1::Button8Click);
+
+    // The window's own font comes after its controls, which all set their
+    // own: an edit box lays out its text as soon as it is made, and one made
+    // under this font would load a face that nothing on the window shows.
+    setFont(SerifFont(19));
 
     // The window's own set-up after its layout.
     CenterWhenShown();

@@ -19,7 +19,6 @@ TForm6::TForm6(QWidget* owner) : TForm(owner) {
     SetOuterSize(555, 367);
     move(455, 127);
     setWindowTitle(QStringLiteral("Kelvaro About"));
-    setFont(SansFont(11));
     SetTextColor(this, clWindowText());
     SetColor(clBtnFace());
 
@@ -34,7 +33,6 @@ TForm6::TForm6(QWidget* owner) : TForm(owner) {
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(16, 24, 473, 217);
-    Memo1->setFont(SansFont(13));
     QPalette memoColours = Memo1->palette();
     memoColours.setColor(QPalette::Base, clInfoBk());
     memoColours.setColor(QPalette::Text, clWindowText());
@@ -48,8 +46,7 @@ TForm6::TForm6(QWidget* owner) : TForm(owner) {
     // desktop font is too large for the box, so no line is ever out of reach.
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setTabChangesFocus(true);
-    Memo1->setPlainText(AboutLines().join(u'\n'));
-    Memo1->moveCursor(QTextCursor::Start);
+    // Its face and text come at the first showing (see BeforeShowing).
     Memo1->setAccessibleName(QStringLiteral("About text"));
 
     Button1 = new TButton(QStringLiteral("OK"), this);
@@ -64,6 +61,19 @@ TForm6::TForm6(QWidget* owner) : TForm(owner) {
     QPalette panelColours = Panel1->palette();
     panelColours.setColor(QPalette::Window, FromTColor(PanelColor));
     Panel1->setPalette(panelColours);
+}
+
+void TForm6::BeforeShowing() {
+    // The About window made at start-up is never shown (ABOUT makes a fresh
+    // one), so the faces and the text, which the text box lays out as soon
+    // as it gets them, wait for the first showing instead of costing every
+    // start-up two faces and a layout.
+    if (Memo1->document()->isEmpty()) {
+        setFont(SansFont(11));
+        Memo1->setFont(SansFont(13));
+        Memo1->setPlainText(AboutLines().join(u'\n'));
+        Memo1->moveCursor(QTextCursor::Start);
+    }
 }
 
 void TForm6::FormActivate() {

@@ -25,6 +25,7 @@ class TForm6 : public TForm {
 
  protected:
     void FormActivate() override;
+    void BeforeShowing() override;
 
  private:
     void Button1Click();

@@ -209,6 +209,13 @@ class MainWindowTest : public QObject {
 
     void everySummaryAndPictureLineFitsItsControl() {
         // Every pair of the tables, and every hour code, on the line that shows it.
+        // A picture window widens its labels when it is first shown.
+        for (TPictureForm* form : PictureForms()) {
+            form->Edit1->setText(QStringLiteral("0"));
+            form->Edit2->setText(QStringLiteral("0"));
+            WhenShown(form, [form] { form->Close(); });
+            form->ShowModal();
+        }
         const QFontMetrics lineMetrics(Form1->StaticText1->font());
         const QFontMetrics labelMetrics(Form2->StaticText2->font());
         for (std::int32_t entry = 0; entry < 60; ++entry) {

@@ -92,8 +92,15 @@ int main(int argc, char** argv) {
         }
     }
     // Alternating runs, so that a slower phase of the machine hits all alike.
+    // The order rotates from round to round and each run starts after a
+    // pause: a program started while the X server is still tearing down the
+    // previous one's windows starts measurably slower, and with a fixed order
+    // that cost would always fall on the same program.
+    const timespec settle{0, 100 * 1000 * 1000};
     for (int run = 0; run < runs; ++run) {
-        for (std::size_t i = 0; i < programs.size(); ++i) {
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            const std::size_t i = (k + static_cast<std::size_t>(run)) % programs.size();
+            nanosleep(&settle, nullptr);
             if (!RunOnce(programs[i], sample)) return 1;
             times[i].push_back(sample.Milliseconds);
             memory[i].push_back(sample.PeakKilobytes);

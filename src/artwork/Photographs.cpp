@@ -2,7 +2,7 @@
 // resources and decoded on every request, so a caller owns its own copy.
 #include "Photographs.h"
 
-#include <QFile>
+#include <QResource>
 #include <QString>
 
 #include "IconImage.h"
@@ -31,13 +31,14 @@ QString FileName(Photograph which) {
 
 QImage LoadPhotograph(Photograph which) {
     const QString name = FileName(which);
-    QFile file(QStringLiteral(":/photos/") + name);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read in place: the data is part of the program, so it is not copied.
+    const QResource resource(QStringLiteral(":/photos/") + name);
+    if (!resource.isValid()) {
         throw JpegDecodeError(QStringLiteral("The photograph %1 is missing from the program")
                                   .arg(name)
                                   .toStdString());
     }
-    return DecodeJpeg(file.readAll(), name);
+    return DecodeJpeg(resource.uncompressedData(), name);
 }
 
 QIcon KelvaroIcon() {

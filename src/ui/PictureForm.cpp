@@ -93,7 +93,7 @@ TPictureForm::TPictureForm(QWidget* owner, const PictureFormDesign& design)
                   {design.StaticText3Left, 8, design.StaticText3Width, design.StaticText3Height});
     // The labels are widened to their texts at the first showing (see
     // FitLabelsToTexts): measuring sixty label lines in each of four windows
-    // that may never be shown was a tenth of the start-up's work.
+    // that may never be shown was 7 % of the start-up's work.
 
     Edit1 = MakeSlot(this, "Edit1", "Marker X", "", {design.Edit1Left, 8});
     Edit2 = MakeSlot(this, "Edit2", "Marker Y", "", {design.Edit23Left, 8});

@@ -107,6 +107,15 @@ void WhenShown(std::function<TForm*()> window, std::function<void()> action) {
     poll->start();
 }
 
+void ShowWith(TPictureForm* window, const QString& x, const QString& y, const QString& flag,
+              std::function<void()> inside) {
+    window->Edit1->setText(x);
+    window->Edit2->setText(y);
+    window->Edit3->setText(flag);
+    WhenShown(window, std::move(inside));
+    window->ShowModal();
+}
+
 void WhenShown(TForm* window, std::function<void()> action) {
     WhenShown([window = QPointer<TForm>(window)] { return window.data(); }, std::move(action));
 }

@@ -20,7 +20,8 @@
 
 namespace kelvaro {
 class TForm6;
-}
+class TPictureForm;
+}  // namespace kelvaro
 
 namespace kelvaro::testing {
 
@@ -80,6 +81,11 @@ class BoxCatcher : public QObject {
 // open, it is closed and the test fails, so nothing hangs.
 void WhenShown(std::function<TForm*()> window, std::function<void()> action);
 void WhenShown(TForm* window, std::function<void()> action);
+
+// Fills a picture window's hand-over boxes as the main window does and shows
+// the window; `inside` runs once the window has been activated.
+void ShowWith(TPictureForm* window, const QString& x, const QString& y, const QString& flag,
+              std::function<void()> inside);
 
 // Closes windows and message boxes that no test expected, and fails the test
 // that left them open.

@@ -211,10 +211,8 @@ class MainWindowTest : public QObject {
         // Every pair of the tables, and every hour code, on the line that shows it.
         // A picture window widens its labels when it is first shown.
         for (TPictureForm* form : PictureForms()) {
-            form->Edit1->setText(QStringLiteral("0"));
-            form->Edit2->setText(QStringLiteral("0"));
-            WhenShown(form, [form] { form->Close(); });
-            form->ShowModal();
+            ShowWith(form, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                     [form] { form->Close(); });
         }
         const QFontMetrics lineMetrics(Form1->StaticText1->font());
         const QFontMetrics labelMetrics(Form2->StaticText2->font());

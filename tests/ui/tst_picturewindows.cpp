@@ -34,17 +34,6 @@ TPictureForm* PictureForm(const QString& name) {
     return nullptr;
 }
 
-// Fills the hand-over boxes as the main window does and shows the window;
-// `inside` runs once the window has been activated.
-void ShowWith(TPictureForm* window, const QString& x, const QString& y, const QString& flag,
-              std::function<void()> inside) {
-    window->Edit1->setText(x);
-    window->Edit2->setText(y);
-    window->Edit3->setText(flag);
-    WhenShown(window, std::move(inside));
-    window->ShowModal();
-}
-
 // The window's client area after each of the next `ticks` ticks.
 QList<QImage> GrabTicks(TPictureForm* window, int ticks) {
     QList<QImage> images;

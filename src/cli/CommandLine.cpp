@@ -3,7 +3,7 @@
 // options.
 #include "CommandLine.h"
 
-#include "PointSearch.h"
+#include "CalendarDate.h"
 
 namespace kelvaro::cli {
 namespace {
@@ -17,13 +17,22 @@ Kelvaro window.
 Commands:
   at DATE TIME   the moment DATE TIME
   now            the current local moment
-  day DATE       the twelve two-hour periods of DATE from 03:00 on, each with
-                 its hour code, meridian and the point for Woman and for Man
+  day DATE [--person woman|man]
+                 the calendar day DATE in clock order, 00:00 to 23:59: each
+                 interval with its hour code, meridian and the point with its
+                 hand and side for Woman and for Man, or for the chosen one.
+                 Every minute takes the codes of its own date, so the day's
+                 last period covers 00:00-00:59 and 23:00-23:59 (13 lines)
+  week DATE [--person woman|man]
+                 seven days from DATE: the same intervals as rows, each day a
+                 column with the point's label and the side of the fingers
+                 (Ldo, Rup: left or right hand, back or palm)
   find LABEL [--from DATE] [--days N] [--person woman|man]
-                 every period of N days (default 7) from DATE (default today)
-                 in which the point LABEL (such as A11 or B2, letters in any
-                 case) is active, with the hand and side for each person or
-                 for the chosen one; the search ends at 2061-12-31
+                 every clock interval of N days (default 7) from DATE (default
+                 today) in which the point LABEL (such as A11 or B2, letters
+                 in any case) is active, each on its own date, with the hand
+                 and side for each person or for the chosen one; the search
+                 ends at 2061-12-31
   batch          reads lines "DATE TIME" from standard input and writes one
                  JSON object per line (JSON Lines), in input order
 
@@ -37,7 +46,7 @@ Arguments:
   N      1 to 21915 days.
 
 Options:
-  --json          write at, now, day and find as JSON (batch always does)
+  --json          write at, now, day, week and find as JSON (batch always does)
   --help, -h      show this text
   --              every later argument is a DATE, TIME or LABEL
 
@@ -67,7 +76,7 @@ std::optional<std::int32_t> ParseDays(std::string_view text) {
         if (c < '0' || c > '9') return std::nullopt;
         days = days * 10 + (c - '0');
     }
-    if (days < 1 || days > MaxSearchDays) return std::nullopt;
+    if (days < 1 || days > DaysInRange) return std::nullopt;
     return days;
 }
 
@@ -83,7 +92,8 @@ struct PositionalCount {
 constexpr PositionalCount Commands[] = {
     {"at", CommandKind::At, 2, "at DATE TIME"},
     {"now", CommandKind::Now, 0, "now"},
-    {"day", CommandKind::Day, 1, "day DATE"},
+    {"day", CommandKind::Day, 1, "day DATE [--person woman|man]"},
+    {"week", CommandKind::Week, 1, "week DATE [--person woman|man]"},
     {"find", CommandKind::Find, 1, "find LABEL [--from DATE] [--days N] [--person woman|man]"},
     {"batch", CommandKind::Batch, 0, "batch"},
 };
@@ -152,8 +162,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         return UsageError("the form is: kelvaro-calc " + std::string(form->Form));
     }
     command.Kind = form->Kind;
-    if ((from || days || person) && command.Kind != CommandKind::Find) {
-        return UsageError("--from, --days and --person go with find");
+    if ((from || days) && command.Kind != CommandKind::Find) {
+        return UsageError("--from and --days go with find");
+    }
+    if (person && command.Kind != CommandKind::Find && command.Kind != CommandKind::Day &&
+        command.Kind != CommandKind::Week) {
+        return UsageError("--person goes with day, week and find");
     }
     switch (command.Kind) {
         case CommandKind::At:
@@ -161,6 +175,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             command.Time = positionals[2];
             break;
         case CommandKind::Day:
+        case CommandKind::Week:
             command.Date = positionals[1];
             break;
         case CommandKind::Find:

@@ -4,7 +4,7 @@
 // message instead of being taken for an option.
 #pragma once
 
-#include "DaySchedule.h"
+#include "Persons.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,12 +14,12 @@
 
 namespace kelvaro::cli {
 
-enum class CommandKind { Help, At, Now, Day, Find, Batch };
+enum class CommandKind { Help, At, Now, Day, Week, Find, Batch };
 
 struct CommandLine {
     CommandKind Kind = CommandKind::Help;
     bool Json = false;
-    std::string Date;                 // at, day
+    std::string Date;                 // at, day, week
     std::string Time;                 // at
     std::string Label;                // find
     std::optional<std::string> From;  // find; none: today

@@ -8,11 +8,11 @@
 #include "CycleCodes.h"
 #include "CycleTables.h"
 #include "DateFields.h"
-#include "DaySchedule.h"
 #include "MomentEntry.h"
 #include "MomentJson.h"
 #include "MomentText.h"
-#include "PointSearch.h"
+#include "PointLabels.h"
+#include "ScheduleOutput.h"
 #include "SecondClock.h"
 
 #include <array>
@@ -76,20 +76,48 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
     return Finish(out, err, text, ExitDone);
 }
 
-int RunDay(const CommandLine& command, std::FILE* out, std::FILE* err, const LocalClock& clock) {
-    const auto date = DateOrUsageError(command.Date, err);
-    if (!date) return ExitUsage;
+// The date of a DATE argument, entered through the window's own steps.
+std::optional<CalendarDate> EnteredDate(std::string_view text, std::FILE* err,
+                                        const LocalClock& clock, int& status) {
+    const auto fields = DateOrUsageError(text, err);
+    if (!fields) {
+        status = ExitUsage;
+        return std::nullopt;
+    }
     CalculationState state;
-    if (const auto failure = EnterDate(state, *date, clock)) return Rejected(err, *failure);
-    std::string dateText;
-    AppendDate(dateText, state.Year, state.Month, state.Day);
-    const auto periods = ScheduleOf(DayEntryOf(state.Year, state.Month, state.Day));
+    if (const auto failure = EnterDate(state, *fields, clock)) {
+        status = Rejected(err, *failure);
+        return std::nullopt;
+    }
+    return CalendarDate{state.Year, state.Month, state.Day};
+}
+
+int RunDay(const CommandLine& command, std::FILE* out, std::FILE* err, const LocalClock& clock) {
+    int status = ExitDone;
+    const auto date = EnteredDate(command.Date, err, clock, status);
+    if (!date) return status;
+    const DaySchedule schedule = ScheduleOf(*date);
     std::string text;
     if (command.Json) {
-        AppendScheduleJson(text, dateText, state.DayPair, periods);
+        AppendScheduleJson(text, schedule, command.Person);
         text += '\n';
     } else {
-        AppendScheduleText(text, dateText, state.DayPair, periods);
+        AppendScheduleText(text, schedule, command.Person);
+    }
+    return Finish(out, err, text, ExitDone);
+}
+
+int RunWeek(const CommandLine& command, std::FILE* out, std::FILE* err, const LocalClock& clock) {
+    int status = ExitDone;
+    const auto first = EnteredDate(command.Date, err, clock, status);
+    if (!first) return status;
+    const std::vector<DaySchedule> week = WeekOf(*first);
+    std::string text;
+    if (command.Json) {
+        AppendWeekJson(text, week, command.Person);
+        text += '\n';
+    } else {
+        AppendWeekText(text, week, command.Person);
     }
     return Finish(out, err, text, ExitDone);
 }
@@ -100,20 +128,13 @@ int RunFind(const CommandLine& command, std::FILE* out, std::FILE* err, const Lo
         return Rejected(
             err, "Unknown point label '" + command.Label + "'; the labels are: " + ValidLabels());
     }
-    DateFields today;
-    std::optional<DateFields> from = today;
-    if (command.From) from = DateOrUsageError(*command.From, err);
-    if (!from) return ExitUsage;
-    CalculationState state;
-    if (const auto failure = EnterDate(state, *from, clock)) return Rejected(err, *failure);
-
-    const SearchResult result =
-        FindActivePeriods(*point, {state.Year, state.Month, state.Day}, command.Days);
+    int status = ExitDone;
+    const auto from = EnteredDate(command.From.value_or("--"), err, clock, status);
+    if (!from) return status;
+    const SearchResult result = FindActivePeriods(*point, *from, command.Days);
     std::string text;
     if (command.Json) {
-        const std::string_view label =
-            CycleTables::PointCodes.substr(3 * static_cast<std::size_t>(*point), 3);
-        AppendSearchJson(text, TrimmedLabel(label), result, command.Person);
+        AppendSearchJson(text, LabelOf(*point), result, command.Person);
         text += '\n';
     } else {
         AppendSearchText(text, result, command.Person);
@@ -164,6 +185,8 @@ int RunCommandLine(const std::vector<std::string_view>& args, std::FILE* in, std
             return RunMoment(command, DateFields{}, {}, out, err, clock);
         case CommandKind::Day:
             return RunDay(command, out, err, clock);
+        case CommandKind::Week:
+            return RunWeek(command, out, err, clock);
         case CommandKind::Find:
             return RunFind(command, out, err, clock);
         case CommandKind::Batch:

@@ -6,6 +6,8 @@
 
 #include "ActivePoint.h"
 #include "CalculationState.h"
+#include "CalendarDate.h"
+#include "PointLabels.h"
 
 #include <array>
 #include <cstdint>
@@ -48,17 +50,6 @@ struct Moment {
 void DescribeMoment(CalculationState& state, Moment& moment);
 
 // The same person data from table entries, for schedules and searches.
-PersonPoint PersonPointOf(const ActivePoint& point, std::string_view hourCode);
-
-// The label without the blank that pads two-character labels.
-std::string_view TrimmedLabel(std::string_view label);
-
-// "hh:mm" and "yyyy-mm-dd" with leading zeros, as fixed-size character
-// arrays so the JSON writer can copy them without an allocation.
-std::array<char, 5> ClockText(std::int32_t hours, std::int32_t minutes);
-std::array<char, 10> DateText(std::int32_t year, std::int32_t month, std::int32_t day);
-
-void AppendClock(std::string& out, std::int32_t hours, std::int32_t minutes);
-void AppendDate(std::string& out, std::int32_t year, std::int32_t month, std::int32_t day);
+PersonPoint PersonPointOf(const ActivePoint& point);
 
 }  // namespace kelvaro::cli

@@ -78,7 +78,7 @@ class Writer {
         at_ = std::to_chars(at_, at_ + 11, value).ptr;
     }
     void Date(std::int32_t year, std::int32_t month, std::int32_t day) {
-        const auto text = DateText(year, month, day);
+        const auto text = DateText({year, month, day});
         Raw({text.data(), text.size()});
     }
     void Clock(std::int32_t hours, std::int32_t minutes) {

@@ -6,6 +6,7 @@
 
 #include "CycleCodes.h"
 #include "CycleTables.h"
+#include "PointLabels.h"
 #include "SummaryTexts.h"
 
 #include <array>
@@ -81,8 +82,7 @@ constexpr auto HourPoints = [] {
     for (std::size_t k = 0; k < points.size(); ++k) {
         const std::size_t branch = CycleTables::BranchOrder.find(CycleTables::HourCodes[3 * k + 1]);
         const std::size_t digit = CycleTables::PointDigits.find(CycleTables::HourCodes[3 * k + 2]);
-        points[k] = {branch < 6, CycleTables::HourCodes[3 * k + 1],
-                     static_cast<std::int32_t>(5 * branch + digit)};
+        points[k] = {branch < 6, CycleTables::HourCodes[3 * k + 1], PointNumberOf(branch, digit)};
     }
     return points;
 }();
@@ -106,7 +106,7 @@ bool MatchPolarity(CalculationState& state) {
 
 std::int32_t LocatePoint(CalculationState& state) {
     const HourLetters hour = HourLettersOf(state);
-    const auto point = static_cast<std::int32_t>(5 * hour.Branch + hour.Digit);
+    const std::int32_t point = PointNumberOf(hour.Branch, hour.Digit);
     const auto& tables = CycleTables::PointCoordinates;
     const bool left = !state.SideFace.empty() && state.SideFace[0] == 'L';
     const auto index = static_cast<std::size_t>(point);
@@ -126,8 +126,7 @@ PointHandOver SelectActivePoint(CalculationState& state) {
     handOver.PointY = state.PointY;
 
     state.LineBuffer = "kelvaro - ";
-    state.LineBuffer +=
-        CycleTables::PointCodes.substr(3 * static_cast<std::size_t>(state.PointIndex), 3);
+    state.LineBuffer += PaddedLabelOf(state.PointIndex);
     handOver.LabelLine = state.LineBuffer;
 
     state.LineBuffer = "meridian - ";

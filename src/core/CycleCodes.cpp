@@ -28,13 +28,17 @@ std::int32_t MonthEntryOf(std::int32_t year, std::int32_t month) {
     return (12 * (year - FirstYear) + month - 1) % CycleLength;
 }
 
-std::int32_t DayEntryOf(std::int32_t year, std::int32_t month, std::int32_t day) {
+std::int32_t DayNumberOf(std::int32_t year, std::int32_t month, std::int32_t day) {
     const std::int32_t yearsBefore = year - FirstYear;
     // Leap years among FirstYear..year-1 (2004 is the first).
     const std::int32_t leapYearsBefore = (year - 1) / 4 - (FirstYear - 1) / 4;
     std::int32_t count = 365 * yearsBefore + leapYearsBefore + DaysBeforeMonth[month] + day - 1;
     if (month > 2 && year % 4 == 0) ++count;
-    return count % CycleLength;
+    return count;
+}
+
+std::int32_t DayEntryOf(std::int32_t year, std::int32_t month, std::int32_t day) {
+    return DayNumberOf(year, month, day) % CycleLength;
 }
 
 std::int32_t DoubleHourOf(std::int32_t minuteOfDay) {

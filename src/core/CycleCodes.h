@@ -15,6 +15,9 @@ inline constexpr std::int32_t LastYear = 2061;
 // for every year that can be entered.
 std::int32_t MonthLength(std::int32_t year, std::int32_t month);
 
+// Days from 1 January 2002 to an accepted date (0 for that day).
+std::int32_t DayNumberOf(std::int32_t year, std::int32_t month, std::int32_t day);
+
 // Entries 0..59 of YearPairs, MonthPairs and DayPairs for an accepted date.
 std::int32_t YearEntryOf(std::int32_t year);
 std::int32_t MonthEntryOf(std::int32_t year, std::int32_t month);

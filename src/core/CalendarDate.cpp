@@ -1,0 +1,108 @@
+// Serial numbers come from the same closed-form day count as the day codes,
+// so a date's weekday, its place in a search and its day code never disagree.
+#include "CalendarDate.h"
+
+#include "CycleCodes.h"
+
+namespace kelvaro {
+namespace {
+
+// The last decimal digit of a value that is not negative.
+char Digit(std::int32_t value) { return static_cast<char>('0' + value % 10); }
+
+// 2002-01-01 was a Tuesday.
+constexpr std::int32_t FirstWeekday = 2;
+
+}  // namespace
+
+bool IsInRange(const CalendarDate& date) {
+    return date.Year >= FirstYear && date.Year <= LastYear && date.Month >= 1 && date.Month <= 12 &&
+           date.Day >= 1 && date.Day <= MonthLength(date.Year, date.Month);
+}
+
+std::int32_t SerialOf(const CalendarDate& date) {
+    return DayNumberOf(date.Year, date.Month, date.Day);
+}
+
+std::optional<CalendarDate> DateOfSerial(std::int32_t serial) {
+    if (serial < 0 || serial >= DaysInRange) return std::nullopt;
+    // Four years are 1461 days from 2002 on, the leap year being the third.
+    CalendarDate date{FirstYear, 1, 1};
+    std::int32_t rest = serial;
+    date.Year += 4 * (rest / 1461);
+    rest %= 1461;
+    while (true) {
+        const std::int32_t yearLength = date.Year % 4 == 0 ? 366 : 365;
+        if (rest < yearLength) break;
+        rest -= yearLength;
+        ++date.Year;
+    }
+    while (rest >= MonthLength(date.Year, date.Month)) {
+        rest -= MonthLength(date.Year, date.Month);
+        ++date.Month;
+    }
+    date.Day = rest + 1;
+    return date;
+}
+
+std::optional<CalendarDate> AddDays(const CalendarDate& date, std::int32_t days) {
+    if (!IsInRange(date)) return std::nullopt;
+    const std::int64_t serial = std::int64_t{SerialOf(date)} + days;
+    if (serial < 0 || serial >= DaysInRange) return std::nullopt;
+    return DateOfSerial(static_cast<std::int32_t>(serial));
+}
+
+std::int32_t WeekdayOf(const CalendarDate& date) {
+    return (SerialOf(date) + FirstWeekday - 1) % 7 + 1;
+}
+
+std::string_view WeekdayName(std::int32_t weekday) {
+    static constexpr std::array<std::string_view, 7> Names{
+        "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    return Names[static_cast<std::size_t>((weekday + 6) % 7)];
+}
+
+std::array<char, 10> DateText(const CalendarDate& date) {
+    return {Digit(date.Year / 1000),
+            Digit(date.Year / 100),
+            Digit(date.Year / 10),
+            Digit(date.Year),
+            '-',
+            Digit(date.Month / 10),
+            Digit(date.Month),
+            '-',
+            Digit(date.Day / 10),
+            Digit(date.Day)};
+}
+
+std::array<char, 5> ClockText(std::int32_t hours, std::int32_t minutes) {
+    return {Digit(hours / 10), Digit(hours), ':', Digit(minutes / 10), Digit(minutes)};
+}
+
+void AppendDate(std::string& out, const CalendarDate& date) {
+    const auto text = DateText(date);
+    out.append(text.data(), text.size());
+}
+
+void AppendClock(std::string& out, std::int32_t hours, std::int32_t minutes) {
+    const auto text = ClockText(hours, minutes);
+    out.append(text.data(), text.size());
+}
+
+void AppendMinuteOfDay(std::string& out, std::int32_t minuteOfDay) {
+    AppendClock(out, minuteOfDay / 60, minuteOfDay % 60);
+}
+
+std::string DateString(const CalendarDate& date) {
+    std::string text;
+    AppendDate(text, date);
+    return text;
+}
+
+std::string MinuteString(std::int32_t minuteOfDay) {
+    std::string text;
+    AppendMinuteOfDay(text, minuteOfDay);
+    return text;
+}
+
+}  // namespace kelvaro

@@ -154,4 +154,15 @@ ActivePoint ActivePointOf(std::int32_t dayEntry, std::int32_t hourEntry, bool is
     return point;
 }
 
+PointHandOver HandOverOf(const ActivePoint& point) {
+    PointHandOver handOver;
+    handOver.Window = point.Window;
+    handOver.PointX = point.X;
+    handOver.PointY = point.Y;
+    handOver.LabelLine = LabelLineOf(point.PointIndex);
+    handOver.MeridianLine = MeridianLineOf(MeridianOfPoint(point.PointIndex));
+    handOver.MarkerFlag.assign(1, point.TailRight ? '1' : '0');
+    return handOver;
+}
+
 }  // namespace kelvaro

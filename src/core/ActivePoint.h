@@ -62,4 +62,9 @@ struct ActivePoint {
 };
 ActivePoint ActivePointOf(std::int32_t dayEntry, std::int32_t hourEntry, bool isMan);
 
+// What Woman or Man would hand over to the picture window for that point:
+// the same texts and values as SelectActivePoint, so a schedule can open a
+// point's picture exactly as the main window does.
+PointHandOver HandOverOf(const ActivePoint& point);
+
 }  // namespace kelvaro

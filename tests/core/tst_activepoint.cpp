@@ -140,6 +140,14 @@ class TestActivePoint : public QObject {
                     QVERIFY2(point.PointIndex == state.PointIndex, where);
                     QVERIFY2(point.X == handOver.PointX && point.Y == handOver.PointY, where);
                     QVERIFY2(point.TailRight == (handOver.MarkerFlag == "1"), where);
+                    const PointHandOver fromValues = HandOverOf(point);
+                    QVERIFY2(fromValues.Window == handOver.Window &&
+                                 fromValues.PointX == handOver.PointX &&
+                                 fromValues.PointY == handOver.PointY &&
+                                 fromValues.LabelLine == handOver.LabelLine &&
+                                 fromValues.MeridianLine == handOver.MeridianLine &&
+                                 fromValues.MarkerFlag == handOver.MarkerFlag,
+                             where);
                     sides[isMan] = point.Side;
                 }
                 QVERIFY(sides[0] != sides[1]);

@@ -191,9 +191,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         command.Days = *count;
     }
     if (person) {
-        if (*person == "woman") {
+        std::string name(*person);
+        for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (name == "woman") {
             command.Person = Persons::Woman;
-        } else if (*person == "man") {
+        } else if (name == "man") {
             command.Person = Persons::Man;
         } else {
             return UsageError("--person must be woman or man");

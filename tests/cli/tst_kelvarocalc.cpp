@@ -319,7 +319,11 @@ class TestKelvaroCalc : public QObject {
         row("date with a signed year", {"day", "-1-2-3"}, 2,
             "kelvaro-calc: DATE must have the form YEAR-MONTH-DAY, such as 2003-12-6", true);
         row("search option elsewhere", {"now", "--days", "3"}, 2,
-            "kelvaro-calc: --from, --days and --person go with find", true);
+            "kelvaro-calc: --from and --days go with find", true);
+        row("person of a moment", {"at", "2003-12-6", "1405", "--person", "man"}, 2,
+            "kelvaro-calc: --person goes with day, week and find", true);
+        row("week of a missing day", {"week", "2005-2-29"}, 2, "Invalid DAY, day range: 1-28",
+            false);
         row("no days", {"find", "A11", "--days", "0"}, 2,
             "kelvaro-calc: --days needs a whole number from 1 to 21915", true);
         row("too many days", {"find", "A11", "--days=21916"}, 2,
@@ -408,27 +412,88 @@ class TestKelvaroCalc : public QObject {
         QCOMPARE(run.Status, 0);
         const QJsonObject schedule = ParseObject(run.Out);
         QCOMPARE(schedule["date"].toString(), day.toString("yyyy-MM-dd"));
+        QCOMPARE(schedule["weekday"].toString(), QLocale::c().dayName(day.dayOfWeek()));
         const QJsonArray periods = schedule["periods"].toArray();
-        QCOMPARE(periods.size(), 12);
-        QCOMPARE(periods[0].toObject()["from"].toString(), QString("03:00"));
-        QCOMPARE(periods[11].toObject()["to"].toString(), QString("02:59"));
+        QCOMPARE(periods.size(), 13);
 
-        // Both ends of every period, entered through the steps.
+        // The calendar day in clock order, every minute once; the day's Zi
+        // period opens and closes it and says so.
+        QString next = "00:00";
+        for (const auto& value : periods) {
+            const QJsonObject period = value.toObject();
+            QCOMPARE(period["date"].toString(), day.toString("yyyy-MM-dd"));
+            QCOMPARE(period["from"].toString(), next);
+            const QTime to = QTime::fromString(period["to"].toString(), "hh:mm");
+            QVERIFY(to >= QTime::fromString(period["from"].toString(), "hh:mm"));
+            next = to.addSecs(60).toString("hh:mm");
+        }
+        QCOMPARE(next, QString("00:00"));
+        QCOMPARE(periods[0].toObject()["shared_with"].toString(), QString("23:00-23:59"));
+        QCOMPARE(periods[12].toObject()["shared_with"].toString(), QString("00:00-00:59"));
+        QCOMPARE(periods[0].toObject()["hour"], periods[12].toObject()["hour"]);
+
+        // Both ends of every interval, entered through the steps.
         const Run batch = RunCalc({"batch"}, PeriodBatch({day}, periods));
         QCOMPARE(batch.Status, 0);
         const QList<QByteArray> moments = OutputLines(batch.Out);
-        QCOMPARE(moments.size(), 24);
-        for (int h = 0; h < 12; ++h) {
-            const QJsonObject period = periods[h].toObject();
-            QCOMPARE(period["period"].toInt(), h);
+        QCOMPARE(moments.size(), 26);
+        for (int r = 0; r < 13; ++r) {
+            const QJsonObject period = periods[r].toObject();
             for (int edge = 0; edge < 2; ++edge) {
-                const QJsonObject moment = ParseObject(moments[2 * h + edge]);
+                const QJsonObject moment = ParseObject(moments[2 * r + edge]);
+                QCOMPARE(moment["date"], period["date"]);
                 QCOMPARE(schedule["day"].toString(), moment["day"].toString());
                 QCOMPARE(period["hour"].toString(), moment["hour"].toString());
                 QCOMPARE(period["woman"].toObject(), moment["woman"].toObject());
                 QCOMPARE(period["man"].toObject(), moment["man"].toObject());
                 QCOMPARE("meridian - " + period["meridian"].toString(),
                          moment["man"].toObject()["meridian_line"].toString());
+            }
+        }
+    }
+
+    // A week is seven day schedules, the same in text and JSON.
+    void week_data() {
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<int>("days");
+        QTest::newRow("both persons") << QDate(2003, 12, 6) << "" << 7;
+        QTest::newRow("man, any case") << QDate(2004, 2, 26) << "Man" << 7;
+        QTest::newRow("range end") << QDate(2061, 12, 29) << "woman" << 3;
+    }
+    void week() {
+        QFETCH(QDate, first);
+        QFETCH(QString, person);
+        QFETCH(int, days);
+        QStringList args{"week", first.toString("yyyy-M-d")};
+        if (!person.isEmpty()) args << "--person" << person;
+        const Run json = RunCalc(QStringList{"--json"} + args);
+        QCOMPARE(json.Status, 0);
+        const QJsonArray week = ParseObject(json.Out)["days"].toArray();
+        QCOMPARE(week.size(), days);
+        for (int d = 0; d < days; ++d) {
+            QStringList dayArgs{"--json", "day", first.addDays(d).toString("yyyy-M-d")};
+            if (!person.isEmpty()) dayArgs << "--person" << person;
+            QCOMPARE(week[d].toObject(), ParseObject(RunCalc(dayArgs).Out));
+        }
+        const Run text = RunCalc(args);
+        QCOMPARE(text.Status, 0);
+        const QList<QByteArray> lines = OutputLines(text.Out);
+        QCOMPARE(lines.size(), 14);
+        for (int r = 0; r < 13; ++r) {
+            const QString line = QString::fromUtf8(lines[r + 1]);
+            const QJsonObject first = week[0].toObject()["periods"].toArray()[r].toObject();
+            QVERIFY(line.startsWith(first["from"].toString() + '-' + first["to"].toString()));
+            for (int d = 0; d < days; ++d) {
+                const QJsonObject period = week[d].toObject()["periods"].toArray()[r].toObject();
+                QString cell;
+                for (const char* who : {"woman", "man"}) {
+                    if (!person.isEmpty() && person.toLower() != who) continue;
+                    const QJsonObject point = period[who].toObject();
+                    if (cell.isEmpty()) cell = point["label"].toString();
+                    cell += ' ' + point["side_face"].toString();
+                }
+                QVERIFY2(line.contains(cell), qPrintable(line));
             }
         }
     }
@@ -457,9 +522,9 @@ class TestKelvaroCalc : public QObject {
         QCOMPARE(lines.size(), heading + periods.size());
         const auto describe = [](const char* who, const QJsonObject& person) {
             const QString sideFace = person["side_face"].toString();
-            return QString("%1: %2 hand, %3, %4")
-                .arg(who, sideFace.startsWith('L') ? "left" : "right",
-                     sideFace.endsWith("up") ? "palm" : "back", person["label"].toString());
+            return QString("%1: %2, %3 hand, %4")
+                .arg(who, person["label"].toString(), sideFace.startsWith('L') ? "left" : "right",
+                     sideFace.endsWith("up") ? "palm" : "back of the fingers");
         };
         for (int i = 0; i < periods.size(); ++i) {
             const QJsonObject period = periods[i].toObject();
@@ -476,7 +541,7 @@ class TestKelvaroCalc : public QObject {
             if (period.contains("man")) {
                 QVERIFY(line.contains(describe("Man", period["man"].toObject())));
             }
-            if (period.contains("date")) QVERIFY(line.startsWith(period["date"].toString()));
+            if (heading == 0) QVERIFY(line.startsWith(period["date"].toString()));
         }
     }
 
@@ -518,13 +583,17 @@ class TestKelvaroCalc : public QObject {
         const Run batch = RunCalc({"batch"}, PeriodBatch(range, oneDay));
         QCOMPARE(batch.Status, 0);
         const QList<QByteArray> moments = OutputLines(batch.Out);
-        QCOMPARE(moments.size(), 24 * range.size());
+        QCOMPARE(moments.size(), 26 * range.size());
         QJsonArray expected;
         for (int i = 0; i < moments.size(); i += 2) {
             const QJsonObject moment = ParseObject(moments[i]);
             if (moment["man"].toObject()["label"].toString() != label.toUpper()) continue;
+            // The interval ends where the last minute still holds the point.
+            QCOMPARE(ParseObject(moments[i + 1])["man"].toObject()["label"],
+                     moment["man"].toObject()["label"]);
             QJsonObject period{{"date", moment["date"]},
-                               {"from", oneDay[(i / 2) % 12].toObject()["from"]},
+                               {"from", oneDay[(i / 2) % 13].toObject()["from"]},
+                               {"to", oneDay[(i / 2) % 13].toObject()["to"]},
                                {"hour", moment["hour"]}};
             if (person != "man") period["woman"] = moment["woman"];
             if (person != "woman") period["man"] = moment["man"];
@@ -535,7 +604,7 @@ class TestKelvaroCalc : public QObject {
         QCOMPARE(found.size(), expected.size());
         for (int i = 0; i < found.size(); ++i) {
             QJsonObject period = found[i].toObject();
-            period.remove("to");
+            period.remove("period");
             period.remove("meridian");
             QCOMPARE(period, expected[i].toObject());
         }

@@ -1,0 +1,178 @@
+// True solar time: moments worked out by hand from the rule (east and west,
+// both sides of a period boundary, a date change at midnight, a daylight
+// saving change, the range ends), and solar schedules read minute by minute.
+#include <QtTest>
+
+#include "CycleCodes.h"
+#include "DaySchedule.h"
+#include "EntrySteps.h"
+#include "SolarTime.h"
+
+using namespace kelvaro;
+
+namespace {
+
+// Offsets from UTC as the tests need them, without the system's zone files.
+enum class Zone { Fixed, BerlinSpring2003 };
+
+UtcOffsetFunction OffsetOf(Zone zone, int fixedMinutes) {
+    if (zone == Zone::BerlinSpring2003) {
+        // 30 March 2003: 02:00 CET became 03:00 CEST.
+        return [](const CalendarDate& date, std::int32_t minute) {
+            const bool summer = date > CalendarDate{2003, 3, 30} ||
+                                (date == CalendarDate{2003, 3, 30} && minute >= 180);
+            return summer ? 120 : 60;
+        };
+    }
+    return [fixedMinutes](const CalendarDate&, std::int32_t) { return fixedMinutes; };
+}
+
+CalendarDate DateOf(const QDate& date) { return {date.year(), date.month(), date.day()}; }
+
+std::int32_t MinuteOf(const QTime& time) { return time.hour() * 60 + time.minute(); }
+
+// The hour code the window gives for a date and time.
+QString HourCodeByTheSteps(const CalendarDate& date, std::int32_t minute) {
+    CalculationState state;
+    const LocalClock clock = [] { return LocalDateTime{2003, 12, 6, 14, 5}; };
+    EnterYear(state, std::to_string(date.Year), clock);
+    EnterMonth(state, std::to_string(date.Month));
+    EnterDay(state, std::to_string(date.Day));
+    const QString time = QTime(minute / 60, minute % 60).toString("hhmm");
+    EnterTime(state, time.toStdString());
+    return QString::fromStdString(state.HourCodeText);
+}
+
+}  // namespace
+
+class TestSolarTime : public QObject {
+    Q_OBJECT
+ private slots:
+    void moments_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QTime>("clock");
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<QDate>("solarDate");  // null: outside the range
+        QTest::addColumn<QTime>("solarTime");
+        // 12:00 - 60 + 4 x 13.40 + 4.037 = 11:57.637
+        QTest::newRow("east, winter") << QDate(2026, 12, 17) << QTime(12, 0) << 0 << 60 << 13.40
+                                      << QDate(2026, 12, 17) << QTime(11, 57);
+        // 09:00 + 240 - 296 - 3.471 = 08:00.529
+        QTest::newRow("west, summer time") << QDate(2003, 7, 1) << QTime(9, 0) << 0 << -240 << -74.0
+                                           << QDate(2003, 7, 1) << QTime(8, 0);
+        // 00:30 - 60 - 14.8 + 9.003 = -00:35.797: 23:24 of the day before
+        QTest::newRow("back over midnight") << QDate(2003, 12, 6) << QTime(0, 30) << 0 << 60
+                                            << -3.70 << QDate(2003, 12, 5) << QTime(23, 24);
+        // 23:50 - 540 + 558.76 + 16.363 = 24:25.123: 00:25 of the next day
+        QTest::newRow("on over midnight") << QDate(2010, 11, 3) << QTime(23, 50) << 0 << 540
+                                          << 139.69 << QDate(2010, 11, 4) << QTime(0, 25);
+        // shift -2.36: 03:02 is still 02:59 by the sun, 03:03 is 03:00
+        QTest::newRow("before a boundary") << QDate(2026, 12, 17) << QTime(3, 2) << 0 << 60 << 13.40
+                                           << QDate(2026, 12, 17) << QTime(2, 59);
+        QTest::newRow("after a boundary") << QDate(2026, 12, 17) << QTime(3, 3) << 0 << 60 << 13.40
+                                          << QDate(2026, 12, 17) << QTime(3, 0);
+        // 01:59 - 60 + 53.6 - 5.162 = 01:47.438; 03:00 - 120 + 53.6 - 5.162 = 01:48.438
+        QTest::newRow("last minute of winter time") << QDate(2003, 3, 30) << QTime(1, 59) << 1 << 0
+                                                    << 13.40 << QDate(2003, 3, 30) << QTime(1, 47);
+        QTest::newRow("first minute of summer time") << QDate(2003, 3, 30) << QTime(3, 0) << 1 << 0
+                                                     << 13.40 << QDate(2003, 3, 30) << QTime(1, 48);
+        // leap year: N = 366; 15:00 - 60 - 12.916 = 13:47.084
+        QTest::newRow("leap day") << QDate(2004, 2, 29) << QTime(15, 0) << 0 << 60 << 0.0
+                                  << QDate(2004, 2, 29) << QTime(13, 47);
+        QTest::newRow("after the last day")
+            << QDate(2061, 12, 31) << QTime(23, 59) << 0 << 0 << 10.0 << QDate() << QTime();
+        QTest::newRow("before the first day")
+            << QDate(2002, 1, 1) << QTime(0, 0) << 0 << 0 << -10.0 << QDate() << QTime();
+    }
+    void moments() {
+        QFETCH(QDate, date);
+        QFETCH(QTime, clock);
+        QFETCH(int, zone);
+        QFETCH(int, offset);
+        QFETCH(double, longitude);
+        QFETCH(QDate, solarDate);
+        QFETCH(QTime, solarTime);
+        const SolarSetting setting{longitude, OffsetOf(static_cast<Zone>(zone), offset)};
+        const auto solar = SolarMomentOf({DateOf(date), MinuteOf(clock)}, setting);
+        QCOMPARE(solar.has_value(), solarDate.isValid());
+        if (!solar) return;
+        QCOMPARE(solar->Date, DateOf(solarDate));
+        QCOMPARE(solar->Minute, MinuteOf(solarTime));
+
+        // The schedule of the clock date shows, at that clock minute, the
+        // codes the window gives for the solar date and time.
+        const DaySchedule schedule = SolarScheduleOf(DateOf(date), setting);
+        const std::int32_t row = schedule.RowAt(MinuteOf(clock));
+        QVERIFY(row >= 0);
+        const ScheduleRow& shown = schedule.Rows[static_cast<std::size_t>(row)];
+        QCOMPARE(shown.CodeDate, DateOf(solarDate));
+        QCOMPARE(QString::fromLatin1(shown.Period.HourCode),
+                 HourCodeByTheSteps(DateOf(solarDate), MinuteOf(solarTime)));
+    }
+
+    // Every minute of a few dates against the schedule's rows: no gap, no
+    // overlap, every row holds one solar date and period, neighbours differ.
+    void schedulesReadMinuteByMinute_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<int>("firstMinute");  // the first minute with a solar date in range
+        QTest::addColumn<int>("lastMinute");
+        QTest::newRow("east") << QDate(2026, 12, 17) << 0 << 60 << 13.40 << 0 << 1439;
+        QTest::newRow("far west") << QDate(2003, 12, 6) << 0 << 60 << -3.70 << 0 << 1439;
+        QTest::newRow("daylight saving change")
+            << QDate(2003, 3, 30) << 1 << 0 << 13.40 << 0 << 1439;
+        QTest::newRow("whole day late") << QDate(2010, 11, 3) << 0 << -720 << 179.9 << 0 << 1439;
+        QTest::newRow("first day, west") << QDate(2002, 1, 1) << 0 << 0 << -10.0 << 43 << 1439;
+        QTest::newRow("last day, east") << QDate(2061, 12, 31) << 0 << 0 << 10.0 << 0 << 1402;
+    }
+    void schedulesReadMinuteByMinute() {
+        QFETCH(QDate, date);
+        QFETCH(int, zone);
+        QFETCH(int, offset);
+        QFETCH(double, longitude);
+        QFETCH(int, firstMinute);
+        QFETCH(int, lastMinute);
+        const SolarSetting setting{longitude, OffsetOf(static_cast<Zone>(zone), offset)};
+        const DaySchedule schedule = SolarScheduleOf(DateOf(date), setting);
+        QVERIFY(!schedule.Rows.empty());
+        QCOMPARE(schedule.Rows.front().Interval.First, firstMinute);
+        QCOMPARE(schedule.Rows.back().Interval.Last, lastMinute);
+        std::int32_t next = firstMinute;
+        for (std::size_t r = 0; r < schedule.Rows.size(); ++r) {
+            const ScheduleRow& row = schedule.Rows[r];
+            QCOMPARE(row.Interval.First, next);
+            next = row.Interval.Last + 1;
+            for (std::int32_t minute = row.Interval.First; minute <= row.Interval.Last; ++minute) {
+                const auto solar = SolarMomentOf({DateOf(date), minute}, setting);
+                QVERIFY(solar.has_value());
+                if (!(solar->Date == row.CodeDate) ||
+                    DoubleHourOf(solar->Minute) != row.Period.DoubleHour) {
+                    QFAIL(qPrintable(QString("minute %1 is not in row %2").arg(minute).arg(r)));
+                }
+            }
+            if (r > 0) {
+                const ScheduleRow& before = schedule.Rows[r - 1];
+                QVERIFY(!(before.CodeDate == row.CodeDate &&
+                          before.Period.DoubleHour == row.Period.DoubleHour));
+            }
+        }
+        QCOMPARE(next, lastMinute + 1);
+    }
+
+    // With no longitude and a zone on UTC, the sun's clock differs from the
+    // clock by the equation of time alone: at most about a quarter of an hour.
+    void equationOfTimeStaysSmall() {
+        for (std::int32_t serial = 0; serial < 366 * 4; ++serial) {
+            const CalendarDate date = *DateOfSerial(serial);
+            const double minutes = EquationOfTime(date.Year, date.Month, date.Day, 720.0);
+            QVERIFY2(minutes > -15.0 && minutes < 17.0, qPrintable(QString::number(minutes)));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSolarTime)
+#include "tst_solartime.moc"

@@ -4,12 +4,15 @@
 #include "CommandLine.h"
 
 #include "CalendarDate.h"
+#include "SolarTime.h"
+
+#include <cstdlib>
 
 namespace kelvaro::cli {
 namespace {
 
 constexpr std::string_view Usage =
-    R"(Usage: kelvaro-calc [--json] COMMAND [ARGUMENTS]
+    R"(Usage: kelvaro-calc [--json|--ics|--csv] [--solar LONGITUDE] COMMAND [ARGUMENTS]
 
 Cycle codes and the active point of a moment, from the same steps as the
 Kelvaro window.
@@ -47,6 +50,14 @@ Arguments:
 
 Options:
   --json          write at, now, day, week and find as JSON (batch always does)
+  --ics           write day, week and find as an iCalendar file: one event per
+                  interval, in the local time zone (TZ honoured)
+  --csv           write day, week and find as a CSV table with a header row
+  --solar LONGITUDE
+                  at, now, day, week and find by true solar time at LONGITUDE
+                  (degrees, east positive, -180 to 180) instead of the clock:
+                  solar = clock - the zone's offset from UTC + 4 minutes per
+                  degree + the equation of time, rounded down to the minute
   --help, -h      show this text
   --              every later argument is a DATE, TIME or LABEL
 
@@ -80,6 +91,27 @@ std::optional<std::int32_t> ParseDays(std::string_view text) {
     return days;
 }
 
+// A plain decimal number ("13.4", "-74", "+8.25"): no exponent, no "nan".
+std::optional<double> ParseLongitude(std::string_view text) {
+    if (text.empty() || text.size() > 16) return std::nullopt;
+    std::size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    bool digits = false;
+    bool point = false;
+    for (std::size_t j = i; j < text.size(); ++j) {
+        if (text[j] >= '0' && text[j] <= '9') {
+            digits = true;
+        } else if (text[j] == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits) return std::nullopt;
+    const double value = std::strtod(std::string(text).c_str(), nullptr);
+    if (value < MinLongitude || value > MaxLongitude) return std::nullopt;
+    return value;
+}
+
 ParsedCommandLine UsageError(std::string error) { return {std::nullopt, std::move(error)}; }
 
 struct PositionalCount {
@@ -106,6 +138,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     std::optional<std::string_view> from;
     std::optional<std::string_view> days;
     std::optional<std::string_view> person;
+    std::optional<std::string_view> solar;
     bool help = false;
     bool optionsEnded = false;
 
@@ -119,10 +152,17 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             optionsEnded = true;
         } else if (arg == "--help" || arg == "-h") {
             help = true;
-        } else if (arg == "--json") {
-            command.Json = true;
+        } else if (arg == "--json" || arg == "--ics" || arg == "--csv") {
+            const OutputForm form = arg == "--json"  ? OutputForm::Json
+                                    : arg == "--ics" ? OutputForm::Ics
+                                                     : OutputForm::Csv;
+            if (command.Form != OutputForm::Text && command.Form != form) {
+                return UsageError("--json, --ics and --csv exclude each other");
+            }
+            command.Form = form;
+            command.Json = form == OutputForm::Json;
         } else if (arg.starts_with("--from") || arg.starts_with("--days") ||
-                   arg.starts_with("--person")) {
+                   arg.starts_with("--person") || arg.starts_with("--solar")) {
             const std::string_view name = arg.substr(0, arg.find('='));
             std::optional<std::string_view> value;
             if (name.size() < arg.size()) {
@@ -130,15 +170,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             }
-            if (name != "--from" && name != "--days" && name != "--person") {
+            if (name != "--from" && name != "--days" && name != "--person" && name != "--solar") {
                 return UsageError("unknown option '" + std::string(arg) + "'");
             }
             if (!value) return UsageError(std::string(name) + " needs a value");
             // A second value would silently replace the first, and the first
             // may have swallowed an option ("--from --json"); refuse both.
-            std::optional<std::string_view>& slot = name == "--from"   ? from
-                                                    : name == "--days" ? days
-                                                                       : person;
+            std::optional<std::string_view>& slot = name == "--from"     ? from
+                                                    : name == "--days"   ? days
+                                                    : name == "--person" ? person
+                                                                         : solar;
             if (slot) return UsageError(std::string(name) + " is given twice");
             slot = value;
         } else if (arg.starts_with("--")) {
@@ -183,6 +224,17 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             break;
         default:
             break;
+    }
+    if ((command.Form == OutputForm::Ics || command.Form == OutputForm::Csv) &&
+        command.Kind != CommandKind::Day && command.Kind != CommandKind::Week &&
+        command.Kind != CommandKind::Find) {
+        return UsageError("--ics and --csv go with day, week and find");
+    }
+    if (solar) {
+        if (command.Kind == CommandKind::Batch) return UsageError("--solar does not go with batch");
+        const auto longitude = ParseLongitude(*solar);
+        if (!longitude) return UsageError("--solar needs a longitude from -180 to 180 degrees");
+        command.Longitude = *longitude;
     }
     if (from) command.From = *from;
     if (days) {

@@ -16,9 +16,14 @@ namespace kelvaro::cli {
 
 enum class CommandKind { Help, At, Now, Day, Week, Find, Batch };
 
+// How day, week and find write their rows; at and now know text and JSON.
+enum class OutputForm { Text, Json, Ics, Csv };
+
 struct CommandLine {
     CommandKind Kind = CommandKind::Help;
-    bool Json = false;
+    OutputForm Form = OutputForm::Text;
+    bool Json = false;                // Form is Json
+    std::optional<double> Longitude;  // --solar: true solar time at this longitude
     std::string Date;                 // at, day, week
     std::string Time;                 // at
     std::string Label;                // find

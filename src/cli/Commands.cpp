@@ -5,17 +5,22 @@
 
 #include "BatchRunner.h"
 #include "CommandLine.h"
+#include "CsvTable.h"
 #include "CycleCodes.h"
 #include "CycleTables.h"
 #include "DateFields.h"
+#include "ExportRows.h"
+#include "IcsCalendar.h"
 #include "MomentEntry.h"
 #include "MomentJson.h"
 #include "MomentText.h"
 #include "PointLabels.h"
 #include "ScheduleOutput.h"
 #include "SecondClock.h"
+#include "SystemTimeZone.h"
 
 #include <array>
+#include <ctime>
 #include <string>
 
 namespace kelvaro::cli {
@@ -60,12 +65,48 @@ std::optional<DateFields> DateOrUsageError(std::string_view text, std::FILE* err
     return date;
 }
 
+SolarSetting SolarAt(double longitude) { return {longitude, SystemUtcOffset}; }
+
 int RunMoment(const CommandLine& command, const DateFields& date, std::string_view time,
               std::FILE* out, std::FILE* err, const LocalClock& clock) {
     CalculationState state;
     if (const auto failure = EnterMoment(state, date, time, clock)) return Rejected(err, *failure);
     Moment moment;
-    DescribeMoment(state, moment);
+    if (command.Longitude) {
+        // The clock's moment, read by the sun; its codes are those of the
+        // solar date and time, entered through the same steps.
+        const CalendarDate clockDate{state.Year, state.Month, state.Day};
+        const DayMinute clockMoment{clockDate, state.Hours * 60 + state.Minutes};
+        const auto solar = SolarMomentOf(clockMoment, SolarAt(*command.Longitude));
+        if (!solar) {
+            std::string message(ProgramName);
+            message += ": the true solar date of ";
+            AppendDate(message, clockDate);
+            message += ' ';
+            AppendMinuteOfDay(message, clockMoment.Minute);
+            message += " at ";
+            AppendLongitude(message, *command.Longitude);
+            message += " lies outside 2002-2061";
+            return Rejected(err, message);
+        }
+        const std::string year = std::to_string(solar->Date.Year);
+        const std::string month = std::to_string(solar->Date.Month);
+        const std::string day = std::to_string(solar->Date.Day);
+        const std::string solarTime = MinuteString(solar->Minute);
+        CalculationState solarState;
+        if (const auto failure = EnterMoment(solarState, {year, month, day}, solarTime, clock)) {
+            return Rejected(err, *failure);
+        }
+        DescribeMoment(solarState, moment);
+        moment.Year = clockDate.Year;
+        moment.Month = clockDate.Month;
+        moment.Day = clockDate.Day;
+        moment.Hours = state.Hours;
+        moment.Minutes = state.Minutes;
+        moment.Solar = SolarMoment{solar->Date, solar->Minute, *command.Longitude};
+    } else {
+        DescribeMoment(state, moment);
+    }
     std::string text;
     if (command.Json) {
         AppendMomentJson(text, moment);
@@ -74,6 +115,17 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
         AppendMomentText(text, moment);
     }
     return Finish(out, err, text, ExitDone);
+}
+
+// The calendar file or the table of the rows a command found.
+std::string ExportOf(const CommandLine& command, const std::vector<ScheduleRow>& rows) {
+    if (command.Form == OutputForm::Csv) return CsvTableOf(rows, command.Person);
+    IcsSettings settings;
+    settings.ProductVersion = KELVARO_VERSION;
+    settings.ZoneName = SystemZoneName();
+    settings.UtcOffset = SystemUtcOffset;
+    settings.StampUtcSeconds = static_cast<std::int64_t>(std::time(nullptr));
+    return IcsCalendarOf(rows, command.Person, settings);
 }
 
 // The date of a DATE argument, entered through the window's own steps.
@@ -96,13 +148,16 @@ int RunDay(const CommandLine& command, std::FILE* out, std::FILE* err, const Loc
     int status = ExitDone;
     const auto date = EnteredDate(command.Date, err, clock, status);
     if (!date) return status;
-    const DaySchedule schedule = ScheduleOf(*date);
+    const DaySchedule schedule =
+        command.Longitude ? SolarScheduleOf(*date, SolarAt(*command.Longitude)) : ScheduleOf(*date);
     std::string text;
-    if (command.Json) {
+    if (command.Form == OutputForm::Json) {
         AppendScheduleJson(text, schedule, command.Person);
         text += '\n';
-    } else {
+    } else if (command.Form == OutputForm::Text) {
         AppendScheduleText(text, schedule, command.Person);
+    } else {
+        text = ExportOf(command, RowsOfDays({schedule}));
     }
     return Finish(out, err, text, ExitDone);
 }
@@ -111,13 +166,18 @@ int RunWeek(const CommandLine& command, std::FILE* out, std::FILE* err, const Lo
     int status = ExitDone;
     const auto first = EnteredDate(command.Date, err, clock, status);
     if (!first) return status;
-    const std::vector<DaySchedule> week = WeekOf(*first);
+    std::vector<DaySchedule> week = WeekOf(*first);
+    if (command.Longitude) {
+        for (DaySchedule& day : week) day = SolarScheduleOf(day.Date, SolarAt(*command.Longitude));
+    }
     std::string text;
-    if (command.Json) {
+    if (command.Form == OutputForm::Json) {
         AppendWeekJson(text, week, command.Person);
         text += '\n';
-    } else {
+    } else if (command.Form == OutputForm::Text) {
         AppendWeekText(text, week, command.Person);
+    } else {
+        text = ExportOf(command, RowsOfDays(week));
     }
     return Finish(out, err, text, ExitDone);
 }
@@ -131,13 +191,17 @@ int RunFind(const CommandLine& command, std::FILE* out, std::FILE* err, const Lo
     int status = ExitDone;
     const auto from = EnteredDate(command.From.value_or("--"), err, clock, status);
     if (!from) return status;
-    const SearchResult result = FindActivePeriods(*point, *from, command.Days);
+    const SearchResult result = command.Longitude ? FindActivePeriods(*point, *from, command.Days,
+                                                                      SolarAt(*command.Longitude))
+                                                  : FindActivePeriods(*point, *from, command.Days);
     std::string text;
-    if (command.Json) {
+    if (command.Form == OutputForm::Json) {
         AppendSearchJson(text, LabelOf(*point), result, command.Person);
         text += '\n';
-    } else {
+    } else if (command.Form == OutputForm::Text) {
         AppendSearchText(text, result, command.Person);
+    } else {
+        text = ExportOf(command, RowsOfSearch(result));
     }
     return Finish(out, err, text, ExitDone);
 }

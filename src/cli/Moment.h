@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,13 @@ struct PersonPoint {
     std::string MarkerFlag;  // "1" or "0"
 };
 
+// With --solar: the true solar date and time whose codes the moment shows.
+struct SolarMoment {
+    CalendarDate Date;
+    std::int32_t Minute = 0;
+    double Longitude = 0.0;
+};
+
 struct Moment {
     std::int32_t Year = 0;
     std::int32_t Month = 0;
@@ -42,6 +50,7 @@ struct Moment {
     std::array<std::string, 4> Lines;
     PersonPoint Woman;
     PersonPoint Man;
+    std::optional<SolarMoment> Solar;
 };
 
 // After an accepted TIME step: the summary lines and the selection for Woman,

@@ -159,6 +159,17 @@ void AppendPersonJson(std::string& out, const PersonPoint& person) {
 
 void AppendMomentJson(std::string& out, const Moment& moment) {
     Append<Moment, LayOutMoment<Counter>, LayOutMoment<Writer>>(out, moment);
+    if (!moment.Solar) return;
+    // New members go last, so readers of the first ones see no change.
+    out.pop_back();
+    out += ",\"solar_date\":\"";
+    AppendDate(out, moment.Solar->Date);
+    out += "\",\"solar_time\":\"";
+    AppendMinuteOfDay(out, moment.Solar->Minute);
+    out += "\",\"longitude\":";
+    char number[32];
+    out.append(number, std::to_chars(number, number + sizeof number, moment.Solar->Longitude).ptr);
+    out += '}';
 }
 
 }  // namespace kelvaro::cli

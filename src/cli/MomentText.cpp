@@ -4,6 +4,8 @@
 
 #include "TextToInteger.h"
 
+#include <cstdio>
+
 namespace kelvaro::cli {
 namespace {
 
@@ -40,7 +42,23 @@ std::string_view FaceOf(const PersonPoint& person) {
     return person.SideFace.size() >= 2 && person.SideFace[1] == 'u' ? "palm" : "back";
 }
 
+void AppendLongitude(std::string& out, double longitude) {
+    char number[32];
+    std::snprintf(number, sizeof number, "%.2f", longitude < 0 ? -longitude : longitude);
+    out += number;
+    out += longitude < 0 ? "\u00b0 W" : "\u00b0 E";
+}
+
 void AppendMomentText(std::string& out, const Moment& moment) {
+    if (moment.Solar) {
+        out += "True solar time at ";
+        AppendLongitude(out, moment.Solar->Longitude);
+        out += ": ";
+        AppendDate(out, moment.Solar->Date);
+        out += ' ';
+        AppendMinuteOfDay(out, moment.Solar->Minute);
+        out += '\n';
+    }
     for (const std::string& line : moment.Lines) {
         out += line;
         out += '\n';

@@ -56,4 +56,32 @@ SearchResult FindActivePeriods(std::int32_t point, const CalendarDate& from, std
     return result;
 }
 
+SearchResult FindActivePeriods(std::int32_t point, const CalendarDate& from, std::int32_t days,
+                               const SolarSetting& setting) {
+    SearchResult result;
+    result.FirstDay = from;
+    result.LastDay = from;
+    if (!IsInRange(from) || point < 0 || point >= CycleTables::PointCount) return result;
+    const std::int32_t first = SerialOf(from);
+    const std::int32_t end = std::min(first + std::max(days, 1), DaysInRange);
+    const auto holds = [point](std::int32_t serial) {
+        if (serial < 0 || serial >= DaysInRange) return false;
+        const CalendarDate date = *DateOfSerial(serial);
+        const auto entry = static_cast<std::size_t>(DayEntryOf(date.Year, date.Month, date.Day));
+        return ((PointsOfDayEntry[entry] >> point) & 1U) != 0;
+    };
+    for (std::int32_t serial = first; serial < end; ++serial) {
+        // A solar day reaches at most into the clock day before and after.
+        if (!holds(serial - 1) && !holds(serial) && !holds(serial + 1)) continue;
+        const DaySchedule schedule = SolarScheduleOf(*DateOfSerial(serial), setting);
+        for (const ScheduleRow& row : schedule.Rows) {
+            if (row.Period.Point == point) {
+                result.Found.push_back({row.Interval, row.CodeDate, row.Period});
+            }
+        }
+    }
+    result.LastDay = *DateOfSerial(end - 1);
+    return result;
+}
+
 }  // namespace kelvaro

@@ -7,6 +7,7 @@
 
 #include "CalendarDate.h"
 #include "DaySchedule.h"
+#include "SolarTime.h"
 
 #include <cstdint>
 #include <vector>
@@ -28,5 +29,10 @@ struct SearchResult {
 // From a date in range over `days` days (1..DaysInRange), in clock order; the
 // range ends early at 2061-12-31.
 SearchResult FindActivePeriods(std::int32_t point, const CalendarDate& from, std::int32_t days);
+
+// The same by true solar time: each clock date's solar rows, which may carry
+// the codes of the day before or after.
+SearchResult FindActivePeriods(std::int32_t point, const CalendarDate& from, std::int32_t days,
+                               const SolarSetting& setting);
 
 }  // namespace kelvaro

@@ -20,8 +20,13 @@ struct Run {
     QByteArray Err;
 };
 
-Run RunCalc(const QStringList& args, const QByteArray& input = {}) {
+Run RunCalc(const QStringList& args, const QByteArray& input = {}, const QByteArray& zone = {}) {
     QProcess process;
+    if (!zone.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TZ", QString::fromLatin1(zone));
+        process.setProcessEnvironment(environment);
+    }
     process.start(QStringLiteral(KELVARO_CALC_PATH), args);
     if (!process.waitForStarted(10000)) return {};
     process.write(input);
@@ -74,6 +79,11 @@ bool HasMomentShape(const QJsonObject& moment) {
             if (!person.value(key).isDouble()) return false;
         }
         if (person.size() != 9) return false;
+    }
+    // By the sun, three members follow the contract's nine.
+    if (moment.contains("longitude")) {
+        return moment.size() == 12 && moment.value("solar_date").isString() &&
+               moment.value("solar_time").isString() && moment.value("longitude").isDouble();
     }
     return moment.size() == 9;
 }
@@ -336,6 +346,92 @@ class TestKelvaroCalc : public QObject {
             "kelvaro-calc: --from is given twice", true);
         row("unknown option", {"--colour", "now"}, 2, "kelvaro-calc: unknown option '--colour'",
             true);
+        row("longitude that is not a number", {"--solar", "east", "now"}, 2,
+            "kelvaro-calc: --solar needs a longitude from -180 to 180 degrees", true);
+        row("longitude past the date line", {"--solar=180.5", "now"}, 2,
+            "kelvaro-calc: --solar needs a longitude from -180 to 180 degrees", true);
+        row("longitude with an exponent", {"--solar", "1e2", "now"}, 2,
+            "kelvaro-calc: --solar needs a longitude from -180 to 180 degrees", true);
+        row("solar batch", {"--solar", "10", "batch"}, 2,
+            "kelvaro-calc: --solar does not go with batch", true);
+        row("calendar of a moment", {"--ics", "at", "2003-12-6", "1405"}, 2,
+            "kelvaro-calc: --ics and --csv go with day, week and find", true);
+        row("two output forms", {"--json", "--csv", "day", "2003-12-6"}, 2,
+            "kelvaro-calc: --json, --ics and --csv exclude each other", true);
+        row("solar date after the range", {"--solar", "20", "at", "2061-12-31", "23:50"}, 2,
+            "kelvaro-calc: the true solar date of 2061-12-31 23:50 at 20.00\u00b0 E lies outside "
+            "2002-2061",
+            false);
+    }
+
+    // By the sun: date and time stay the clock's, the codes and points are
+    // those that `at` gives for the true solar date and time, which the new
+    // members name.
+    void solarMoment_data() {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("solarDate");
+        QTest::addColumn<QString>("solarTime");
+        QTest::newRow("east, winter") << QByteArray("Europe/Berlin")
+                                      << QStringList{"13.40", "2026-12-17", "12:00"} << "2026-12-17"
+                                      << "11:57";
+        QTest::newRow("west, over midnight")
+            << QByteArray("Europe/Madrid") << QStringList{"-3.7", "2003-12-6", "0030"}
+            << "2003-12-05"
+            << "23:24";
+        QTest::newRow("west, summer time")
+            << QByteArray("America/New_York") << QStringList{"-74", "2003-7-1", "0900"} << "2003-07-01"
+            << "08:00";
+    }
+    void solarMoment() {
+        QFETCH(QByteArray, zone);
+        QFETCH(QStringList, args);
+        QFETCH(QString, solarDate);
+        QFETCH(QString, solarTime);
+        const Run run = RunCalc({"--json", "--solar", args[0], "at", args[1], args[2]}, {}, zone);
+        QCOMPARE(run.Status, 0);
+        const QJsonObject moment = ParseObject(run.Out);
+        QVERIFY(HasMomentShape(moment));
+        QCOMPARE(moment["solar_date"].toString(), solarDate);
+        QCOMPARE(moment["solar_time"].toString(), solarTime);
+        QCOMPARE(moment["longitude"].toDouble(), args[0].toDouble());
+        const QDate clockDate = QDate::fromString(args[1], "yyyy-M-d");
+        QCOMPARE(moment["date"].toString(), clockDate.toString("yyyy-MM-dd"));
+
+        const QJsonObject bySun = ParseObject(RunCalc({"--json", "at", solarDate, solarTime}).Out);
+        for (const char* key : {"year", "month", "day", "hour", "lines", "woman", "man"}) {
+            QCOMPARE(moment[key], bySun[key]);
+        }
+        const Run text = RunCalc({"--solar", args[0], "at", args[1], args[2]}, {}, zone);
+        QVERIFY(text.Out.startsWith("True solar time at "));
+        QVERIFY(OutputLines(text.Out)[0].endsWith((solarDate + ' ' + solarTime).toUtf8()));
+    }
+
+    // day, week and find as a calendar file and a table: one event and one
+    // line per interval, the same intervals as the JSON.
+    void exports_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("day") << QStringList{"day", "2003-12-6", "--person", "man"} << 13;
+        QTest::newRow("week") << QStringList{"week", "2003-12-6"} << 91;
+        QTest::newRow("find") << QStringList{"find", "K34", "--from", "2003-12-6", "--days", "10"}
+                              << 4;
+        QTest::newRow("day by the sun")
+            << QStringList{"--solar", "13.4", "day", "2026-12-17"} << 14;
+    }
+    void exports() {
+        QFETCH(QStringList, args);
+        QFETCH(int, rows);
+        const QByteArray zone("Europe/Berlin");
+        const Run ics = RunCalc(QStringList{"--ics"} + args, {}, zone);
+        QCOMPARE(ics.Status, 0);
+        QVERIFY(ics.Out.startsWith("BEGIN:VCALENDAR\r\n"));
+        QCOMPARE(ics.Out.count("BEGIN:VEVENT"), rows);
+        QVERIFY(ics.Out.contains("DTSTART;TZID=Europe/Berlin:"));
+        const Run csv = RunCalc(QStringList{"--csv"} + args, {}, zone);
+        QCOMPARE(csv.Status, 0);
+        QCOMPARE(csv.Out.count("\r\n"), rows + 1);
+        QVERIFY(csv.Out.startsWith("date,weekday,from,to,hour_code,meridian,point"));
     }
     void errors() {
         QFETCH(QStringList, args);
@@ -345,7 +441,10 @@ class TestKelvaroCalc : public QObject {
         QVERIFY(run.Out.isEmpty());
         const QStringList err = QString::fromUtf8(run.Err).split('\n');
         QTEST(err.front(), "firstLine");
-        QCOMPARE(err.contains("Usage: kelvaro-calc [--json] COMMAND [ARGUMENTS]"), usage);
+        QCOMPARE(
+            err.contains("Usage: kelvaro-calc [--json|--ics|--csv] [--solar LONGITUDE] COMMAND "
+                         "[ARGUMENTS]"),
+            usage);
     }
 
     void unknownLabelListsTheLabels() {

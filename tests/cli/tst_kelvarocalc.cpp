@@ -379,9 +379,9 @@ class TestKelvaroCalc : public QObject {
             << QByteArray("Europe/Madrid") << QStringList{"-3.7", "2003-12-6", "0030"}
             << "2003-12-05"
             << "23:24";
-        QTest::newRow("west, summer time")
-            << QByteArray("America/New_York") << QStringList{"-74", "2003-7-1", "0900"} << "2003-07-01"
-            << "08:00";
+        QTest::newRow("west, summer time") << QByteArray("America/New_York")
+                                           << QStringList{"-74", "2003-7-1", "0900"} << "2003-07-01"
+                                           << "08:00";
     }
     void solarMoment() {
         QFETCH(QByteArray, zone);

@@ -12,7 +12,8 @@ namespace kelvaro::cli {
 namespace {
 
 constexpr std::string_view Usage =
-    R"(Usage: kelvaro-calc [--json|--ics|--csv] [--solar LONGITUDE] COMMAND [ARGUMENTS]
+    R"(Usage: kelvaro-calc [--json|--ics|--csv] [--solar LONGITUDE] [--now "YYYY-MM-DD HH:MM"]
+                    COMMAND [ARGUMENTS]
 
 Cycle codes and the active point of a moment, from the same steps as the
 Kelvaro window.
@@ -58,7 +59,13 @@ Options:
                   (degrees, east positive, -180 to 180) instead of the clock:
                   solar = clock - the zone's offset from UTC + 4 minutes per
                   degree + the equation of time, rounded down to the minute
+  --person woman|man
+                  day, week and find: that person only (any case)
+  --now "YYYY-MM-DD HH:MM"
+                  the clock for every default (empty fields, now, find
+                  without --from), so a script gets the same answer each time
   --help, -h      show this text
+  --version, -V   show the version
   --              every later argument is a DATE, TIME or LABEL
 
 Text of at and now: the four summary lines, then for Woman and for Man the
@@ -75,9 +82,11 @@ byte's value.
 
 Exit status:
   0  done; batch: every line accepted
-  1  batch: at least one line failed; or the output could not be written
+  1  find: the point is not active in the days searched (as grep finds
+     nothing); batch: at least one line failed; or the output could not be
+     written
   2  usage error, unknown label, or a date or time that a step rejected (the
-     step's message goes to standard error)
+     step's message goes to standard error after "kelvaro-calc: ")
 )";
 
 std::optional<std::int32_t> ParseDays(std::string_view text) {
@@ -89,6 +98,36 @@ std::optional<std::int32_t> ParseDays(std::string_view text) {
     }
     if (days < 1 || days > DaysInRange) return std::nullopt;
     return days;
+}
+
+std::optional<std::int32_t> Digits(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::int32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// "YYYY-MM-DD HH:MM", a real date and time of the Gregorian calendar.
+std::optional<LocalDateTime> ParseNow(std::string_view text) {
+    if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != ' ' ||
+        text[13] != ':') {
+        return std::nullopt;
+    }
+    const auto year = Digits(text.substr(0, 4));
+    const auto month = Digits(text.substr(5, 2));
+    const auto day = Digits(text.substr(8, 2));
+    const auto hour = Digits(text.substr(11, 2));
+    const auto minute = Digits(text.substr(14, 2));
+    if (!year || !month || !day || !hour || !minute) return std::nullopt;
+    if (*month < 1 || *month > 12 || *day < 1 || *hour > 23 || *minute > 59) return std::nullopt;
+    const bool leap = (*year % 4 == 0 && *year % 100 != 0) || *year % 400 == 0;
+    constexpr std::int32_t Lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const std::int32_t length = Lengths[*month - 1] + (*month == 2 && leap ? 1 : 0);
+    if (*day > length) return std::nullopt;
+    return LocalDateTime{*year, *month, *day, *hour, *minute};
 }
 
 // A plain decimal number ("13.4", "-74", "+8.25"): no exponent, no "nan".
@@ -140,6 +179,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     std::optional<std::string_view> person;
     std::optional<std::string_view> solar;
     bool help = false;
+    bool version = false;
+    std::optional<std::string_view> now;
     bool optionsEnded = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -152,6 +193,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             optionsEnded = true;
         } else if (arg == "--help" || arg == "-h") {
             help = true;
+        } else if (arg == "--version" || arg == "-V") {
+            version = true;
         } else if (arg == "--json" || arg == "--ics" || arg == "--csv") {
             const OutputForm form = arg == "--json"  ? OutputForm::Json
                                     : arg == "--ics" ? OutputForm::Ics
@@ -162,7 +205,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             command.Form = form;
             command.Json = form == OutputForm::Json;
         } else if (arg.starts_with("--from") || arg.starts_with("--days") ||
-                   arg.starts_with("--person") || arg.starts_with("--solar")) {
+                   arg.starts_with("--person") || arg.starts_with("--solar") ||
+                   arg.starts_with("--now")) {
             const std::string_view name = arg.substr(0, arg.find('='));
             std::optional<std::string_view> value;
             if (name.size() < arg.size()) {
@@ -170,7 +214,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             }
-            if (name != "--from" && name != "--days" && name != "--person" && name != "--solar") {
+            if (name != "--from" && name != "--days" && name != "--person" && name != "--solar" &&
+                name != "--now") {
                 return UsageError("unknown option '" + std::string(arg) + "'");
             }
             if (!value) return UsageError(std::string(name) + " needs a value");
@@ -179,7 +224,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             std::optional<std::string_view>& slot = name == "--from"     ? from
                                                     : name == "--days"   ? days
                                                     : name == "--person" ? person
-                                                                         : solar;
+                                                    : name == "--solar"  ? solar
+                                                                         : now;
             if (slot) return UsageError(std::string(name) + " is given twice");
             slot = value;
         } else if (arg.starts_with("--")) {
@@ -190,6 +236,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         }
     }
     if (help) return {CommandLine{}, {}};
+    if (version) {
+        CommandLine shown;
+        shown.Kind = CommandKind::Version;
+        return {shown, {}};
+    }
+    if (now) {
+        command.Now = ParseNow(*now);
+        if (!command.Now)
+            return UsageError("--now needs a date and time such as \"2003-12-06 14:05\"");
+    }
     if (positionals.empty()) return UsageError("a command is missing");
 
     const PositionalCount* form = nullptr;
@@ -197,7 +253,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         if (candidate.Name == positionals.front()) form = &candidate;
     }
     if (form == nullptr) {
-        return UsageError("unknown command '" + std::string(positionals.front()) + "'");
+        // "-x" where a command belongs is an option nobody knows, not a command.
+        const std::string_view what = positionals.front().starts_with("-") ? "option" : "command";
+        return UsageError("unknown " + std::string(what) + " '" + std::string(positionals.front()) +
+                          "'");
     }
     if (positionals.size() - 1 != form->Arguments) {
         return UsageError("the form is: kelvaro-calc " + std::string(form->Form));

@@ -4,6 +4,7 @@
 // message instead of being taken for an option.
 #pragma once
 
+#include "LocalClock.h"
 #include "Persons.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@
 
 namespace kelvaro::cli {
 
-enum class CommandKind { Help, At, Now, Day, Week, Find, Batch };
+enum class CommandKind { Help, Version, At, Now, Day, Week, Find, Batch };
 
 // How day, week and find write their rows; at and now know text and JSON.
 enum class OutputForm { Text, Json, Ics, Csv };
@@ -30,6 +31,7 @@ struct CommandLine {
     std::optional<std::string> From;  // find; none: today
     std::int32_t Days = 7;
     Persons Person = Persons::Both;
+    std::optional<LocalDateTime> Now;  // --now: the clock for every default
 };
 
 struct ParsedCommandLine {

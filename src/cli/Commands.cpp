@@ -11,6 +11,7 @@
 #include "DateFields.h"
 #include "ExportRows.h"
 #include "IcsCalendar.h"
+#include "KelvaroVersion.h"
 #include "MomentEntry.h"
 #include "MomentJson.h"
 #include "MomentText.h"
@@ -32,8 +33,10 @@ bool Write(std::FILE* stream, std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
 }
 
+void Complain(std::FILE* err, std::string_view message);
+
 int OutputFailed(std::FILE* err) {
-    Write(err, std::string(ProgramName) + ": the output could not be written\n");
+    Complain(err, "the output could not be written");
     return ExitFailedLines;
 }
 
@@ -42,20 +45,31 @@ int Finish(std::FILE* out, std::FILE* err, std::string_view text, int status) {
     return status;
 }
 
+// One line that says what is wrong and one that says where help is; the
+// whole help only when asked for.
 int UsageError(std::FILE* err, std::string_view problem) {
     std::string text(ProgramName);
     text += ": ";
     text += problem;
-    text += "\n\n";
-    text += UsageText();
+    text += "\nTry '";
+    text += ProgramName;
+    text += " --help'.\n";
     Write(err, text);
     return ExitUsage;
 }
 
-int Rejected(std::FILE* err, std::string_view message) {
-    std::string text(message);
+// Every message on standard error names the program first; a step's own
+// message follows as the window shows it.
+void Complain(std::FILE* err, std::string_view message) {
+    std::string text(ProgramName);
+    text += ": ";
+    text += message;
     text += '\n';
     Write(err, text);
+}
+
+int Rejected(std::FILE* err, std::string_view message) {
+    Complain(err, message);
     return ExitUsage;
 }
 
@@ -79,8 +93,7 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
         const DayMinute clockMoment{clockDate, state.Hours * 60 + state.Minutes};
         const auto solar = SolarMomentOf(clockMoment, SolarAt(*command.Longitude));
         if (!solar) {
-            std::string message(ProgramName);
-            message += ": the true solar date of ";
+            std::string message("the true solar date of ");
             AppendDate(message, clockDate);
             message += ' ';
             AppendMinuteOfDay(message, clockMoment.Minute);
@@ -121,7 +134,7 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
 std::string ExportOf(const CommandLine& command, const std::vector<ScheduleRow>& rows) {
     if (command.Form == OutputForm::Csv) return CsvTableOf(rows, command.Person);
     IcsSettings settings;
-    settings.ProductVersion = KELVARO_VERSION;
+    settings.ProductVersion = KelvaroVersion;
     settings.ZoneName = SystemZoneName();
     settings.UtcOffset = SystemUtcOffset;
     settings.StampUtcSeconds = static_cast<std::int64_t>(std::time(nullptr));
@@ -203,7 +216,21 @@ int RunFind(const CommandLine& command, std::FILE* out, std::FILE* err, const Lo
     } else {
         text = ExportOf(command, RowsOfSearch(result));
     }
-    return Finish(out, err, text, ExitDone);
+    if (!result.Found.empty()) return Finish(out, err, text, ExitDone);
+    // Nothing found is an answer, told as grep tells it: the machine forms
+    // still write their empty document, and the status is 1.
+    std::string message(LabelOf(*point));
+    message += " is not active";
+    if (command.Person == Persons::Woman) message += " for a woman";
+    if (command.Person == Persons::Man) message += " for a man";
+    message += " from ";
+    AppendDate(message, result.FirstDay);
+    message += " in ";
+    message += std::to_string(SerialOf(result.LastDay) - SerialOf(result.FirstDay) + 1);
+    message += " days";
+    Complain(err, message);
+    if (command.Form == OutputForm::Text) return ExitNothingFound;
+    return Finish(out, err, text, ExitNothingFound);
 }
 
 int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err, const LocalClock& clock) {
@@ -225,7 +252,7 @@ int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err, const LocalClock& cl
     }
     const bool readFailed = std::ferror(in) != 0;
     runner.Finish(answers);
-    if (readFailed) Write(err, std::string(ProgramName) + ": standard input could not be read\n");
+    if (readFailed) Complain(err, "standard input could not be read");
     const bool allAccepted = runner.FailedLines() == 0 && !readFailed;
     return Finish(out, err, answers, allAccepted ? ExitDone : ExitFailedLines);
 }
@@ -233,13 +260,22 @@ int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err, const LocalClock& cl
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string_view>& args, std::FILE* in, std::FILE* out,
-                   std::FILE* err, const LocalClock& clock) {
+                   std::FILE* err, const LocalClock& systemClock) {
     const ParsedCommandLine parsed = ParseCommandLine(args);
     if (!parsed.Command) return UsageError(err, parsed.Error);
     const CommandLine& command = *parsed.Command;
+    const LocalClock clock =
+        command.Now ? LocalClock([fixed = *command.Now] { return fixed; }) : systemClock;
     switch (command.Kind) {
         case CommandKind::Help:
             return Finish(out, err, UsageText(), ExitDone);
+        case CommandKind::Version: {
+            std::string text(ProgramName);
+            text += ' ';
+            text += KelvaroVersion;
+            text += '\n';
+            return Finish(out, err, text, ExitDone);
+        }
         case CommandKind::At: {
             const auto date = DateOrUsageError(command.Date, err);
             if (!date) return ExitUsage;

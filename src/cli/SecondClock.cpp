@@ -2,20 +2,20 @@
 // the returned function object (copies of it share one cache).
 #include "SecondClock.h"
 
-#include <ctime>
 #include <memory>
 
 namespace kelvaro::cli {
 
-LocalClock PerSecond(LocalClock clock) {
+LocalClock PerSecond(LocalClock clock, SecondSource seconds) {
     struct Cache {
         LocalClock Clock;
+        SecondSource Seconds;
         std::time_t Second = -1;
         LocalDateTime Moment;
     };
-    auto cache = std::make_shared<Cache>(Cache{std::move(clock), -1, {}});
+    auto cache = std::make_shared<Cache>(Cache{std::move(clock), std::move(seconds), -1, {}});
     return [cache] {
-        const std::time_t now = std::time(nullptr);
+        const std::time_t now = cache->Seconds();
         if (now != cache->Second) {
             cache->Moment = cache->Clock();
             cache->Second = now;

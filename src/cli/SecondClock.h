@@ -6,8 +6,15 @@
 
 #include "LocalClock.h"
 
+#include <ctime>
+#include <functional>
+
 namespace kelvaro::cli {
 
-LocalClock PerSecond(LocalClock clock);
+// The wall-clock second it counts by; the system's by default.
+using SecondSource = std::function<std::time_t()>;
+
+LocalClock PerSecond(
+    LocalClock clock, SecondSource seconds = [] { return std::time(nullptr); });
 
 }  // namespace kelvaro::cli

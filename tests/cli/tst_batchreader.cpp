@@ -8,7 +8,11 @@
 #include <QJsonObject>
 
 #include "BatchRunner.h"
+#include "Commands.h"
 #include "JsonText.h"
+#include "SecondClock.h"
+
+#include <cstdio>
 
 #include <string>
 
@@ -55,6 +59,49 @@ const QByteArray MixedInput = QByteArray(
 class TestBatchReader : public QObject {
     Q_OBJECT
  private slots:
+    // The clock is asked again as soon as the second changes, and only then.
+    void perSecondClockRefreshes() {
+        int asked = 0;
+        std::time_t second = 1000;
+        const LocalClock counting = [&asked] {
+            ++asked;
+            return LocalDateTime{2003, 12, 6, 14, asked};
+        };
+        const LocalClock clock = PerSecond(counting, [&second] { return second; });
+        QCOMPARE(clock().Minute, 1);
+        QCOMPARE(clock().Minute, 1);
+        QCOMPARE(asked, 1);
+        ++second;
+        QCOMPARE(clock().Minute, 2);
+        QCOMPARE(clock().Minute, 2);
+        second += 60;
+        QCOMPARE(clock().Minute, 3);
+        QCOMPARE(asked, 3);
+    }
+
+    // A read error on standard input is a failure, said on standard error,
+    // and the lines read before it are still answered.
+    void batchReadErrorFails() {
+        // Reading a folder fails with EISDIR on the first read.
+        std::FILE* in = std::fopen("/", "rb");
+        QVERIFY(in != nullptr);
+        char* outText = nullptr;
+        std::size_t outSize = 0;
+        char* errText = nullptr;
+        std::size_t errSize = 0;
+        std::FILE* out = open_memstream(&outText, &outSize);
+        std::FILE* err = open_memstream(&errText, &errSize);
+        const int status = RunCommandLine({"batch"}, in, out, err, FixedClock({}));
+        std::fclose(in);
+        std::fclose(out);
+        std::fclose(err);
+        const QByteArray errors(errText, static_cast<qsizetype>(errSize));
+        std::free(outText);
+        std::free(errText);
+        QCOMPARE(status, 1);
+        QCOMPARE(errors, QByteArray("kelvaro-calc: standard input could not be read\n"));
+    }
+
     void jsonStrings_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QByteArray>("json");

@@ -299,27 +299,27 @@ class TestKelvaroCalc : public QObject {
             QTest::newRow(name) << args << status << QString(first) << usage;
         };
         row("day of February in a common year", {"at", "2005-2-29", "1"}, 2,
-            "Invalid DAY, day range: 1-28", false);
+            "kelvaro-calc: Invalid DAY, day range: 1-28", false);
         row("day that is not an integer", {"at", "2003-12-x", "1"}, 2,
-            "'x' is not a valid integer value", false);
+            "kelvaro-calc: 'x' is not a valid integer value", false);
         row("year with a trailing blank", {"at", "2005 -1-1", "1"}, 2,
-            "'2005 ' is not a valid integer value", false);
+            "kelvaro-calc: '2005 ' is not a valid integer value", false);
         row("year after the range", {"at", "2062-1-1", "1"}, 2,
-            "Invalid YEAR, year range: 2002-2061", false);
+            "kelvaro-calc: Invalid YEAR, year range: 2002-2061", false);
         row("month after the range", {"at", "2003-13-1", "1"}, 2,
-            "Invalid MONTH, month range: 1-12", false);
-        row("negative hour", {"at", "2003-12-6", "-1:00"}, 2, "Invalid HOUR, hours range: 00-23)",
-            false);
+            "kelvaro-calc: Invalid MONTH, month range: 1-12", false);
+        row("negative hour", {"at", "2003-12-6", "-1:00"}, 2,
+            "kelvaro-calc: Invalid HOUR, hours range: 00-23)", false);
         row("minutes after the range", {"at", "2003-12-6", "12:60"}, 2,
-            "Invalid MINUTES, minutes range: 00-59", false);
+            "kelvaro-calc: Invalid MINUTES, minutes range: 00-59", false);
         row("hours with a separator", {"at", "2003-12-6", "9:30"}, 2,
-            "'9:' is not a valid integer value", false);
-        row("empty minutes", {"at", "2003-12-6", "12:"}, 2, "'' is not a valid integer value",
-            false);
-        row("schedule of a missing day", {"day", "2004-2-30"}, 2, "Invalid DAY, day range: 1-29",
-            false);
+            "kelvaro-calc: '9:' is not a valid integer value", false);
+        row("empty minutes", {"at", "2003-12-6", "12:"}, 2,
+            "kelvaro-calc: '' is not a valid integer value", false);
+        row("schedule of a missing day", {"day", "2004-2-30"}, 2,
+            "kelvaro-calc: Invalid DAY, day range: 1-29", false);
         row("search from before the range", {"find", "A11", "--from", "2001-12-31"}, 2,
-            "Invalid YEAR, year range: 2002-2061", false);
+            "kelvaro-calc: Invalid YEAR, year range: 2002-2061", false);
         row("no command", {}, 2, "kelvaro-calc: a command is missing", true);
         row("unknown command", {"bogus"}, 2, "kelvaro-calc: unknown command 'bogus'", true);
         row("time missing", {"at", "2003-12-6"}, 2,
@@ -332,8 +332,8 @@ class TestKelvaroCalc : public QObject {
             "kelvaro-calc: --from and --days go with find", true);
         row("person of a moment", {"at", "2003-12-6", "1405", "--person", "man"}, 2,
             "kelvaro-calc: --person goes with day, week and find", true);
-        row("week of a missing day", {"week", "2005-2-29"}, 2, "Invalid DAY, day range: 1-28",
-            false);
+        row("week of a missing day", {"week", "2005-2-29"}, 2,
+            "kelvaro-calc: Invalid DAY, day range: 1-28", false);
         row("no days", {"find", "A11", "--days", "0"}, 2,
             "kelvaro-calc: --days needs a whole number from 1 to 21915", true);
         row("too many days", {"find", "A11", "--days=21916"}, 2,
@@ -441,10 +441,57 @@ class TestKelvaroCalc : public QObject {
         QVERIFY(run.Out.isEmpty());
         const QStringList err = QString::fromUtf8(run.Err).split('\n');
         QTEST(err.front(), "firstLine");
-        QCOMPARE(
-            err.contains("Usage: kelvaro-calc [--json|--ics|--csv] [--solar LONGITUDE] COMMAND "
-                         "[ARGUMENTS]"),
-            usage);
+        // A usage error is one line and a pointer to the help, never the help.
+        QCOMPARE(err.size() > 1 && err[1] == "Try 'kelvaro-calc --help'.", usage);
+        QVERIFY(!run.Err.contains("Usage:"));
+    }
+
+    // Manners a script relies on: the version, a fixed clock for every
+    // default, nothing found told with status 1, as grep does.
+    void scriptManners_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");  // the first line
+        QTest::addColumn<QString>("err");
+        const QString now = "--now=2003-12-06 14:05";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "kelvaro-calc 1.2.0"
+                                 << "";
+        QTest::newRow("short version") << QStringList{"-V"} << 0 << "kelvaro-calc 1.2.0"
+                                       << "";
+        QTest::newRow("fixed now")
+            << QStringList{now, "now"} << 0 << "Hf-year- Kidney,Small Intestine"
+            << "";
+        QTest::newRow("fixed clock fills empty fields")
+            << QStringList{"--now", "2003-12-06 14:05", "--json", "at", "--", "--", ""} << 0
+            << R"({"date":"2003-12-06","time":"14:05",)"
+            << "";
+        QTest::newRow("fixed clock is today for find")
+            << QStringList{now, "find", "F3", "--days", "1"} << 0 << "2003-12-06  13:00-14:59"
+            << "";
+        QTest::newRow("nothing found")
+            << QStringList{"find", "F3", "--from", "2003-12-7", "--days", "3", "--person", "man"}
+            << 1 << ""
+            << "kelvaro-calc: F3 is not active for a man from 2003-12-07 in 3 days";
+        QTest::newRow("nothing found, JSON still written")
+            << QStringList{"--json", "find", "f3", "--from", "2003-12-7", "--days", "3"} << 1
+            << R"({"label":"F3","first_day":"2003-12-07","last_day":"2003-12-09","periods":[]})"
+            << "kelvaro-calc: F3 is not active from 2003-12-07 in 3 days";
+        QTest::newRow("short option that does not exist") << QStringList{"-x", "now"} << 2 << ""
+                                                          << "kelvaro-calc: unknown option '-x'";
+        QTest::newRow("a clock that is no date")
+            << QStringList{"--now", "2003-02-29 10:00", "now"} << 2 << ""
+            << "kelvaro-calc: --now needs a date and time such as \"2003-12-06 14:05\"";
+    }
+    void scriptManners() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const Run run = RunCalc(args);
+        QTEST(run.Status, "status");
+        const QList<QByteArray> lines = OutputLines(run.Out);
+        QCOMPARE(lines.isEmpty() ? QString() : QString::fromUtf8(lines.front()).left(out.size()),
+                 out);
+        QCOMPARE(QString::fromUtf8(OutputLines(run.Err).value(0)), err);
     }
 
     void unknownLabelListsTheLabels() {
@@ -452,7 +499,7 @@ class TestKelvaroCalc : public QObject {
         QCOMPARE(run.Status, 2);
         QVERIFY(run.Out.isEmpty());
         const QString message = QString::fromUtf8(run.Err).trimmed();
-        QVERIFY(message.startsWith("Unknown point label 'Z9'"));
+        QVERIFY(message.startsWith("kelvaro-calc: Unknown point label 'Z9'"));
         for (const char* label : {"A14", "A9", "E6", "C43", "G70", "J11"}) {
             QVERIFY2(message.split(' ').contains(label), label);
         }

@@ -1,5 +1,6 @@
-// Decoding the embedded photographs, as start-up does once for each window:
-// each photograph by itself and all five together.
+// Decoding the embedded photographs: each photograph by itself and all five
+// together. Start-up decodes only the main window's; a picture window decodes
+// its own the first time it is shown.
 #include <benchmark/benchmark.h>
 
 #include "Photographs.h"

@@ -88,7 +88,7 @@ class Writer {
 
  private:
     // The last decimal digit of a value that is not negative (accepted values).
-    static char Digit(std::int32_t value) { return static_cast<char>('0' + value % 10); }
+    static char Digit(std::int32_t value) { return LastDigit(value); }
     char* at_;
 };
 

@@ -78,7 +78,7 @@ struct HourPoint {
 };
 
 constexpr auto HourPoints = [] {
-    std::array<HourPoint, 60> points{};
+    std::array<HourPoint, CycleLength> points{};
     for (std::size_t k = 0; k < points.size(); ++k) {
         const std::size_t branch = CycleTables::BranchOrder.find(CycleTables::HourCodes[3 * k + 1]);
         const std::size_t digit = CycleTables::PointDigits.find(CycleTables::HourCodes[3 * k + 2]);
@@ -88,7 +88,7 @@ constexpr auto HourPoints = [] {
 }();
 
 constexpr auto DayStemInFirstHalf = [] {
-    std::array<bool, 60> firstHalf{};
+    std::array<bool, CycleLength> firstHalf{};
     for (std::size_t k = 0; k < firstHalf.size(); ++k) {
         firstHalf[k] = CycleTables::StemOrder.find(CycleTables::DayPairs[2 * k]) <= 4;
     }
@@ -125,8 +125,7 @@ PointHandOver SelectActivePoint(CalculationState& state) {
     handOver.PointX = state.PointX;
     handOver.PointY = state.PointY;
 
-    state.LineBuffer = "kelvaro - ";
-    state.LineBuffer += PaddedLabelOf(state.PointIndex);
+    state.LineBuffer = LabelLineOf(state.PointIndex);
     handOver.LabelLine = state.LineBuffer;
 
     state.LineBuffer = "meridian - ";

@@ -7,9 +7,6 @@
 namespace kelvaro {
 namespace {
 
-// The last decimal digit of a value that is not negative.
-char Digit(std::int32_t value) { return static_cast<char>('0' + value % 10); }
-
 // 2002-01-01 was a Tuesday.
 constexpr std::int32_t FirstWeekday = 2;
 
@@ -63,20 +60,21 @@ std::string_view WeekdayName(std::int32_t weekday) {
 }
 
 std::array<char, 10> DateText(const CalendarDate& date) {
-    return {Digit(date.Year / 1000),
-            Digit(date.Year / 100),
-            Digit(date.Year / 10),
-            Digit(date.Year),
+    return {LastDigit(date.Year / 1000),
+            LastDigit(date.Year / 100),
+            LastDigit(date.Year / 10),
+            LastDigit(date.Year),
             '-',
-            Digit(date.Month / 10),
-            Digit(date.Month),
+            LastDigit(date.Month / 10),
+            LastDigit(date.Month),
             '-',
-            Digit(date.Day / 10),
-            Digit(date.Day)};
+            LastDigit(date.Day / 10),
+            LastDigit(date.Day)};
 }
 
 std::array<char, 5> ClockText(std::int32_t hours, std::int32_t minutes) {
-    return {Digit(hours / 10), Digit(hours), ':', Digit(minutes / 10), Digit(minutes)};
+    return {LastDigit(hours / 10), LastDigit(hours), ':', LastDigit(minutes / 10),
+            LastDigit(minutes)};
 }
 
 void AppendDate(std::string& out, const CalendarDate& date) {

@@ -41,6 +41,9 @@ std::int32_t WeekdayOf(const CalendarDate& date);
 // "Monday" .. "Sunday".
 std::string_view WeekdayName(std::int32_t weekday);
 
+// The last decimal digit of a value that is not negative, as a character.
+constexpr char LastDigit(std::int32_t value) { return static_cast<char>('0' + value % 10); }
+
 // "yyyy-mm-dd" and "hh:mm", with leading zeros.
 std::array<char, 10> DateText(const CalendarDate& date);
 std::array<char, 5> ClockText(std::int32_t hours, std::int32_t minutes);

@@ -8,8 +8,6 @@
 namespace kelvaro {
 namespace {
 
-constexpr std::int32_t CycleLength = 60;
-
 // Days before each month in a year of 365 days; February's extra day is added
 // separately.
 constexpr std::int32_t DaysBeforeMonth[13] = {0,   0,   31,  59,  90,  120, 151,
@@ -44,10 +42,6 @@ std::int32_t DayEntryOf(std::int32_t year, std::int32_t month, std::int32_t day)
 std::int32_t DoubleHourOf(std::int32_t minuteOfDay) {
     // Periods start at 03:00; 23:00-00:59 and 01:00-02:59 close the same day.
     return ((minuteOfDay + 1440 - 180) % 1440) / 120;
-}
-
-std::int32_t HourEntryOf(std::int32_t dayEntry, std::int32_t doubleHour) {
-    return (12 * dayEntry + doubleHour) % CycleLength;
 }
 
 std::string_view YearPairAt(std::int32_t entry) {

@@ -9,6 +9,8 @@
 namespace kelvaro {
 
 inline constexpr std::int32_t FirstYear = 2002;
+// Every cycle of pairs and of hour codes has sixty entries.
+inline constexpr std::int32_t CycleLength = 60;
 inline constexpr std::int32_t LastYear = 2061;
 
 // February has 29 days in a year divisible by 4, which matches the calendar
@@ -28,7 +30,9 @@ std::int32_t DayEntryOf(std::int32_t year, std::int32_t month, std::int32_t day)
 std::int32_t DoubleHourOf(std::int32_t minuteOfDay);
 
 // Entry 0..59 of HourCodes.
-std::int32_t HourEntryOf(std::int32_t dayEntry, std::int32_t doubleHour);
+constexpr std::int32_t HourEntryOf(std::int32_t dayEntry, std::int32_t doubleHour) {
+    return (12 * dayEntry + doubleHour) % CycleLength;
+}
 
 // The letters of an entry (views into the constant tables).
 std::string_view YearPairAt(std::int32_t entry);

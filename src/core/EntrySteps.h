@@ -1,8 +1,12 @@
 // The four entry steps YEAR, MONTH, DAY and TIME. Each takes the text of its
 // box, converts and range-tests it, and on acceptance stores the value and the
 // codes in CalculationState. The caller shows ShownText in the box first and
-// then acts on the outcome. A rejected or failed step changes no accepted value
-// and no code.
+// then acts on the outcome. A rejected or failed step changes no code and no
+// accepted date value. TIME is the exception for its own working values:
+// Hours and Minutes are stored as they are converted, before the range test,
+// as the window's TIME always did; a rejected TIME therefore leaves them
+// holding the rejected value, and only an accepted TIME computes the minute
+// of the day and the hour code from them.
 #pragma once
 
 #include "CalculationState.h"

@@ -16,11 +16,11 @@ namespace {
 
 // For each day entry, whether any of its twelve periods holds each point:
 // one bit per point.
-constexpr std::array<std::uint64_t, 60> PointsOfDayEntry = [] {
-    std::array<std::uint64_t, 60> masks{};
-    for (std::int32_t day = 0; day < 60; ++day) {
+constexpr std::array<std::uint64_t, CycleLength> PointsOfDayEntry = [] {
+    std::array<std::uint64_t, CycleLength> masks{};
+    for (std::int32_t day = 0; day < CycleLength; ++day) {
         for (std::int32_t h = 0; h < PeriodsPerDay; ++h) {
-            const std::int32_t entry = (12 * day + h) % 60;
+            const std::int32_t entry = HourEntryOf(day, h);
             const char branch = CycleTables::HourCodes[3 * static_cast<std::size_t>(entry) + 1];
             const char digit = CycleTables::HourCodes[3 * static_cast<std::size_t>(entry) + 2];
             const auto point = PointNumberOf(CycleTables::BranchOrder.find(branch),
@@ -50,7 +50,7 @@ SearchResult FindActivePeriods(std::int32_t point, const CalendarDate& from, std
                 }
             }
         }
-        dayEntry = (dayEntry + 1) % 60;
+        dayEntry = (dayEntry + 1) % CycleLength;
     }
     result.LastDay = *DateOfSerial(end - 1);
     return result;

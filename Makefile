@@ -3,6 +3,10 @@
 # Debian packages they need first.
 .PHONY: run test deps-run deps-test build-release test-dev test-asan fuzz bench clean
 
+# The stages share the machine's cores and the build tree; `make -j test`
+# must still run them one after another.
+.NOTPARALLEL:
+
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
@@ -31,7 +35,7 @@ test-asan:
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-fuzz:
+fuzz: deps-test
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	scripts/run-fuzzers build/fuzz $(FUZZ_SECONDS)

@@ -4,6 +4,8 @@
 // step path by feeding the same moments through batch.
 #include <QtTest>
 
+#include "GoldenMoments.h"
+
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +13,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringDecoder>
+
+using namespace kelvaro;
 
 namespace {
 
@@ -200,75 +204,22 @@ class TestKelvaroCalc : public QObject {
         }
     }
 
-    void points_data() {
-        QTest::addColumn<QString>("date");
-        QTest::addColumn<QString>("time");
-        QTest::addColumn<QString>("person");
-        QTest::addColumn<QString>("sideFace");
-        QTest::addColumn<int>("window");
-        QTest::addColumn<int>("point");
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("meridian");
-        QTest::addColumn<int>("x");
-        QTest::addColumn<int>("y");
-        QTest::addColumn<QString>("flag");
-        QTest::newRow("same polarity, man") << "2002-1-1"
-                                            << "03:00"
-                                            << "man"
-                                            << "Lup" << 4 << 1 << "A11"
-                                            << "Lung" << 42 << 179 << "0";
-        QTest::newRow("same polarity, woman") << "2002-1-1"
-                                              << "03:00"
-                                              << "woman"
-                                              << "Rup" << 5 << 1 << "A11"
-                                              << "Lung" << 444 << 180 << "1";
-        QTest::newRow("other polarity, man") << "2002-1-6"
-                                             << "03:00"
-                                             << "man"
-                                             << "Rup" << 5 << 1 << "A11"
-                                             << "Lung" << 444 << 180 << "1";
-        QTest::newRow("other polarity, woman") << "2002-1-6"
-                                               << "03:00"
-                                               << "woman"
-                                               << "Lup" << 4 << 1 << "A11"
-                                               << "Lung" << 42 << 179 << "0";
-        QTest::newRow("back, man") << "2002-1-6"
-                                   << "05:00"
-                                   << "man"
-                                   << "Ldo" << 2 << 31 << "B2"
-                                   << "Large Intestine" << 439 << 136 << "1";
-        QTest::newRow("back, woman") << "2002-1-6"
-                                     << "05:00"
-                                     << "woman"
-                                     << "Rdo" << 3 << 31 << "B2"
-                                     << "Large Intestine" << 49 << 136 << "0";
-        QTest::newRow("end of first halves") << "2002-1-7"
-                                             << "19:00"
-                                             << "man"
-                                             << "Lup" << 4 << 26 << "I11"
-                                             << "Pericardium" << 71 << 136 << "0";
-        QTest::newRow("start of second stems") << "2002-1-2"
-                                               << "19:00"
-                                               << "man"
-                                               << "Rup" << 5 << 26 << "I11"
-                                               << "Pericardium" << 416 << 135 << "0";
-    }
+    void points_data() { golden::AddMomentRows(); }
     void points() {
-        QFETCH(QString, date);
-        QFETCH(QString, time);
-        QFETCH(QString, person);
-        const Run run = RunCalc({"--json", "at", date, time});
+        QFETCH(int, moment);
+        const golden::GoldenMoment& expected = golden::FetchMoment(moment);
+        const Run run = RunCalc({"--json", "at", expected.Date, expected.Time});
         QCOMPARE(run.Status, 0);
-        const QJsonObject point = ParseObject(run.Out)[person].toObject();
-        QTEST(point["side_face"].toString(), "sideFace");
-        QTEST(point["window"].toInt(), "window");
-        QTEST(point["point"].toInt(), "point");
-        QTEST(point["label"].toString(), "label");
-        QFETCH(QString, meridian);
-        QCOMPARE(point["meridian_line"].toString(), "meridian - " + meridian);
-        QTEST(point["x"].toInt(), "x");
-        QTEST(point["y"].toInt(), "y");
-        QTEST(point["marker_flag"].toString(), "flag");
+        const QJsonObject point = ParseObject(run.Out)[expected.IsMan ? "man" : "woman"].toObject();
+        QCOMPARE(point["side_face"].toString(), QString(expected.SideFace));
+        QCOMPARE(point["window"].toInt(), expected.Window);
+        QCOMPARE(point["point"].toInt(), expected.Point);
+        QCOMPARE(point["label"].toString(), QString(expected.Label));
+        QCOMPARE(point["label_line"].toString(), golden::LabelLine(expected));
+        QCOMPARE(point["meridian_line"].toString(), "meridian - " + QString(expected.Meridian));
+        QCOMPARE(point["x"].toInt(), expected.X);
+        QCOMPARE(point["y"].toInt(), expected.Y);
+        QCOMPARE(point["marker_flag"].toString(), QString(expected.MarkerFlag));
     }
 
     void textReport() {

@@ -66,8 +66,7 @@ std::vector<Display> CandidateDisplays() {
     const std::string x = Variable("DISPLAY");
     const std::string wayland = Variable("WAYLAND_DISPLAY");
     const bool wantsX = platform.empty() ? !x.empty() : platform.starts_with("xcb");
-    const bool wantsWayland =
-        platform.empty() ? !wayland.empty() : platform.starts_with("wayland");
+    const bool wantsWayland = platform.empty() ? !wayland.empty() : platform.starts_with("wayland");
     std::vector<Display> displays;
     if (wantsX) {
         displays.push_back({false, x});
@@ -96,16 +95,15 @@ std::optional<std::string> DisplayProblem(const char* program) {
     }
     std::vector<std::string> names;
     for (const Display& display : displays) {
-        if (display.Wayland ? WaylandDisplayAnswers(display.Name)
-                            : XDisplayAnswers(display.Name)) {
+        if (display.Wayland ? WaylandDisplayAnswers(display.Name) : XDisplayAnswers(display.Name)) {
             return std::nullopt;
         }
         names.push_back(std::string(display.Wayland ? "the Wayland display '" : "the X display '") +
                         display.Name + "'");
     }
-    const std::string silent = names.size() == 1
-                                   ? names.front() + " does not answer"
-                                   : "neither " + names.front() + " nor " + names.back() + " answers";
+    const std::string silent =
+        names.size() == 1 ? names.front() + " does not answer"
+                          : "neither " + names.front() + " nor " + names.back() + " answers";
     return "kelvaro: " + silent + Hint(program);
 }
 

@@ -240,9 +240,9 @@ class PlatformTest : public QObject {
                 QVERIFY(box.Text.startsWith(shown.left(20)));
                 QVERIFY(box.Text.endsWith(shown.right(20)));
             }
-            QVERIFY2(box.Size.height() <= screen.height() && box.Size.width() <= screen.width(),
-                     qPrintable(QStringLiteral("%1 x %2").arg(box.Size.width()).arg(
-                         box.Size.height())));
+            QVERIFY2(
+                box.Size.height() <= screen.height() && box.Size.width() <= screen.width(),
+                qPrintable(QStringLiteral("%1 x %2").arg(box.Size.width()).arg(box.Size.height())));
         }
     }
 

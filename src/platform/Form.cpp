@@ -66,13 +66,10 @@ void TForm::CenterOnScreen() {
     move(available.center() - QPoint(outer.width() / 2, outer.height() / 2) + QPoint(1, 1));
 }
 
-void TForm::CenterWhenShown() {
-    if (isVisible()) {
-        CenterOnScreen();
-    } else {
-        centerWhenShown_ = true;
-    }
-}
+// Placed now: the position of a hidden window is that of its frame, which
+// the desktop puts there when it maps the window; the real frame then
+// corrects it (see event).
+void TForm::CenterWhenShown() { CenterOnScreen(); }
 
 void TForm::ShowModal() {
     if (isVisible()) {
@@ -107,6 +104,11 @@ void TForm::ShowModal() {
 void TForm::Close() { close(); }
 
 void TForm::Activate() {
+    // The desktop frames a window after it is mapped, and may tell no move
+    // when it does: by the activation the frame is known.
+    if (centerWhenFramed_ && frameGeometry().size() != size()) {
+        CenterOnScreen();
+    }
     if (Application() != nullptr) {
         Application()->SetActiveForm(this);
     }
@@ -169,10 +171,6 @@ void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) {
         return;  // restored by the desktop: not a new showing
-    }
-    if (centerWhenShown_) {
-        centerWhenShown_ = false;
-        CenterOnScreen();
     }
     if (focusWidget() == nullptr) {
         focusNextPrevChild(true);

@@ -85,7 +85,6 @@ class TForm : public QWidget {
     void MarkDefaultButton();
 
     QEventLoop* modalLoop_ = nullptr;
-    bool centerWhenShown_ = false;
     // Centred before the desktop had framed the window: centred again once
     // the real frame is known.
     bool centerWhenFramed_ = false;

@@ -1,10 +1,14 @@
 // Kelvaro's own start-up, exactly as the kelvaro program runs it, stopped at
 // the main window's first paint.
 #include "Application.h"
+#include "DisplayCheck.h"
 #include "FirstPaintProbe.h"
 #include "WindowSet.h"
 
 int main(int argc, char** argv) {
+    if (kelvaro::DisplayProblem(argv[0]).has_value()) {
+        return 1;
+    }
     kelvaro::TApplication app(argc, argv);
     // Only the main window is shown at start-up, so the first top-level paint
     // is the main window's.

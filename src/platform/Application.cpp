@@ -46,16 +46,16 @@ TApplication::~TApplication() {
     forms_.clear();
 }
 
-void TApplication::Initialize() {
-    // A blinking text cursor would wake the process twice a second; the
-    // program stays asleep while no picture window is shown.
-    setCursorFlashTime(0);
-}
+// The text cursor blinks as the desktop says: it blinks only in the active
+// window, so the program still sleeps while none of its windows is active.
+void TApplication::Initialize() {}
 
 void TApplication::Adopt(QWidget* form) {
     forms_.emplace_back(form);
     if (mainForm_.isNull()) {
         mainForm_ = form;
+    } else if (auto* secondary = qobject_cast<TForm*>(form)) {
+        secondary->BelongTo(mainForm_.data());
     }
 }
 
@@ -63,6 +63,13 @@ void TApplication::Release(QWidget* form) {
     std::erase_if(forms_, [form](const QPointer<QWidget>& owned) {
         return owned.isNull() || owned.data() == form;
     });
+    // This object owns every window: a main window destroyed before the
+    // others must not take them with it.
+    for (const QPointer<QWidget>& owned : forms_) {
+        if (!owned.isNull() && owned->parentWidget() == form) {
+            owned->setParent(nullptr, Qt::Window);
+        }
+    }
 }
 
 void TApplication::Run() {

@@ -33,7 +33,8 @@ class TApplication : public QApplication {
     // from before its constructor runs, because window code reaches windows
     // through their globals even while they are being built; it is set back
     // to null when the constructor throws, and the exception goes on. The
-    // first window created is the main window.
+    // first window created is the main window; every later one belongs to it
+    // (TForm::BelongTo).
     template <class T>
     void CreateForm(T*& global);
 

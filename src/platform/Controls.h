@@ -1,14 +1,31 @@
 // The controls the windows are built from, where a plain Qt widget does not
 // already behave as the windows need: a button that Enter presses while it
-// has the focus, and a picture that stretches its image over the whole
-// control and reports mouse presses in its own coordinates.
+// has the focus, an entry box whose text is selected whenever the focus comes
+// to it other than by the mouse, and a picture that stretches its image over
+// the whole control and reports mouse presses in its own coordinates.
 #pragma once
 
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
+class QKeyEvent;
+
 namespace kelvaro {
+
+// Enter or keypad Enter with no modifier: the one key that presses a button.
+bool IsPlainEnter(const QKeyEvent* event);
+
+class TEdit : public QLineEdit {
+    Q_OBJECT
+
+ public:
+    explicit TEdit(QWidget* parent);
+
+ protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
 
 class TButton : public QPushButton {
     Q_OBJECT

@@ -3,20 +3,32 @@
 // loop for ShowModal), and an exception in it leaves the window open.
 #include "Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
 
 #include "Application.h"
+#include "ClassicPalette.h"
+#include "Controls.h"
 
 namespace kelvaro {
 
-TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {}
+TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) { setPalette(ClassicPalette()); }
+
+void TForm::BelongTo(QWidget* mainWindow) {
+    // A dialog's frame without a minimise button: a modal window minimised
+    // by itself would leave the main window looking normal but deaf.
+    setParent(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                              Qt::WindowCloseButtonHint);
+}
 
 TForm::~TForm() {
+    // Closing the window moves the focus while it is being taken down.
+    disconnect(focusWatch_);
     if (modalLoop_ != nullptr) {
         modalLoop_->quit();
     }
@@ -44,22 +56,20 @@ void TForm::CenterOnScreen() {
         return;
     }
     // The real frame once the desktop has framed the window, else the
-    // classic one.
+    // classic one until it has.
     QSize outer = frameGeometry().size();
-    if (outer == size()) {
+    centerWhenFramed_ = outer == size();
+    if (centerWhenFramed_) {
         outer += QSize(FrameWidth, FrameHeight);
     }
     const QRect available = screen->availableGeometry();
     move(available.center() - QPoint(outer.width() / 2, outer.height() / 2) + QPoint(1, 1));
 }
 
-void TForm::CenterWhenShown() {
-    if (isVisible()) {
-        CenterOnScreen();
-    } else {
-        centerWhenShown_ = true;
-    }
-}
+// Placed now: the position of a hidden window is that of its frame, which
+// the desktop puts there when it maps the window; the real frame then
+// corrects it (see event).
+void TForm::CenterWhenShown() { CenterOnScreen(); }
 
 void TForm::ShowModal() {
     if (isVisible()) {
@@ -94,22 +104,73 @@ void TForm::ShowModal() {
 void TForm::Close() { close(); }
 
 void TForm::Activate() {
+    // The desktop frames a window after it is mapped, and may tell no move
+    // when it does: by the activation the frame is known.
+    if (centerWhenFramed_ && frameGeometry().size() != size()) {
+        CenterOnScreen();
+    }
     if (Application() != nullptr) {
         Application()->SetActiveForm(this);
     }
     RunHandler([this] { FormActivate(); });
 }
 
-void TForm::AddDefaultButton(QPushButton* button) { defaultButtons_.emplace_back(button); }
+void TForm::AddDefaultButton(QPushButton* button) {
+    if (defaultButtons_.empty()) {
+        focusWatch_ =
+            connect(qApp, &QApplication::focusChanged, this, [this] { MarkDefaultButton(); });
+    }
+    defaultButtons_.emplace_back(button);
+    button->installEventFilter(this);
+    MarkDefaultButton();
+}
+
+QPushButton* TForm::EnterButton() const {
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    if (focused != nullptr && focused->isEnabled()) {
+        return focused;
+    }
+    for (const QPointer<QPushButton>& button : defaultButtons_) {
+        if (!button.isNull() && button->isEnabled() && button->isVisibleTo(this)) {
+            return button.data();
+        }
+    }
+    return nullptr;
+}
+
+void TForm::MarkDefaultButton() {
+    // The style draws the button that Enter would press with its default
+    // frame, and no other.
+    const QPushButton* pressed = EnterButton();
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        // Windows that belong to this one hold buttons of their own.
+        if (button->window() == this && button->isDefault() != (button == pressed)) {
+            button->setDefault(button == pressed);
+        }
+    }
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ShowToParent ||
+        event->type() == QEvent::HideToParent) {
+        MarkDefaultButton();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && centerWhenFramed_ &&
+        isVisible() && frameGeometry().size() != size()) {
+        CenterOnScreen();
+    }
+    return handled;
+}
 
 void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) {
         return;  // restored by the desktop: not a new showing
-    }
-    if (centerWhenShown_) {
-        centerWhenShown_ = false;
-        CenterOnScreen();
     }
     if (focusWidget() == nullptr) {
         focusNextPrevChild(true);
@@ -129,6 +190,7 @@ void TForm::hideEvent(QHideEvent* event) {
     if (event->spontaneous()) {
         return;  // minimised: the showing goes on
     }
+    centerWhenFramed_ = false;
     if (modalLoop_ != nullptr) {
         modalLoop_->quit();
     }
@@ -142,13 +204,11 @@ void TForm::closeEvent(QCloseEvent* event) {
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        for (const QPointer<QPushButton>& button : defaultButtons_) {
-            if (!button.isNull() && button->isEnabled() && button->isVisibleTo(this)) {
-                event->accept();
-                button->click();
-                return;
-            }
+    if (IsPlainEnter(event)) {
+        if (QPushButton* button = EnterButton()) {
+            event->accept();
+            button->click();
+            return;
         }
     }
     QWidget::keyPressEvent(event);

@@ -1,8 +1,9 @@
 // TForm: a top-level window as the program's windows expect one. Sizes are
 // given as the classic outer size, positions as client coordinates; centring
-// on the screen; ShowModal in a nested event loop with application modality;
-// FormActivate exactly once per showing (never for a desktop switch back);
-// Enter pressing the window's enabled default button.
+// on the screen with the frame the desktop really gives; ShowModal in a
+// nested event loop with application modality; FormActivate exactly once per
+// showing (never for a desktop switch back); the classic palette; Enter
+// pressing the window's enabled default button, which is drawn as one.
 #pragma once
 
 #include <QColor>
@@ -26,6 +27,12 @@ class TForm : public QWidget {
     explicit TForm(QWidget* parent = nullptr);
     ~TForm() override;
 
+    // Makes this window one that belongs to the main window: the desktop
+    // keeps it above the main window, gives it no task bar entry of its own
+    // and minimises and restores it with the main window. Such a window is
+    // only ever shown modally, so it has no minimise button.
+    void BelongTo(QWidget* mainWindow);
+
     // The client area becomes the outer size less the classic frame.
     void SetOuterSize(int width, int height);
 
@@ -48,6 +55,10 @@ class TForm : public QWidget {
     // Runs the activation of a shown window now: FormActivate as a handler.
     void Activate();
 
+    // The button that Enter presses now: the focused button, else the first
+    // enabled default button.
+    QPushButton* EnterButton() const;
+
  signals:
     void Closed();
 
@@ -67,11 +78,18 @@ class TForm : public QWidget {
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+    void MarkDefaultButton();
+
     QEventLoop* modalLoop_ = nullptr;
-    bool centerWhenShown_ = false;
+    // Centred before the desktop had framed the window: centred again once
+    // the real frame is known.
+    bool centerWhenFramed_ = false;
     std::vector<QPointer<QPushButton>> defaultButtons_;
+    QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace kelvaro

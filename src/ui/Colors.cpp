@@ -1,8 +1,7 @@
 // TColor and system colours to QColor.
 #include "Colors.h"
 
-#include <QApplication>
-#include <QPalette>
+#include "ClassicPalette.h"
 
 namespace kelvaro {
 
@@ -11,10 +10,10 @@ QColor FromTColor(std::uint32_t color) {
                   static_cast<int>((color >> 16) & 0xFFu));
 }
 
-QColor clInfoBk() { return QApplication::palette().color(QPalette::ToolTipBase); }
+QColor clInfoBk() { return ClassicPalette().color(QPalette::ToolTipBase); }
 
-QColor clBtnFace() { return QApplication::palette().color(QPalette::Button); }
+QColor clBtnFace() { return ClassicPalette().color(QPalette::Button); }
 
-QColor clWindowText() { return QApplication::palette().color(QPalette::WindowText); }
+QColor clWindowText() { return ClassicPalette().color(QPalette::WindowText); }
 
 }  // namespace kelvaro

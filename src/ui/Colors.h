@@ -1,5 +1,6 @@
 // Window colours: TColor numbers (0x00BBGGRR) and the system colour names,
-// which stand for the desktop theme's colour of the same role.
+// which stand for the colour of the same role in the classic palette that
+// every window is built on (see ClassicPalette.h).
 #pragma once
 
 #include <QColor>

@@ -25,6 +25,15 @@ QFont SansFont(int pixels, bool bold) {
     return font;
 }
 
+QFont NarrowSansFont(int pixels) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans Narrow"),
+                      QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("sans-serif")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    return font;
+}
+
 void SetTextColor(QWidget* control, const QColor& color) {
     // Active and inactive only: a disabled control keeps the theme's grey.
     QPalette colours = control->palette();

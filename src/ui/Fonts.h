@@ -10,6 +10,9 @@ namespace kelvaro {
 
 QFont SerifFont(int pixels);
 QFont SansFont(int pixels, bool bold = false);
+// Liberation Sans Narrow: the About text's lines were laid out for a face
+// narrower than DejaVu Sans Condensed; in this one they keep to its box.
+QFont NarrowSansFont(int pixels);
 
 // Text colour of a control (its font colour).
 void SetTextColor(QWidget* control, const QColor& color);

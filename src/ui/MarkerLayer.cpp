@@ -1,5 +1,5 @@
 // Paints the tail (a yellow line 50 long, 3 wide, ending at the point) and
-// the dot (about 4 across, on the point) with crisp pixel edges.
+// the dot (4 x 4 pixels on the point) with crisp pixel edges.
 #include "MarkerLayer.h"
 
 #include <QPainter>
@@ -38,10 +38,9 @@ void MarkerLayer::paintEvent(QPaintEvent* /*event*/) {
     const int from = marker_.TailRight ? x + TailLength : x - TailLength;
     painter.drawLine(from, y, x, y);
 
-    // Pixels x-1..x+2 and y-1..y+2: the point and its neighbours.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(FromTColor(marker_.DotColor));
-    painter.drawEllipse(QRect(x - 1, y - 1, DotSize, DotSize));
+    // Pixels x-1..x+2 and y-1..y+2, the square a pen 4 wide paints for a
+    // one-pixel step from the point.
+    painter.fillRect(QRect(x - 1, y - 1, DotSize, DotSize), FromTColor(marker_.DotColor));
 }
 
 }  // namespace kelvaro

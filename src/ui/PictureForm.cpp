@@ -4,6 +4,8 @@
 // timer enabled, but the timer does not run while nobody can see the window:
 // the ticks it would have made are counted and the dot colour is advanced by
 // them at the next showing, so the program sleeps while no picture is shown.
+// The same holds while the window is minimised: the ticks are counted and
+// the dot catches up when the window is restored.
 #include "PictureForm.h"
 
 #include <QFontMetrics>
@@ -211,7 +213,25 @@ void TPictureForm::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers
 
 void TPictureForm::hideEvent(QHideEvent* event) {
     TForm::hideEvent(event);
-    if (!event->spontaneous() && Timer1->isActive()) {
+    if (!event->spontaneous() || isMinimized()) {
+        PauseTimer();
+    }
+}
+
+void TPictureForm::changeEvent(QEvent* event) {
+    TForm::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    if (isMinimized()) {
+        PauseTimer();
+    } else if (isVisible() && timerEnabled_ && !Timer1->isActive()) {
+        EnableTimer();
+    }
+}
+
+void TPictureForm::PauseTimer() {
+    if (Timer1->isActive()) {
         Timer1->stop();
         pausedFor_.start();
     }

@@ -61,8 +61,8 @@ class TPictureForm : public TForm {
     std::int32_t MarkerY = 0;
     std::uint32_t DotColor = 0;
 
-    // Whether Timer1 is enabled; while the window is hidden its ticks are
-    // counted instead of run (see hideEvent).
+    // Whether Timer1 is enabled; while the window is hidden or minimised its
+    // ticks are counted instead of run (see hideEvent, changeEvent).
     bool TimerEnabled() const { return timerEnabled_; }
     const MarkerLayer* Marker() const { return marker_; }
 
@@ -72,6 +72,7 @@ class TPictureForm : public TForm {
     void FormActivate() override;
     void BeforeShowing() override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -79,6 +80,7 @@ class TPictureForm : public TForm {
     void Button1Click();
     void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position);
     void EnableTimer();
+    void PauseTimer();
     void FitLabelsToTexts();
     void NextDotColor();
 

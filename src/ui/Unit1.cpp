@@ -40,7 +40,7 @@ TButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRec
 }
 
 QLineEdit* MakeBox(QWidget* parent, const char* name, const char* role, QRect place) {
-    auto* box = new QLineEdit(parent);
+    auto* box = new TEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(place);
     box->setFont(SansFont(16, true));
@@ -63,16 +63,23 @@ QLabel* MakeLine(QWidget* parent, const char* name, const char* role, QRect plac
     colours.setColor(QPalette::WindowText, FromTColor(clBlack));
     line->setPalette(colours);
     line->setAutoFillBackground(true);
-    line->setAccessibleName(QString::fromLatin1(role));
+    // As for any label, a screen reader reads the line itself as its name;
+    // which line it is comes as the description.
+    line->setAccessibleDescription(QString::fromLatin1(role));
     return line;
 }
 
-// Puts the focus into a control of a window, making the window active again
-// first (a message box without owner may have taken activation away).
-void FocusControl(QWidget* control) {
-    control->window()->activateWindow();
-    control->setFocus(Qt::OtherFocusReason);
+// Puts the focus into an entry box with its whole text selected, so that
+// what is typed next replaces the old value; a box that already has the
+// focus gets no focus event that would select it.
+void FocusBox(QLineEdit* box) {
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
 }
+
+// Empties a box as a new value does, with its undo history: nothing cleared
+// comes back with Ctrl+Z, and no old text is kept.
+void EmptyBox(QLineEdit* box) { box->setText(QString()); }
 
 TPictureForm* PictureFormOf(PictureWindow window) {
     switch (window) {
@@ -155,7 +162,20 @@ TForm1::TForm1(QWidget* owner) : TForm(owner), clock_(SystemLocalNow) {
 
 void TForm1::SetClock(LocalClock clock) { clock_ = std::move(clock); }
 
-void TForm1::FormActivate() { Edit1->setFocus(Qt::ActiveWindowFocusReason); }
+// The box of the pending step: typing there and Enter go to the one step
+// button that is enabled. With no step pending, the year box.
+void TForm1::FormActivate() { FocusBox(PendingBox()); }
+
+QLineEdit* TForm1::PendingBox() const {
+    const std::pair<TButton*, QLineEdit*> steps[] = {
+        {Button6, Edit3}, {Button7, Edit4}, {Button2, Edit2}};
+    for (const auto& [button, box] : steps) {
+        if (button->isEnabled()) {
+            return box;
+        }
+    }
+    return Edit1;
+}
 
 bool TForm1::ApplyStep(QLineEdit* box, const AnsiText& typed, const StepReturn& step) {
     if (step.ShownText) {
@@ -165,9 +185,10 @@ bool TForm1::ApplyStep(QLineEdit* box, const AnsiText& typed, const StepReturn& 
         case StepResult::Accepted:
             return true;
         case StepResult::OutOfRange:
-            ShowRangeMessage(typed.Decode(step.Outcome.Message));
-            box->clear();
-            FocusControl(box);
+            ShowRangeMessage(typed.Decode(step.Outcome.Message), this);
+            EmptyBox(box);
+            activateWindow();
+            FocusBox(box);
             return false;
         case StepResult::NotAnInteger:
             throw EConvertError(typed.Decode(step.Outcome.Message));
@@ -178,16 +199,20 @@ bool TForm1::ApplyStep(QLineEdit* box, const AnsiText& typed, const StepReturn& 
 void TForm1::Button1Click() {
     const AnsiText typed(Edit1->text());
     if (ApplyStep(Edit1, typed, EnterYear(state_, typed.Bytes(), clock_))) {
-        Edit3->setFocus(Qt::OtherFocusReason);
+        FocusBox(Edit3);
         Button1->setEnabled(false);
         Button6->setEnabled(true);
+        // Woman and Man answer only for the moment the summary lines show;
+        // a new year starts another one, which TIME completes.
+        Button3->setEnabled(false);
+        Button5->setEnabled(false);
     }
 }
 
 void TForm1::Button6Click() {
     const AnsiText typed(Edit3->text());
     if (ApplyStep(Edit3, typed, EnterMonth(state_, typed.Bytes()))) {
-        Edit4->setFocus(Qt::OtherFocusReason);
+        FocusBox(Edit4);
         Button6->setEnabled(false);
         Button7->setEnabled(true);
     }
@@ -196,7 +221,7 @@ void TForm1::Button6Click() {
 void TForm1::Button7Click() {
     const AnsiText typed(Edit4->text());
     if (ApplyStep(Edit4, typed, EnterDay(state_, typed.Bytes()))) {
-        Edit2->setFocus(Qt::OtherFocusReason);
+        FocusBox(Edit2);
         Button7->setEnabled(false);
         Button2->setEnabled(true);
     }
@@ -210,13 +235,9 @@ void TForm1::Button2Click() {
     const auto lines = BuildSummaryLines(state_);
     QLabel* const targets[] = {StaticText1, StaticText2, StaticText3, StaticText4};
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const QString line = QString::fromStdString(lines[i]);
-        targets[i]->setText(line);
-        // The accessible name says which line it is; a screen reader reads
-        // the line itself from the description.
-        targets[i]->setAccessibleDescription(line);
+        targets[i]->setText(QString::fromStdString(lines[i]));
     }
-    Edit1->setFocus(Qt::OtherFocusReason);
+    FocusBox(Edit1);
     Button2->setEnabled(false);
     for (TButton* button : {Button1, Button5, Button3}) {
         button->setEnabled(true);
@@ -228,7 +249,7 @@ void TForm1::Button3Click() {
     ShowActivePoint();
     Button3->setEnabled(false);
     Button5->setEnabled(false);
-    Edit1->setFocus(Qt::OtherFocusReason);
+    FocusBox(Edit1);
 }
 
 void TForm1::Button5Click() {
@@ -236,7 +257,7 @@ void TForm1::Button5Click() {
     ShowActivePoint();
     Button5->setEnabled(false);
     Button3->setEnabled(false);
-    Edit1->setFocus(Qt::OtherFocusReason);
+    FocusBox(Edit1);
 }
 
 void TForm1::ShowActivePoint() {
@@ -256,12 +277,11 @@ void TForm1::ShowActivePoint() {
 
 void TForm1::Button4Click() {
     for (QLineEdit* box : {Edit1, Edit2, Edit3, Edit4}) {
-        box->clear();
+        EmptyBox(box);
     }
-    Edit1->setFocus(Qt::OtherFocusReason);
+    FocusBox(Edit1);
     for (QLabel* line : {StaticText1, StaticText2, StaticText3, StaticText4}) {
         line->clear();
-        line->setAccessibleDescription(QString());
     }
     Button1->setEnabled(true);
     for (TButton* button : {Button6, Button7, Button2, Button3, Button5}) {

@@ -62,6 +62,7 @@ class TForm1 : public TForm {
 
     // Shows the step's text and acts on a rejection; true when accepted.
     bool ApplyStep(QLineEdit* box, const AnsiText& typed, const StepReturn& step);
+    QLineEdit* PendingBox() const;
     void ShowActivePoint();
 
     CalculationState state_;

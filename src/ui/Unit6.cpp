@@ -42,8 +42,8 @@ TForm6::TForm6(QWidget* owner) : TForm(owner) {
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setWordWrapMode(QTextOption::WordWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Without a scroll bar where the text fits; one appears only if a
-    // desktop font is too large for the box, so no line is ever out of reach.
+    // Without a scroll bar where the text fits; one appears only when the
+    // text is taller than the box, so no line is ever out of reach.
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setTabChangesFocus(true);
     // Its face and text come at the first showing (see BeforeShowing).
@@ -70,7 +70,7 @@ void TForm6::BeforeShowing() {
     // start-up two faces and a layout.
     if (Memo1->document()->isEmpty()) {
         setFont(SansFont(11));
-        Memo1->setFont(SansFont(13));
+        Memo1->setFont(NarrowSansFont(13));
         Memo1->setPlainText(AboutLines().join(u'\n'));
         Memo1->moveCursor(QTextCursor::Start);
     }

@@ -62,6 +62,13 @@ void BoxCatcher::Poll() {
     seen.Text = box->text();
     seen.Icon = box->icon();
     seen.HasParent = box->parentWidget() != nullptr;
+    seen.Format = box->textFormat();
+    seen.Size = box->frameGeometry().size();
+    if (const QWidget* parent = box->parentWidget()) {
+        const QPoint offset = box->geometry().center() - parent->window()->geometry().center();
+        seen.Centred = std::abs(offset.x()) <= 2 * TForm::FrameWidth &&
+                       std::abs(offset.y()) <= 2 * TForm::FrameHeight;
+    }
     seen.Modality = box->windowModality();
     for (QAbstractButton* button : box->buttons()) {
         seen.Buttons.append(button->text().remove(u'&'));

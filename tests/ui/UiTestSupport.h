@@ -51,6 +51,10 @@ struct CaughtBox {
     bool HasParent = false;
     Qt::WindowModality Modality = Qt::NonModal;
     QStringList Buttons;
+    Qt::TextFormat Format = Qt::AutoText;
+    QSize Size;
+    // Centred on its parent window, when it has one.
+    bool Centred = false;
     // Main window state while the box was open.
     bool MainWindowEnabled = false;
 };

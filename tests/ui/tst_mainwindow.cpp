@@ -1,17 +1,23 @@
 // The main window with the real window set: layout, the flow from the
-// keyboard, range messages, conversion errors, NEW and ABOUT in the middle of
-// an entry, the About window, and Woman and Man handing the active point to
-// the right picture window.
+// keyboard, moments typed over the previous ones, range messages, conversion
+// errors, NEW and ABOUT in the middle of an entry, the About window, Woman
+// and Man handing the active point to the right picture window, the windows
+// belonging to the main one, and readable texts under any desktop theme.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
+#include <cmath>
 
 #include "AboutText.h"
 #include "Application.h"
 #include "CycleCodes.h"
+#include "EntrySteps.h"
 #include "SummaryTexts.h"
 #include "UiTestSupport.h"
 #include "Unit1.h"
@@ -108,6 +114,110 @@ TPictureForm* PictureForm(const QString& name) {
     return nullptr;
 }
 
+// Types into whatever box has the focus, then Enter there: the keyboard
+// alone, over whatever the box held.
+void TypeHere(const QString& text) {
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused != nullptr);
+    QTest::keyClicks(focused, text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+// The summary lines the calculation gives for the four texts.
+QStringList ExpectedLines(const QStringList& texts) {
+    CalculationState state;
+    const LocalClock clock = FixedClock(2003, 12, 6, 14, 5);
+    EnterYear(state, texts[0].toStdString(), clock);
+    EnterMonth(state, texts[1].toStdString());
+    EnterDay(state, texts[2].toStdString());
+    EnterTime(state, texts[3].toStdString());
+    QStringList lines;
+    for (const std::string& line : BuildSummaryLines(state)) {
+        lines.append(QString::fromStdString(line));
+    }
+    return lines;
+}
+
+// WCAG contrast of two colours.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour a label's text is drawn on: its own, or that of the nearest
+// control under it that paints its background.
+QColor BackgroundOf(const QWidget* widget, QPalette::ColorGroup group) {
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        if (w->autoFillBackground() || w->isWindow()) {
+            return w->palette().color(group, QPalette::Window);
+        }
+    }
+    return {};
+}
+
+// Every text of a window whose contrast with its background is below 4.5:1.
+QStringList Unreadable(const QWidget* window) {
+    QStringList faults;
+    const auto check = [&](const QWidget* w, const QString& what, const QColor& text,
+                           const QColor& background) {
+        const double ratio = Contrast(text, background);
+        if (ratio < 4.5) {
+            faults << QStringLiteral("%1 %2 %3: %4 on %5 (%6)")
+                          .arg(window->objectName(), w->objectName(), what, text.name(),
+                               background.name())
+                          .arg(ratio, 0, 'f', 2);
+        }
+    };
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || !w->isVisibleTo(window)) {
+            continue;
+        }
+        const QPalette::ColorGroup group = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        const QPalette& p = w->palette();
+        if (qobject_cast<const QLineEdit*>(w) != nullptr ||
+            qobject_cast<const QPlainTextEdit*>(w) != nullptr) {
+            check(w, "text", p.color(group, QPalette::Text), p.color(group, QPalette::Base));
+            check(w, "selection", p.color(group, QPalette::HighlightedText),
+                  p.color(group, QPalette::Highlight));
+        } else if (qobject_cast<const QPushButton*>(w) != nullptr) {
+            check(w, "caption", p.color(group, QPalette::ButtonText),
+                  p.color(group, QPalette::Button));
+        } else if (qobject_cast<const QLabel*>(w) != nullptr) {
+            check(w, "text", p.color(group, QPalette::WindowText), BackgroundOf(w, group));
+        }
+    }
+    return faults;
+}
+
+QPalette DesktopPalette(const QString& theme) {
+    if (theme == u"light") {
+        return QPalette(QColor(239, 239, 239));
+    }
+    const bool dark = theme == u"dark";
+    const QColor back = dark ? QColor(36, 36, 36) : QColor(0, 0, 0);
+    const QColor face = dark ? QColor(53, 53, 53) : QColor(0, 0, 0);
+    const QColor text = dark ? QColor(238, 238, 236) : QColor(255, 255, 255);
+    QPalette p(face);
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base,
+                            QPalette::AlternateBase, QPalette::ToolTipBase}) {
+        p.setColor(role, role == QPalette::Button ? face : back);
+    }
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
+                            QPalette::ToolTipText, QPalette::HighlightedText}) {
+        p.setColor(role, dark ? text : QColor(255, 255, 0));
+    }
+    p.setColor(QPalette::Highlight, dark ? QColor(53, 132, 228) : QColor(0, 0, 255));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, dark ? QColor(145, 145, 144) : Qt::green);
+    return p;
+}
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -120,6 +230,8 @@ class MainWindowTest : public QObject {
         startupAbout_ = Form6;
         Form1->SetClock(FixedClock(2003, 12, 6, 14, 5));
         Form1->show();
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
         QTRY_COMPARE(Application()->ActiveForm(), static_cast<TForm*>(Form1));
     }
 
@@ -190,12 +302,16 @@ class MainWindowTest : public QObject {
             const QList<QWidget*> controls = window->findChildren<QWidget*>();
             int named = 0;
             for (QWidget* control : controls) {
-                if (control->objectName().isEmpty() || control->objectName().startsWith(u"qt_")) {
-                    continue;  // Qt's own parts of a control
+                if (control->objectName().isEmpty() || control->objectName().startsWith(u"qt_") ||
+                    control->window() != window) {
+                    continue;  // Qt's own parts of a control, or another window's
                 }
                 QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
                 QVERIFY(accessible != nullptr);
-                QVERIFY2(!accessible->text(QAccessible::Name).trimmed().isEmpty(),
+                // An empty summary line says at least which line it is.
+                const QString said = accessible->text(QAccessible::Name) +
+                                     accessible->text(QAccessible::Description);
+                QVERIFY2(!said.trimmed().isEmpty(),
                          qPrintable(window->objectName() + u' ' + control->objectName()));
                 ++named;
             }
@@ -203,7 +319,8 @@ class MainWindowTest : public QObject {
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(Form1->Edit4)->text(QAccessible::Name),
                  QStringLiteral("Day"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(Form1->StaticText1)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(Form1->StaticText1)
+                     ->text(QAccessible::Description),
                  QStringLiteral("Year line"));
     }
 
@@ -252,9 +369,13 @@ class MainWindowTest : public QObject {
 
     void wholeEntryFromTheKeyboardWithDefaults() {
         // Empty boxes take the moment of the YEAR step from the clock.
+        QVERIFY(Form1->Button1->isDefault());
         Type(Form1->Edit1, "");
         QCOMPARE(Form1->Edit1->text(), QStringLiteral("2003"));
         QCOMPARE(Form1->focusWidget(), Form1->Edit3);
+        // Drawn as the default button: the step button that Enter presses.
+        QVERIFY(Form1->Button6->isDefault());
+        QVERIFY(!Form1->Button1->isDefault());
         QCOMPARE(EnabledButtons(), Sorted({"MONTH", "NEW", "ABOUT"}));
         Type(Form1->Edit3, "");
         QCOMPARE(Form1->Edit3->text(), QStringLiteral("12"));
@@ -268,16 +389,18 @@ class MainWindowTest : public QObject {
         QCOMPARE(Lines(), (QStringList{"Hf-year- Kidney,Small Intestine",
                                        "Kk-month-Gall Bladder,Gall Bladder", "Hl-day- Kidney,Liver",
                                        "Df-time-Spleen,Small Intestine"}));
-        QCOMPARE(QAccessible::queryAccessibleInterface(Form1->StaticText4)
-                     ->text(QAccessible::Description),
-                 QStringLiteral("Df-time-Spleen,Small Intestine"));
+        // Read as a label is: its text as the name, which line it is as the
+        // description.
+        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(Form1->StaticText4);
+        QCOMPARE(line->text(QAccessible::Name), QStringLiteral("Df-time-Spleen,Small Intestine"));
+        QCOMPARE(line->text(QAccessible::Description), QStringLiteral("Time line"));
         QCOMPARE(EnabledButtons(), Sorted({"YEAR", "Woman", "Man", "NEW", "ABOUT"}));
         QCOMPARE(Form1->focusWidget(), Form1->Edit1);
         // Enter on a focused button presses that button, not the step button.
         Form1->Button4->setFocus();
         QTest::keyClick(Form1->Button4, Qt::Key_Return);
         QCOMPARE(Lines(), QStringList(4, QString()));
-        QCOMPARE(Form1->StaticText4->accessibleDescription(), QString());
+        QCOMPARE(line->text(QAccessible::Name), QString());
         QCOMPARE(EnabledButtons(), Sorted({"YEAR", "NEW", "ABOUT"}));
         QVERIFY(beeps_->Beeps().isEmpty());
     }
@@ -310,8 +433,10 @@ class MainWindowTest : public QObject {
         QCOMPARE(box.Text, message);
         QCOMPARE(box.Title, QStringLiteral("Kelvaro"));
         QCOMPARE(box.Icon, QMessageBox::Information);
-        QVERIFY(!box.HasParent);
-        QVERIFY(box.MainWindowEnabled);
+        QVERIFY(box.HasParent);
+        QCOMPARE(box.Modality, Qt::WindowModal);
+        QVERIFY(!box.MainWindowEnabled);
+        QVERIFY(box.Centred);
         QCOMPARE(BoxOfStep(step)->text(), QString());
         QCOMPARE(Form1->focusWidget(), BoxOfStep(step));
         QCOMPARE(EnabledButtons(), attempt.EnabledBefore);
@@ -392,6 +517,7 @@ class MainWindowTest : public QObject {
                 // No line is out of reach: the text fits, or a scroll bar shows.
                 const QScrollBar* scroll = about->Memo1->verticalScrollBar();
                 seen << (scroll->maximum() == 0 || scroll->isVisible() ? "reachable" : "hidden");
+                seen << (about->Button1->isDefault() ? "OK is default" : "OK not default");
                 // Read-only: typing changes nothing; the main window takes no input.
                 QTest::keyClicks(about->Memo1, "xyz");
                 // (through the window system, where modality applies)
@@ -404,13 +530,15 @@ class MainWindowTest : public QObject {
             });
         QTest::mouseClick(Form1->Button8, Qt::LeftButton);
         QCOMPARE(seen, (QStringList{"fresh", "Kelvaro About", "coloured", "centred", "text",
-                                    "at start", "reachable", "unchanged", "1"}));
+                                    "at start", "reachable", "OK is default", "unchanged", "1"}));
         QCOMPARE(beeps_->Beeps(), (QList<unsigned>{1, 1}));
         QVERIFY(Form6 == nullptr);
         QVERIFY(!startupAbout_->isVisible());
         QVERIFY(!startupAbout_->testAttribute(Qt::WA_WState_ExplicitShowHide));
         QCOMPARE(Form1->Edit3->text(), QStringLiteral("7"));
-        QCOMPARE(Form1->focusWidget(), Form1->Edit1);
+        // The box of the pending step, its text selected.
+        QCOMPARE(Form1->focusWidget(), Form1->Edit3);
+        QCOMPARE(Form1->Edit3->selectedText(), QStringLiteral("7"));
         QCOMPARE(EnabledButtons(), Sorted({"MONTH", "NEW", "ABOUT"}));
         // The same click reaches the main window once no About window is open.
         QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
@@ -431,7 +559,6 @@ class MainWindowTest : public QObject {
 
     void womanAndMan_data() {
         QTest::addColumn<QStringList>("moment");
-        QTest::addColumn<QString>("nextDay");
         QTest::addColumn<bool>("man");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("x");
@@ -443,79 +570,69 @@ class MainWindowTest : public QObject {
         const QStringList jan6{"2002", "1", "6", "03:00"};
         const QStringList jan6at5{"2002", "1", "6", "05:00"};
         const QStringList dec6{"2003", "12", "6", "14:05"};
-        QTest::newRow("Dd Fa2 man") << jan1 << "" << true << "Form4"
+        QTest::newRow("Dd Fa2 man") << jan1 << true << "Form4"
                                     << "42"
                                     << "179"
                                     << "kelvaro - A11"
                                     << "meridian - Lung"
                                     << "0";
-        QTest::newRow("Dd Fa2 woman") << jan1 << "" << false << "Form5"
+        QTest::newRow("Dd Fa2 woman") << jan1 << false << "Form5"
                                       << "444"
                                       << "180"
                                       << "kelvaro - A11"
                                       << "meridian - Lung"
                                       << "1";
-        QTest::newRow("Ki Fa2 man") << jan6 << "" << true << "Form5"
+        QTest::newRow("Ki Fa2 man") << jan6 << true << "Form5"
                                     << "444"
                                     << "180"
                                     << "kelvaro - A11"
                                     << "meridian - Lung"
                                     << "1";
-        QTest::newRow("Ki Fa2 woman") << jan6 << "" << false << "Form4"
+        QTest::newRow("Ki Fa2 woman") << jan6 << false << "Form4"
                                       << "42"
                                       << "179"
                                       << "kelvaro - A11"
                                       << "meridian - Lung"
                                       << "0";
-        QTest::newRow("Ki Eb2 man") << jan6at5 << "" << true << "Form2"
+        QTest::newRow("Ki Eb2 man") << jan6at5 << true << "Form2"
                                     << "439"
                                     << "136"
                                     << "kelvaro - B2 "
                                     << "meridian - Large Intestine"
                                     << "1";
-        QTest::newRow("Ki Eb2 woman") << jan6at5 << "" << false << "Form3"
+        QTest::newRow("Ki Eb2 woman") << jan6at5 << false << "Form3"
                                       << "49"
                                       << "136"
                                       << "kelvaro - B2 "
                                       << "meridian - Large Intestine"
                                       << "0";
-        QTest::newRow("Hl Df3 man") << dec6 << "" << true << "Form3"
+        QTest::newRow("Hl Df3 man") << dec6 << true << "Form3"
                                     << "118"
                                     << "153"
                                     << "kelvaro - F3 "
                                     << "meridian - Small Intestine"
                                     << "1";
-        QTest::newRow("Hl Df3 woman") << dec6 << "" << false << "Form2"
+        QTest::newRow("Hl Df3 woman") << dec6 << false << "Form2"
                                       << "370"
                                       << "152"
                                       << "kelvaro - F3 "
                                       << "meridian - Small Intestine"
                                       << "0";
-        QTest::newRow("Lj Fi2 man")
-            << QStringList{"2002", "1", "7", "19:00"} << "" << true << "Form4"
-            << "71"
-            << "136"
-            << "kelvaro - I11"
-            << "meridian - Pericardium"
-            << "0";
-        QTest::newRow("Be Fi2 man")
-            << QStringList{"2002", "1", "2", "19:00"} << "" << true << "Form5"
-            << "416"
-            << "135"
-            << "kelvaro - I11"
-            << "meridian - Pericardium"
-            << "0";
-        // A new date after TIME keeps Woman and Man: the newest day, the last hour.
-        QTest::newRow("Fa2 then day Ki, man") << jan1 << "6" << true << "Form5"
-                                              << "444"
-                                              << "180"
-                                              << "kelvaro - A11"
-                                              << "meridian - Lung"
-                                              << "1";
+        QTest::newRow("Lj Fi2 man") << QStringList{"2002", "1", "7", "19:00"} << true << "Form4"
+                                    << "71"
+                                    << "136"
+                                    << "kelvaro - I11"
+                                    << "meridian - Pericardium"
+                                    << "0";
+        QTest::newRow("Be Fi2 man") << QStringList{"2002", "1", "2", "19:00"} << true << "Form5"
+                                    << "416"
+                                    << "135"
+                                    << "kelvaro - I11"
+                                    << "meridian - Pericardium"
+                                    << "0";
     }
     void womanAndMan() {
         QFETCH(QStringList, moment);
-        QFETCH(QString, nextDay);
         QFETCH(bool, man);
         QFETCH(QString, window);
         QFETCH(QString, x);
@@ -526,12 +643,6 @@ class MainWindowTest : public QObject {
         for (int step = 0; step < 4; ++step) {
             Type(BoxOfStep(step), moment[step]);
         }
-        if (!nextDay.isEmpty()) {
-            Type(Form1->Edit1, moment[0]);
-            Type(Form1->Edit3, moment[1]);
-            Type(Form1->Edit4, nextDay);
-            QCOMPARE(EnabledButtons(), Sorted({"TIME", "Woman", "Man", "NEW", "ABOUT"}));
-        }
         const QStringList lines = Lines();
         TPictureForm* picture = PictureForm(window);
         QVERIFY(picture != nullptr);
@@ -540,6 +651,7 @@ class MainWindowTest : public QObject {
             seen << picture->Edit1->text() << picture->Edit2->text() << picture->StaticText3->text()
                  << picture->StaticText2->text() << picture->Edit3->text()
                  << picture->StaticText1->text();
+            seen << (picture->Button1->isDefault() ? "BACK is default" : "BACK not default");
             QTest::keyClick(picture->Button1, Qt::Key_Return);  // BACK holds the focus
         });
         TButton* person = man ? Form1->Button5 : Form1->Button3;
@@ -547,7 +659,7 @@ class MainWindowTest : public QObject {
         QTest::keyClick(person, Qt::Key_Return);
         const QString hand =
             (window == u"Form2" || window == u"Form4") ? "left hand" : "right hand";
-        QCOMPARE(seen, (QStringList{x, y, label, meridian, flag, hand}));
+        QCOMPARE(seen, (QStringList{x, y, label, meridian, flag, hand, "BACK is default"}));
         QCOMPARE(beeps_->Beeps(), QList<unsigned>{100});
         QVERIFY(!Form1->Button3->isEnabled());
         QVERIFY(!Form1->Button5->isEnabled());
@@ -559,6 +671,304 @@ class MainWindowTest : public QObject {
                 QCOMPARE(other->Edit1->text(), QString());
             }
         }
+    }
+
+    // A practitioner's day: moment after moment typed over the previous
+    // values by the keyboard alone, Woman or Man by Tab and Enter, BACK by
+    // Enter.
+    void threeMomentsTypedOverThePreviousValues_data() {
+        QTest::addColumn<QList<QStringList>>("moments");
+        QTest::addColumn<QList<bool>>("men");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("windows");
+        QTest::newRow("a longer value, then shorter ones")
+            << QList<QStringList>{{"2003", "12", "6", "1405"},
+                                  {"2002", "1", "6", "0500"},
+                                  {"2002", "1", "1", "0300"}}
+            << QList<bool>{false, true, false}
+            << QStringList{"kelvaro - F3 ", "kelvaro - B2 ", "kelvaro - A11"}
+            << QStringList{"Form2", "Form2", "Form5"};
+        QTest::newRow("a month 1 under 2, a time under a time")
+            << QList<QStringList>{{"2002", "1", "7", "19:00"},
+                                  {"2002", "2", "2", "14:05"},
+                                  {"2003", "12", "6", "1405"}}
+            << QList<bool>{true, false, true} << QStringList{"kelvaro - I11", "", "kelvaro - F3 "}
+            << QStringList{"Form4", "", "Form3"};
+    }
+    void threeMomentsTypedOverThePreviousValues() {
+        QFETCH(QList<QStringList>, moments);
+        QFETCH(QList<bool>, men);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, windows);
+        for (int i = 0; i < moments.size(); ++i) {
+            const QStringList& moment = moments[i];
+            BoxCatcher catcher(Form1);
+            for (int step = 0; step < 4; ++step) {
+                QCOMPARE(QApplication::focusWidget(), BoxOfStep(step));
+                TypeHere(moment[step]);
+            }
+            QVERIFY2(catcher.Caught().isEmpty(), qPrintable(catcher.First().Text));
+            QCOMPARE(Lines(), ExpectedLines(moment));
+            QCOMPARE(Form1->focusWidget(), Form1->Edit1);
+            QCOMPARE(Form1->Edit1->selectedText(), Form1->Edit1->text());
+            if (windows[i].isEmpty()) {
+                continue;
+            }
+            // Woman is two Tabs from the year box, Man two more.
+            for (int tab = 0; tab < (men[i] ? 4 : 2); ++tab) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            QCOMPARE(QApplication::focusWidget(), men[i] ? Form1->Button5 : Form1->Button3);
+            TPictureForm* picture = PictureForm(windows[i]);
+            QString label;
+            WhenShown(picture, [&] {
+                label = picture->StaticText3->text();
+                // (the offscreen platform does not activate a modal window)
+                QTest::keyClick(picture->focusWidget(), Qt::Key_Return);  // BACK
+            });
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(label, labels[i]);
+            QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit1);
+            QCOMPARE(Form1->Edit1->selectedText(), moment[0]);
+        }
+    }
+
+    // Woman and Man always answer for the moment that the summary lines show.
+    void womanAndManThroughASecondEntry() {
+        const QStringList both = Sorted({"YEAR", "Woman", "Man", "NEW", "ABOUT"});
+        for (const char* text : {"2003", "12", "6", "1405"}) {
+            TypeHere(text);
+        }
+        QCOMPARE(EnabledButtons(), both);
+        {
+            BoxCatcher catcher(Form1);
+            TypeHere("2070");  // rejected: the moment shown still stands
+            QCOMPARE(catcher.Caught().size(), 1);
+        }
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QCOMPARE(EnabledButtons(), both);
+        TypeHere("2002");
+        QCOMPARE(EnabledButtons(), Sorted({"MONTH", "NEW", "ABOUT"}));
+        TypeHere("1");
+        TypeHere("6");
+        QCOMPARE(EnabledButtons(), Sorted({"TIME", "NEW", "ABOUT"}));
+        QCOMPARE(Lines(), ExpectedLines({"2003", "12", "6", "1405"}));
+        TypeHere("0500");
+        QCOMPARE(EnabledButtons(), both);
+        QCOMPARE(Lines(), ExpectedLines({"2002", "1", "6", "0500"}));
+        QString label;
+        WhenShown(Form2, [&] {
+            label = Form2->StaticText3->text();
+            Form2->Close();
+        });
+        QTest::mouseClick(Form1->Button5, Qt::LeftButton);
+        QCOMPARE(label, QStringLiteral("kelvaro - B2 "));
+    }
+
+    // After About the focus is in the box of the pending step, its text
+    // selected, and what is typed there goes to that step.
+    void focusAfterAboutInTheMiddleOfAnEntry_data() {
+        QTest::addColumn<QStringList>("accepted");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("year pending") << QStringList{} << "2004"
+                                      << "2004";
+        QTest::newRow("month pending") << QStringList{"2004"} << "2"
+                                       << "2";
+        QTest::newRow("day pending") << QStringList{"2004", "2"} << "29"
+                                     << "29";
+        QTest::newRow("time pending") << QStringList{"2004", "2", "29"} << "0930"
+                                      << "09:30";
+        QTest::newRow("after a whole moment") << QStringList{"2004", "2", "29", "0930"} << "2005"
+                                              << "2005";
+    }
+    void focusAfterAboutInTheMiddleOfAnEntry() {
+        QFETCH(QStringList, accepted);
+        QFETCH(QString, typed);
+        QFETCH(QString, next);
+        for (const QString& text : accepted) {
+            TypeHere(text);
+        }
+        const int pending = static_cast<int>(accepted.size()) % 4;
+        QLineEdit* box = BoxOfStep(pending);
+        box->setText(QStringLiteral("99"));  // a value left in the box
+        WhenShown([] { return Form6; }, [] { QTest::keyClick(Form6->Memo1, Qt::Key_Return); });
+        QTest::mouseClick(Form1->Button8, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->selectedText(), QStringLiteral("99"));
+        BoxCatcher catcher(Form1);
+        TypeHere(typed);
+        QVERIFY2(catcher.Caught().isEmpty(), qPrintable(catcher.First().Text));
+        QCOMPARE(box->text(), next);
+        QVERIFY(!ButtonOfStep(pending)->isEnabled());
+        QVERIFY(ButtonOfStep((pending + 1) % 4)->isEnabled());
+    }
+
+    // While a range box is open, the main window takes no click and no key:
+    // no second box, and the box empties the step it reports on.
+    void oneRangeBoxAtATime() {
+        int boxes = 0;
+        bool blocked = false;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QMessageBox* box = VisibleMessageBox();
+            if (box == nullptr) {
+                return;
+            }
+            poll.stop();
+            ++boxes;
+            blocked = QApplication::activeModalWidget() == box;
+            // Through the window system, where modality applies.
+            QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
+                              Form1->Button1->geometry().center());
+            QTest::keyClick(Form1->windowHandle(), Qt::Key_Return);
+            QTest::qWait(50);
+            int open = 0;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                open += qobject_cast<QMessageBox*>(widget) != nullptr && widget->isVisible();
+            }
+            boxes = open;
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll.start();
+        TypeHere("2001");
+        QCOMPARE(boxes, 1);
+        QVERIFY(blocked);
+        QCOMPARE(Form1->Edit1->text(), QString());
+        QCOMPARE(Form1->focusWidget(), Form1->Edit1);
+        QCOMPARE(EnabledButtons(), Sorted({"YEAR", "NEW", "ABOUT"}));
+        QVERIFY(VisibleMessageBox() == nullptr);
+    }
+
+    // NEW starts over: nothing it cleared comes back with Ctrl+Z.
+    void newForgetsWhatItCleared() {
+        for (const char* text : {"2003", "12", "6"}) {
+            TypeHere(text);
+        }
+        QTest::keyClicks(Form1->Edit2, QString(2000, u'7'));
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        for (QLineEdit* box : {Form1->Edit1, Form1->Edit3, Form1->Edit4, Form1->Edit2}) {
+            QVERIFY2(!box->isUndoAvailable(), qPrintable(box->objectName()));
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(box->text(), QString());
+        }
+    }
+
+    // The picture windows, the About window and the message boxes belong to
+    // the main window: kept above it, no task bar entry, minimised with it,
+    // no minimise button of their own; captions unchanged.
+    void secondaryWindowsBelongToTheMainWindow() {
+        QList<TForm*> secondary{Form2, Form3, Form4, Form5, Form6};
+        for (TForm* window : secondary) {
+            QCOMPARE(window->parentWidget(), static_cast<QWidget*>(Form1));
+            QVERIFY(window->isWindow());
+            QCOMPARE(window->windowType(), Qt::Dialog);
+            QVERIFY(!window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+            QVERIFY(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        }
+        QStringList captions;
+        QList<QWindow*> transientFor;
+        for (TPictureForm* picture : PictureForms()) {
+            ShowWith(picture, "10", "10", "0", [&] {
+                captions << picture->windowTitle();
+                transientFor << picture->windowHandle()->transientParent();
+                picture->Close();
+            });
+        }
+        WhenShown([] { return Form6; },
+                  [&] {
+                      captions << Form6->windowTitle();
+                      transientFor << Form6->windowHandle()->transientParent();
+                      QCOMPARE(Form6->parentWidget(), static_cast<QWidget*>(Form1));
+                      Form6->Close();
+                  });
+        QTest::mouseClick(Form1->Button8, Qt::LeftButton);
+        QCOMPARE(captions, (QStringList{"Kelvaro v1.2", "Kelvaro v1.2", "Kelvaro v1.2",
+                                        "Kelvaro v1.2", "Kelvaro About"}));
+        QCOMPARE(transientFor, QList<QWindow*>(5, Form1->windowHandle()));
+        BoxCatcher catcher(Form1);
+        TypeAfterAccepting({}, "1x");
+        QVERIFY(catcher.First().HasParent);
+    }
+
+    // Whatever the desktop's theme, every text of the windows keeps a
+    // contrast of at least 4.5:1 with the background it is drawn on.
+    void readableUnderEveryDesktopTheme_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+        QTest::newRow("high contrast") << "high contrast";
+    }
+    void readableUnderEveryDesktopTheme() {
+        QFETCH(QString, theme);
+        const QPalette desktop = QApplication::palette();
+        DestroyWindowSet(startupAbout_);
+        QApplication::setPalette(DesktopPalette(theme));
+        QApplication::setPalette(DesktopPalette(theme), "QLineEdit");
+        CreateWindowSet(*Application(), StandardWindowSteps());
+        startupAbout_ = Form6;
+        Form1->show();
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QTRY_COMPARE(Application()->ActiveForm(), static_cast<TForm*>(Form1));
+        for (const char* text : {"2003", "12", "6", "1405"}) {
+            TypeHere(text);  // summary lines, enabled and disabled buttons
+        }
+        QStringList faults = Unreadable(Form1);
+        for (TPictureForm* picture : PictureForms()) {
+            ShowWith(picture, "10", "10", "0", [&] {
+                faults << Unreadable(picture);
+                picture->Close();
+            });
+        }
+        WhenShown([] { return Form6; },
+                  [&] {
+                      faults << Unreadable(Form6);
+                      Form6->Close();
+                  });
+        QTest::mouseClick(Form1->Button8, Qt::LeftButton);
+        QApplication::setPalette(desktop);
+        QApplication::setPalette(desktop, "QLineEdit");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The About text in a face narrow enough that a line wraps only where it
+    // is longer than the box, and a scroll bar only where the text is
+    // taller than the box.
+    void aboutLinesWrapOnlyWhereLonger() {
+        int wrapped = -1;
+        int expected = -2;
+        bool scrollAsNeeded = false;
+        QString family;
+        WhenShown([] { return Form6; },
+                  [&] {
+                      QPlainTextEdit* memo = Form6->Memo1;
+                      family = QFontInfo(memo->font()).family();
+                      const QFontMetrics metrics(memo->font());
+                      const int room = memo->viewport()->width() -
+                                       2 * static_cast<int>(memo->document()->documentMargin());
+                      wrapped = 0;
+                      expected = 0;
+                      for (QTextBlock block = memo->document()->begin(); block.isValid();
+                           block = block.next()) {
+                          wrapped += block.layout()->lineCount() > 1;
+                          expected += metrics.horizontalAdvance(block.text()) > room;
+                      }
+                      const QScrollBar* scroll = memo->verticalScrollBar();
+                      const bool taller = memo->document()->size().height() *
+                                              QFontMetrics(memo->font()).lineSpacing() >
+                                          memo->viewport()->height();
+                      scrollAsNeeded = (scroll->maximum() > 0) == taller;
+                      Form6->Close();
+                  });
+        QTest::mouseClick(Form1->Button8, Qt::LeftButton);
+        QCOMPARE(family, QStringLiteral("Liberation Sans Narrow"));
+        QCOMPARE(wrapped, expected);
+        QCOMPARE(wrapped, 0);
+        QVERIFY(scrollAsNeeded);
     }
 
  private:

@@ -1,7 +1,8 @@
 // The picture windows: the marker's tail and blinking dot painted over the
 // photograph, the dot's colour sequence per window and across showings, mouse
 // presses on the picture, BACK against the title-bar close, a failed
-// activation, and the program staying asleep while no picture is shown.
+// activation, and the program staying asleep while no window of it is active
+// and while a picture is minimised.
 #include <QScreen>
 #include <QtTest>
 
@@ -153,8 +154,17 @@ class PictureWindowsTest : public QObject {
         const QColor dots[] = {Red, White, Red};
         for (int tick = 0; tick < 3; ++tick) {
             const QImage& image = ticks[tick];
-            QCOMPARE(image.pixelColor(point), dots[tick]);
-            QCOMPARE(image.pixelColor(point + QPoint(1, 1)), dots[tick]);
+            // The dot: columns x-1 to x+2, rows y-1 to y+2, as a pen 4 wide.
+            for (int dy = -1; dy <= 2; ++dy) {
+                for (int dx = -1; dx <= 2; ++dx) {
+                    QCOMPARE(image.pixelColor(point + QPoint(dx, dy)), dots[tick]);
+                }
+            }
+            // Just outside it, away from the tail, the photograph.
+            const QPoint awayFromTail = tailRight ? QPoint(-2, 0) : QPoint(3, 0);
+            for (const QPoint outside : {QPoint(0, -2), QPoint(1, 3), awayFromTail}) {
+                QCOMPARE(image.pixelColor(point + outside), before.pixelColor(point + outside));
+            }
             for (const int along : {5, 25, 49}) {
                 for (const int across : {-1, 0, 1}) {
                     QCOMPARE(image.pixelColor(point + QPoint(side * along, across)), Yellow);
@@ -264,14 +274,58 @@ class PictureWindowsTest : public QObject {
         QCOMPARE(ticks, 2);
     }
 
-    void mainWindowAloneNeverWakes() {
+    // The caret blinks as the desktop says while a window of the program is
+    // active; with none active the program does not wake at all.
+    void noWakeUpWhileNoWindowIsActive() {
+        QApplication::setCursorFlashTime(500);
         Form1->show();
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
         QTRY_COMPARE(Application()->ActiveForm(), static_cast<TForm*>(Form1));
         QCOMPARE(Form1->focusWidget(), Form1->Edit1);
         watchdog_.Pause();
-        TimerEventCounter timers;
-        QTest::qWait(1200);
-        QCOMPARE(timers.Count, 0);
+        int whileActive = 0;
+        {
+            TimerEventCounter timers;
+            QTest::qWait(700);
+            whileActive = timers.Count;
+        }
+        QWidget other;  // another program's window, as far as this one knows
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        int whileInactive = -1;
+        {
+            TimerEventCounter timers;
+            QTest::qWait(1200);
+            whileInactive = timers.Count;
+        }
+        QVERIFY(whileActive > 0);
+        QCOMPARE(whileInactive, 0);
+    }
+
+    // A minimised picture window does not tick; restored, it goes on where
+    // its dot would have been.
+    void minimisedPictureSleeps() {
+        int whileMinimised = -1;
+        int afterRestore = 0;
+        ShowWith(Form2, "100", "100", "0", [&] {
+            GrabTicks(Form2, 1);
+            watchdog_.Pause();
+            Form2->showMinimized();
+            QTRY_VERIFY(Form2->isMinimized());
+            {
+                TimerEventCounter timers;
+                QTest::qWait(800);
+                whileMinimised = timers.Count;
+            }
+            Form2->showNormal();
+            afterRestore = static_cast<int>(GrabTicks(Form2, 2).size());
+            watchdog_.Resume();
+            QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+        });
+        QCOMPARE(whileMinimised, 0);
+        QCOMPARE(afterRestore, 2);
     }
 
     void failedActivationLeavesTheWindowOpen() {

@@ -1,8 +1,10 @@
 // The platform layer: box-text conversions, the error box and its full-stop
-// rule, the range message box, exceptions leaving event handlers, window
-// creation into globals, modal showing with its activation, Enter and
-// default buttons, and the beep sink.
+// rule, the range message box, boxes that fit the screen, exceptions leaving
+// event handlers, window creation into globals, modal showing with its
+// activation, Enter and default buttons, entry boxes selecting their text,
+// the desktop's caret blink, and the beep sink.
 #include <QLineEdit>
+#include <QScreen>
 #include <QtTest>
 
 #include "Application.h"
@@ -65,8 +67,36 @@ class FailingForm : public TForm {
     }
 };
 
+void ShowActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
 CountingForm* Opener = nullptr;
 CountingForm* Modal = nullptr;
+
+// An entry box, two default buttons and a third button.
+class ButtonWindow : public TForm {
+ public:
+    ButtonWindow() {
+        resize(300, 100);
+        Box = new TEdit(this);
+        Box->setGeometry(0, 0, 80, 25);
+        First = new TButton(QStringLiteral("A"), this);
+        First->setGeometry(100, 0, 40, 25);
+        Second = new TButton(QStringLiteral("B"), this);
+        Second->setGeometry(150, 0, 40, 25);
+        Other = new TButton(QStringLiteral("C"), this);
+        Other->setGeometry(200, 0, 40, 25);
+        AddDefaultButton(First);
+        AddDefaultButton(Second);
+    }
+    TEdit* Box;
+    TButton* First;
+    TButton* Second;
+    TButton* Other;
+};
 
 }  // namespace
 
@@ -149,23 +179,78 @@ class PlatformTest : public QObject {
         QCOMPARE(box.Modality, Qt::ApplicationModal);
     }
 
-    void rangeBoxLeavesMainWindowUsable() {
+    void rangeBoxIsModalToItsOwner() {
         CountingForm main(nullptr);
+        main.setGeometry(100, 60, 600, 400);
         main.show();
-        bool returned = false;
         BoxCatcher catcher(&main);
-        ShowRangeMessage(QStringLiteral("Invalid MONTH, month range: 1-12"));
-        returned = true;
-        QVERIFY(returned);
+        ShowRangeMessage(QStringLiteral("Invalid MONTH, month range: 1-12"), &main);
         QCOMPARE(catcher.Caught().size(), 1);
         const CaughtBox box = catcher.First();
         QCOMPARE(box.Title, QStringLiteral("Kelvaro"));
         QCOMPARE(box.Text, QStringLiteral("Invalid MONTH, month range: 1-12"));
         QCOMPARE(box.Icon, QMessageBox::Information);
         QCOMPARE(box.Buttons, QStringList{QStringLiteral("OK")});
-        QVERIFY(!box.HasParent);
-        QCOMPARE(box.Modality, Qt::NonModal);
-        QVERIFY(box.MainWindowEnabled);
+        QVERIFY(box.HasParent);
+        QCOMPARE(box.Modality, Qt::WindowModal);
+        QVERIFY(!box.MainWindowEnabled);
+        QVERIFY(box.Centred);
+    }
+
+    // A message that fits is shown as it stands; a longer one is shortened
+    // in the middle, keeping its start and end, and the box fits the screen.
+    void messageBoxesFitTheScreen_data() {
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<int>("wordLength");
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("short") << 5 << 5 << false;
+        QTest::newRow("one long word") << 60 << 60 << false;
+        QTest::newRow("a paragraph") << 600 << 7 << false;
+        QTest::newRow("10,000 characters, no blank") << 10000 << 10000 << true;
+        QTest::newRow("10,000 characters of words") << 10000 << 7 << true;
+        QTest::newRow("32,767 characters") << 32767 << 32767 << true;
+    }
+    void messageBoxesFitTheScreen() {
+        QFETCH(int, typed);
+        QFETCH(int, wordLength);
+        QFETCH(bool, shortened);
+        QString text;
+        for (int i = 0; i < typed; ++i) {
+            text.append(i % (wordLength + 1) == wordLength ? QChar(u' ') : QChar(u'a' + i % 26));
+        }
+        const QString message = NotAnIntegerText(text);
+        CountingForm main(nullptr);
+        main.show();
+        const QRect screen = main.screen()->availableGeometry();
+        for (const bool range : {false, true}) {
+            BoxCatcher catcher(&main);
+            if (range) {
+                ShowRangeMessage(message, &main);
+            } else {
+                Application()->ShowException(EConvertError(message));
+            }
+            QCOMPARE(catcher.Caught().size(), 1);
+            const CaughtBox box = catcher.First();
+            const QString shown = range ? message : message + u'.';
+            if (!shortened) {
+                QCOMPARE(box.Text, shown);
+            } else {
+                QVERIFY(box.Text.size() < shown.size());
+                QVERIFY(box.Text.contains(QChar(0x2026)));
+                QVERIFY(box.Text.startsWith(shown.left(20)));
+                QVERIFY(box.Text.endsWith(shown.right(20)));
+            }
+            QVERIFY2(
+                box.Size.height() <= screen.height() && box.Size.width() <= screen.width(),
+                qPrintable(QStringLiteral("%1 x %2").arg(box.Size.width()).arg(box.Size.height())));
+        }
+    }
+
+    void messageTextIsNeverMarkup() {
+        BoxCatcher catcher;
+        Application()->ShowException(EConvertError(NotAnIntegerText(QStringLiteral("<b>1</b>"))));
+        QCOMPARE(catcher.First().Format, Qt::PlainText);
+        QCOMPARE(catcher.First().Text, QStringLiteral("'<b>1</b>' is not a valid integer value."));
     }
 
     void exceptionInEventHandlerIsShownAndRunGoesOn() {
@@ -262,6 +347,132 @@ class PlatformTest : public QObject {
         window.First->setEnabled(true);
         QTest::keyClick(window.Box, Qt::Key_Enter);
         QCOMPARE(pressed.last(), QStringLiteral("A"));
+    }
+
+    // Only an unmodified Enter, of the main keys or the keypad, presses a
+    // button: the focused one, else the enabled default one.
+    void enterKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("onButton");
+        QTest::addColumn<QString>("pressed");
+        const int keypad = Qt::KeypadModifier;
+        QTest::newRow("Return in the box") << int(Qt::Key_Return) << 0 << false << "A";
+        QTest::newRow("keypad Enter in the box") << int(Qt::Key_Enter) << keypad << false << "A";
+        QTest::newRow("main Enter key in the box") << int(Qt::Key_Enter) << 0 << false << "A";
+        QTest::newRow("Shift+Return in the box")
+            << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false << "";
+        QTest::newRow("Ctrl+Return in the box")
+            << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << "";
+        QTest::newRow("Ctrl+keypad Enter in the box")
+            << int(Qt::Key_Enter) << int(keypad | Qt::ControlModifier) << false << "";
+        QTest::newRow("Alt+Return in the box")
+            << int(Qt::Key_Return) << int(Qt::AltModifier) << false << "";
+        QTest::newRow("Return on a button") << int(Qt::Key_Return) << 0 << true << "C";
+        QTest::newRow("keypad Enter on a button") << int(Qt::Key_Enter) << keypad << true << "C";
+        QTest::newRow("Shift+Return on a button")
+            << int(Qt::Key_Return) << int(Qt::ShiftModifier) << true << "";
+        QTest::newRow("Ctrl+keypad Enter on a button")
+            << int(Qt::Key_Enter) << int(keypad | Qt::ControlModifier) << true << "";
+    }
+    void enterKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, onButton);
+        QFETCH(QString, pressed);
+        ButtonWindow window;
+        QString seen;
+        for (TButton* button : {window.First, window.Other}) {
+            connect(button, &QPushButton::clicked, &window,
+                    [&seen, button] { seen.append(button->text()); });
+        }
+        window.show();
+        QWidget* target = onButton ? static_cast<QWidget*>(window.Other) : window.Box;
+        target->setFocus();
+        QTest::keyClick(target, static_cast<Qt::Key>(key),
+                        static_cast<Qt::KeyboardModifiers>(modifiers));
+        QCOMPARE(seen, pressed);
+    }
+
+    // The style draws the button that Enter presses with its default frame:
+    // the first enabled default button, or the focused button.
+    void defaultButtonIsDrawnAsOne() {
+        ButtonWindow window;
+        ShowActive(window);
+        window.Box->setFocus();
+        const auto defaults = [&] {
+            QString marked;
+            for (TButton* button : {window.First, window.Second, window.Other}) {
+                if (button->isDefault()) {
+                    marked.append(button->text());
+                }
+            }
+            return marked;
+        };
+        QCOMPARE(defaults(), QStringLiteral("A"));
+        window.First->setEnabled(false);
+        QCOMPARE(defaults(), QStringLiteral("B"));
+        window.Other->setFocus(Qt::TabFocusReason);
+        QCOMPARE(defaults(), QStringLiteral("C"));
+        window.Box->setFocus(Qt::TabFocusReason);
+        QCOMPARE(defaults(), QStringLiteral("B"));
+        window.Second->setEnabled(false);
+        QCOMPARE(defaults(), QString());
+        window.First->setEnabled(true);
+        QCOMPARE(defaults(), QStringLiteral("A"));
+    }
+
+    // An entry box selects its whole text when the focus comes to it by the
+    // program, Tab, Shift+Tab or the window's activation; a click places the
+    // cursor instead.
+    void entryBoxSelectsItsTextOnFocus_data() {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("by the program") << int(Qt::OtherFocusReason) << true;
+        QTest::newRow("Tab") << int(Qt::TabFocusReason) << true;
+        QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << true;
+        QTest::newRow("window activated") << int(Qt::ActiveWindowFocusReason) << true;
+        QTest::newRow("mouse") << int(Qt::MouseFocusReason) << false;
+    }
+    void entryBoxSelectsItsTextOnFocus() {
+        QFETCH(int, reason);
+        QFETCH(bool, selected);
+        ButtonWindow window;
+        auto* box = new TEdit(&window);
+        box->setText(QStringLiteral("14:05"));
+        box->setCursorPosition(5);
+        ShowActive(window);
+        window.Box->setFocus();
+        box->setFocus(static_cast<Qt::FocusReason>(reason));
+        QVERIFY(box->hasFocus());
+        QCOMPARE(box->selectedText(), selected ? QStringLiteral("14:05") : QString());
+        QTest::keyClicks(box, "16");
+        QCOMPARE(box->text(), selected ? QStringLiteral("16") : QStringLiteral("14:0516"));
+    }
+
+    void entryBoxByTabAndClick() {
+        ButtonWindow window;
+        window.Box->setText(QStringLiteral("12"));
+        ShowActive(window);
+        window.First->setFocus();
+        QTest::keyClick(window.First, Qt::Key_Backtab);  // back into the box
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.Box));
+        QTest::keyClicks(window.Box, "5");
+        QCOMPARE(window.Box->text(), QStringLiteral("5"));
+        window.First->setFocus();
+        QTest::mouseClick(window.Box, Qt::LeftButton, {}, QPoint(window.Box->width() - 4, 8));
+        QVERIFY(window.Box->hasFocus());
+        QCOMPARE(window.Box->selectedText(), QString());
+    }
+
+    // The caret blinks as the desktop says: preparing the program leaves the
+    // flash time alone.
+    void cursorFlashTimeIsTheDesktops() {
+        const int desktop = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(1234);
+        Application()->Initialize();
+        QCOMPARE(QApplication::cursorFlashTime(), 1234);
+        QApplication::setCursorFlashTime(desktop);
     }
 
     void beepsGoToTheSink() {

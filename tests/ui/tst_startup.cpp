@@ -1,7 +1,9 @@
 // Start-up: the six windows in order with only the main one shown, the run
 // ending with status 0 when the main window closes, a window that fails to
 // build (one error box, no later windows, no event loop), and the program
-// started without any display.
+// started without any display or with one that does not answer.
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QtTest>
@@ -32,6 +34,16 @@ class BrokenPictureForm : public TForm {
         throw Exception(QStringLiteral("right-back.jpg: not a JPEG file"));
     }
 };
+
+// An X display number with no server: no socket of its own, and its TCP
+// port is not one an X server is started on here.
+int UnservedDisplayNumber() {
+    for (int number = 4711;; ++number) {
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
+            return number;
+        }
+    }
+}
 
 QList<QWidget*> OurWindows() {
     QList<QWidget*> windows;
@@ -110,10 +122,48 @@ class StartupTest : public QObject {
         DestroyWindowSet(nullptr);
     }
 
+    // Without a display, or with one that does not answer, the program says
+    // so in one line with the way to run it under Xvfb, and ends with
+    // status 1 instead of a core dump.
+    void withoutADisplayItSaysHowToRunIt_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QString>("said");
+        const QString silent = QStringLiteral(":%1").arg(UnservedDisplayNumber());
+        const QString noSocket = QDir::temp().filePath(QStringLiteral("kelvaro-no-wayland-here"));
+        QTest::newRow("no display") << ""
+                                    << ""
+                                    << ""
+                                    << "no display";
+        QTest::newRow("an X display nothing serves")
+            << "" << silent << ""
+            << QStringLiteral("the X display '%1' does not answer").arg(silent);
+        QTest::newRow("told to use X, nothing serves it")
+            << "xcb" << silent << noSocket
+            << QStringLiteral("the X display '%1' does not answer").arg(silent);
+        QTest::newRow("a Wayland display nothing serves")
+            << ""
+            << "" << noSocket
+            << QStringLiteral("the Wayland display '%1' does not answer").arg(noSocket);
+        QTest::newRow("neither answers")
+            << "" << silent << noSocket
+            << QStringLiteral("neither the X display '%1' nor the Wayland display '%2' answers")
+                   .arg(silent, noSocket);
+    }
     void withoutADisplayItSaysHowToRunIt() {
+        QFETCH(QString, platform);
+        QFETCH(QString, x);
+        QFETCH(QString, wayland);
+        QFETCH(QString, said);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const std::pair<const char*, QString> variables[] = {
+            {"QT_QPA_PLATFORM", platform}, {"DISPLAY", x}, {"WAYLAND_DISPLAY", wayland}};
+        for (const auto& [name, value] : variables) {
             environment.remove(QString::fromLatin1(name));
+            if (!value.isEmpty()) {
+                environment.insert(QString::fromLatin1(name), value);
+            }
         }
         QProcess program;
         program.setProcessEnvironment(environment);
@@ -123,7 +173,7 @@ class StartupTest : public QObject {
         QCOMPARE(program.exitCode(), 1);
         const QString error = QString::fromLocal8Bit(program.readAllStandardError());
         QCOMPARE(error.count(u'\n'), 1);
-        QVERIFY(error.contains(QStringLiteral("no display")));
+        QVERIFY2(error.contains(said), qPrintable(error));
         QVERIFY(error.contains(QStringLiteral("xvfb-run -a " KELVARO_EXECUTABLE)));
         QVERIFY(program.readAllStandardOutput().isEmpty());
     }

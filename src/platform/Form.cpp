@@ -21,9 +21,7 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) { setPalette(Classic
 void TForm::BelongTo(QWidget* mainWindow) {
     // A dialog's frame without a minimise button: a modal window minimised
     // by itself would leave the main window looking normal but deaf.
-    setParent(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                              Qt::WindowCloseButtonHint);
+    setParent(mainWindow, ModalFrameFlags() | Qt::WindowMaximizeButtonHint);
 }
 
 TForm::~TForm() {

@@ -16,6 +16,13 @@ class QEventLoop;
 
 namespace kelvaro {
 
+// The frame of a modal window: title, system menu and close, but no minimise
+// button, so it cannot be minimised away from the window it blocks.
+inline Qt::WindowFlags ModalFrameFlags() {
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
+}
+
 class TForm : public QWidget {
     Q_OBJECT
 

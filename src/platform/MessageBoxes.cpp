@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "Application.h"
+#include "Form.h"
 
 namespace kelvaro {
 
@@ -86,6 +87,8 @@ void ShowRangeMessage(const QString& message, QWidget* owner) {
     // Modal to its window: the step it reports on is the one that is still
     // pending when it closes, and no second box can be opened behind it.
     box.setWindowModality(Qt::WindowModal);
+    // After the modality, which sets the flags anew.
+    box.setWindowFlags(ModalFrameFlags());
     box.exec();
 }
 
@@ -106,6 +109,7 @@ void ShowErrorBox(const QString& message) {
     box.setTextFormat(Qt::PlainText);
     box.setText(FittedMessage(WithFullStop(message), box.font(), AvailableArea(owner)));
     box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlags(ModalFrameFlags());
     box.exec();
 }
 

@@ -70,6 +70,7 @@ void BoxCatcher::Poll() {
                        std::abs(offset.y()) <= 2 * TForm::FrameHeight;
     }
     seen.Modality = box->windowModality();
+    seen.Flags = box->windowFlags();
     for (QAbstractButton* button : box->buttons()) {
         seen.Buttons.append(button->text().remove(u'&'));
     }

@@ -50,6 +50,7 @@ struct CaughtBox {
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     bool HasParent = false;
     Qt::WindowModality Modality = Qt::NonModal;
+    Qt::WindowFlags Flags;
     QStringList Buttons;
     Qt::TextFormat Format = Qt::AutoText;
     QSize Size;

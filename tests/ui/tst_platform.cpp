@@ -177,6 +177,8 @@ class PlatformTest : public QObject {
         QCOMPARE(box.Icon, QMessageBox::Critical);
         QCOMPARE(box.Buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(box.Modality, Qt::ApplicationModal);
+        QVERIFY(box.Flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!box.Flags.testFlag(Qt::WindowMinimizeButtonHint));
     }
 
     void rangeBoxIsModalToItsOwner() {
@@ -195,6 +197,11 @@ class PlatformTest : public QObject {
         QCOMPARE(box.Modality, Qt::WindowModal);
         QVERIFY(!box.MainWindowEnabled);
         QVERIFY(box.Centred);
+        // No minimise button of its own: a minimised box would leave its
+        // window looking normal but deaf.
+        QVERIFY(box.Flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!box.Flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(box.Flags.testFlag(Qt::WindowCloseButtonHint));
     }
 
     // A message that fits is shown as it stands; a longer one is shortened

@@ -3,8 +3,10 @@
 // window set and returns 0 whatever happened.
 #include <QtGlobal>
 #include <cstdio>
+#include <string>
 
 #include "Application.h"
+#include "StartOptions.h"
 #include "WindowSet.h"
 
 namespace {
@@ -18,6 +20,13 @@ bool DisplayAvailable() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const kelvaro::StartMode mode = kelvaro::StartModeOf(argc, argv);
+    if (mode == kelvaro::StartMode::Help || mode == kelvaro::StartMode::Version) {
+        const std::string text =
+            mode == kelvaro::StartMode::Help ? kelvaro::HelpText() : kelvaro::VersionText();
+        std::fputs(text.c_str(), stdout);
+        return 0;
+    }
     if (!DisplayAvailable()) {
         // The suggestion names the program as it was started, so that it can
         // be copied as it stands, from a build folder as well as from PATH.
@@ -30,5 +39,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     kelvaro::TApplication app(argc, argv);
-    return kelvaro::RunKelvaro(app, kelvaro::StandardWindowSteps());
+    return kelvaro::RunKelvaro(app, kelvaro::StandardWindowSteps(), mode);
 }

@@ -47,6 +47,10 @@ class TForm1 : public TForm {
 
     const CalculationState& State() const { return state_; }
 
+ signals:
+    // F2 or "Planner…" from the context menu; the application opens it.
+    void PlannerRequested();
+
  protected:
     void FormActivate() override;
 
@@ -63,6 +67,7 @@ class TForm1 : public TForm {
     // Shows the step's text and acts on a rejection; true when accepted.
     bool ApplyStep(QLineEdit* box, const AnsiText& typed, const StepReturn& step);
     void ShowActivePoint();
+    void AddPlannerEntry();
 
     CalculationState state_;
     LocalClock clock_;

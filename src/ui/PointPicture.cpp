@@ -57,7 +57,8 @@ void ShowPointPicture(const PointHandOver& handOver, QWidget* above) {
     }
     window->winId();  // the native window must exist to name its transient parent
     QWindow* pictureHandle = window->windowHandle();
-    QWindow* const parentBefore = pictureHandle != nullptr ? pictureHandle->transientParent() : nullptr;
+    QWindow* const parentBefore =
+        pictureHandle != nullptr ? pictureHandle->transientParent() : nullptr;
     opener->winId();
     if (pictureHandle != nullptr) {
         pictureHandle->setTransientParent(opener->windowHandle());

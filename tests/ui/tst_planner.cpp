@@ -5,6 +5,7 @@
 // the remembered settings (kept in a scratch folder, never the user's).
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -19,8 +20,10 @@
 
 #include "ActivePoint.h"
 #include "Application.h"
-#include "DayTableModel.h"
+#include "CycleCodes.h"
 #include "DaySchedule.h"
+#include "DayTableModel.h"
+#include "DayView.h"
 #include "FindResultsModel.h"
 #include "FindView.h"
 #include "PersonSwitch.h"
@@ -111,7 +114,8 @@ class PlannerTest : public QObject {
         QTRY_COMPARE(Application()->ActiveForm(), static_cast<TForm*>(Form1));
         QVERIFY(launcher.Window() == nullptr);
         QCOMPARE(Form1->contextMenuPolicy(), Qt::ActionsContextMenu);
-        QCOMPARE(Form1->Image1->toolTip(), QStringLiteral("Right-click or press F2 for the Planner"));
+        QCOMPARE(Form1->Image1->toolTip(),
+                 QStringLiteral("Right-click or press F2 for the Planner"));
         auto* action = Form1->findChild<QAction*>(QStringLiteral("PlannerAction"));
         QVERIFY(action != nullptr && Form1->actions().contains(action));
         QCOMPARE(action->text(), QStringLiteral("Planner…"));
@@ -215,9 +219,9 @@ class PlannerTest : public QObject {
         CreateWindows();
         Form1->show();
         QTRY_COMPARE(Application()->ActiveForm(), static_cast<TForm*>(Form1));
-        for (const auto& [box, text] :
-             {std::pair{Form1->Edit1, date.year()}, {Form1->Edit3, date.month()},
-              {Form1->Edit4, date.day()}}) {
+        for (const auto& [box, text] : {std::pair{Form1->Edit1, date.year()},
+                                        {Form1->Edit3, date.month()},
+                                        {Form1->Edit4, date.day()}}) {
             box->setText(QString::number(text));
             QTest::keyClick(box, Qt::Key_Return);
         }
@@ -247,7 +251,8 @@ class PlannerTest : public QObject {
             QCOMPARE(Cell(model, row, 2), Text(MeridianName(expected.Period.Meridian)));
             QCOMPARE(Cell(model, row, 3),
                      QString::fromStdString(PointSummary(expected.Period.Woman)));
-            QCOMPARE(Cell(model, row, 4), QString::fromStdString(PointSummary(expected.Period.Man)));
+            QCOMPARE(Cell(model, row, 4),
+                     QString::fromStdString(PointSummary(expected.Period.Man)));
         }
         QVERIFY(Cell(model, 0, 0).startsWith(QStringLiteral("00:00-00:59")));
         QVERIFY(Cell(model, 1, 0).startsWith(QStringLiteral("01:00-02:59")));
@@ -329,9 +334,9 @@ class PlannerTest : public QObject {
         QTest::newRow("A11 man") << QDate(2002, 1, 6) << 180 << true << "Form5"
                                  << QStringList{"444", "180", "kelvaro - A11", "meridian - Lung",
                                                 "1"};
-        QTest::newRow("A11 woman") << QDate(2002, 1, 6) << 180 << false << "Form4"
-                                   << QStringList{"42", "179", "kelvaro - A11", "meridian - Lung",
-                                                  "0"};
+        QTest::newRow("A11 woman")
+            << QDate(2002, 1, 6) << 180 << false << "Form4"
+            << QStringList{"42", "179", "kelvaro - A11", "meridian - Lung", "0"};
         QTest::newRow("B2 man") << QDate(2002, 1, 6) << 300 << true << "Form2"
                                 << QStringList{"439", "136", "kelvaro - B2 ",
                                                "meridian - Large Intestine", "1"};
@@ -353,8 +358,8 @@ class PlannerTest : public QObject {
         QTableView* table = planner->Day()->Table();
         const int row = planner->Day()->Model()->Schedule().RowAt(minute);
         table->setFocus();
-        table->setCurrentIndex(
-            table->model()->index(row, man ? DayTableModel::ManColumn : DayTableModel::WomanColumn));
+        table->setCurrentIndex(table->model()->index(
+            row, man ? DayTableModel::ManColumn : DayTableModel::WomanColumn));
         TPictureForm* picture = PictureFormNamed(window);
         QVERIFY(picture != nullptr);
         QStringList seen;
@@ -421,12 +426,14 @@ class PlannerTest : public QObject {
         const QModelIndex cell = model->index(1, 1);
         grid->scrollTo(cell);
         const QPoint centre = grid->visualRect(cell).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
         QCOMPARE(planner->Tabs()->currentIndex(), int(PlannerWindow::DayTab));
         QCOMPARE(planner->Day()->Date(), days[1].Date);
         const QModelIndex chosen = planner->Day()->Table()->currentIndex();
         QVERIFY(Cell(chosen.model(), chosen.row(), 0).startsWith(QStringLiteral("01:00-02:59")));
-        QCOMPARE(chosen.column(), man ? int(DayTableModel::ManColumn) : int(DayTableModel::WomanColumn));
+        QCOMPARE(chosen.column(),
+                 man ? int(DayTableModel::ManColumn) : int(DayTableModel::WomanColumn));
     }
 
     // The list is the core's search, one row per interval and person, and it
@@ -437,10 +444,12 @@ class PlannerTest : public QObject {
         QTest::addColumn<QDate>("from");
         QTest::addColumn<int>("days");
         QTest::addColumn<int>("expectedDays");
-        QTest::newRow("f3, both, a month") << "f3" << int(Persons::Both) << QDate(2003, 12, 6) << 30 << 30;
-        QTest::newRow("K34, man, one day") << "K34" << int(Persons::Man) << QDate(2003, 12, 6) << 1 << 1;
-        QTest::newRow("A1, woman, whole range")
-            << "A1 - Lung" << int(Persons::Woman) << QDate(2002, 1, 1) << 21915 << 21915;
+        QTest::newRow("f3, both, a month")
+            << "f3" << int(Persons::Both) << QDate(2003, 12, 6) << 30 << 30;
+        QTest::newRow("K34, man, one day")
+            << "K34" << int(Persons::Man) << QDate(2003, 12, 6) << 1 << 1;
+        QTest::newRow("A14, woman, whole range")
+            << "A14 - Lung" << int(Persons::Woman) << QDate(2002, 1, 1) << 21915 << 21915;
         QTest::newRow("capped at the last date")
             << "L1" << int(Persons::Both) << QDate(2061, 12, 20) << 30 << 12;
     }
@@ -470,7 +479,8 @@ class PlannerTest : public QObject {
         QVERIFY(!expected.Found.empty());
         QCOMPARE(model->rowCount(), int(expected.Found.size()) * perInterval);
         for (int row = 0; row < model->rowCount(); ++row) {
-            const FoundInterval& found = expected.Found[static_cast<std::size_t>(row / perInterval)];
+            const FoundInterval& found =
+                expected.Found[static_cast<std::size_t>(row / perInterval)];
             const bool man = persons == int(Persons::Man) || (perInterval == 2 && row % 2 == 1);
             const ActivePoint& at = found.Period.For(man);
             QCOMPARE(Cell(model, row, 0), QString::fromStdString(DateString(found.Interval.Date)));
@@ -516,9 +526,15 @@ class PlannerTest : public QObject {
         QCOMPARE(planner->Day()->Date(), (CalendarDate{2003, 12, 5}));
         key(Qt::Key_Home, Qt::AltModifier);
         QCOMPARE(planner->Day()->Date(), (CalendarDate{2003, 12, 6}));
-        QVERIFY(Child<QToolButton>(planner, "PreviousDay")->toolTip().contains(QStringLiteral("Alt+Left")));
-        QVERIFY(Child<QToolButton>(planner, "NextDay")->toolTip().contains(QStringLiteral("Alt+Right")));
-        QVERIFY(Child<QToolButton>(planner, "DayToday")->toolTip().contains(QStringLiteral("Alt+Home")));
+        QVERIFY(Child<QToolButton>(planner, "PreviousDay")
+                    ->toolTip()
+                    .contains(QStringLiteral("Alt+Left")));
+        QVERIFY(Child<QToolButton>(planner, "NextDay")
+                    ->toolTip()
+                    .contains(QStringLiteral("Alt+Right")));
+        QVERIFY(Child<QToolButton>(planner, "DayToday")
+                    ->toolTip()
+                    .contains(QStringLiteral("Alt+Home")));
 
         // Tab reaches the table; arrows move to the 14:05 row's Man cell.
         QTableView* table = planner->Day()->Table();
@@ -561,16 +577,17 @@ class PlannerTest : public QObject {
         key(Qt::Key_Return);
         QCOMPARE(planner->Tabs()->currentIndex(), int(PlannerWindow::DayTab));
         QCOMPARE(planner->Day()->Date(), (CalendarDate{2003, 12, 14}));
-        key(Qt::Key_M, Qt::AltModifier);
-        QVERIFY(planner->Person()->IsMan());
+        key(Qt::Key_M, Qt::AltModifier);  // a mnemonic clicks after a short flash
+        QTRY_VERIFY(planner->Person()->IsMan());
 
         for (QWidget* control : planner->findChildren<QWidget*>()) {
-            if (control->objectName().isEmpty() || control->focusPolicy() == Qt::NoFocus) {
+            // Qt's own inner parts (qt_...) are described by the control they belong to.
+            if (control->objectName().isEmpty() || control->objectName().startsWith(u"qt_") ||
+                control->focusPolicy() == Qt::NoFocus) {
                 continue;
             }
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-            QVERIFY2(accessible != nullptr &&
-                         !accessible->text(QAccessible::Name).isEmpty(),
+            QVERIFY2(accessible != nullptr && !accessible->text(QAccessible::Name).isEmpty(),
                      qPrintable(control->objectName()));
         }
     }

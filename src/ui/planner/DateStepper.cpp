@@ -4,6 +4,7 @@
 
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QShortcut>
 #include <QToolButton>
 
 #include "PlannerDates.h"
@@ -17,11 +18,15 @@ QToolButton* MakeStepButton(QWidget* parent, const QString& name, const QString&
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setText(text);
-    button->setShortcut(shortcut);
+    // The key goes to a QShortcut rather than the button: a button's own
+    // shortcut clicks after a delay and swallows repeated keys.
+    auto* key = new QShortcut(shortcut, parent);
+    key->setContext(Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, button, &QToolButton::click);
     button->setFocusPolicy(Qt::StrongFocus);
     button->setAccessibleName(accessibleName);
-    const QString tip = accessibleName + QStringLiteral(" (") +
-                        shortcut.toString(QKeySequence::NativeText) + u')';
+    const QString tip =
+        accessibleName + QStringLiteral(" (") + shortcut.toString(QKeySequence::NativeText) + u')';
     button->setToolTip(tip);
     button->setAccessibleDescription(tip);
     return button;
@@ -44,15 +49,14 @@ DateStepper::DateStepper(const DateStepperNames& names, QWidget* parent) : QWidg
         QStringLiteral("A date from 2002-01-01 to 2061-12-31; Alt+Down opens the calendar"));
     editor_->setToolTip(editor_->accessibleDescription());
 
-    previous_ = MakeStepButton(this, QStringLiteral("Previous") + prefix, QStringLiteral("◀"),
-                               QStringLiteral("Previous ") + unit,
-                               QKeySequence(Qt::ALT | Qt::Key_Left));
+    previous_ =
+        MakeStepButton(this, QStringLiteral("Previous") + prefix, QStringLiteral("◀"),
+                       QStringLiteral("Previous ") + unit, QKeySequence(Qt::ALT | Qt::Key_Left));
     next_ = MakeStepButton(this, QStringLiteral("Next") + prefix, QStringLiteral("▶"),
                            QStringLiteral("Next ") + unit, QKeySequence(Qt::ALT | Qt::Key_Right));
-    today_ = MakeStepButton(this, prefix + QStringLiteral("Today"),
-                            QString::fromLatin1(names.TodayText),
-                            QString::fromLatin1(names.TodayText),
-                            QKeySequence(Qt::ALT | Qt::Key_Home));
+    today_ =
+        MakeStepButton(this, prefix + QStringLiteral("Today"), QString::fromLatin1(names.TodayText),
+                       QString::fromLatin1(names.TodayText), QKeySequence(Qt::ALT | Qt::Key_Home));
     today_->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
     auto* layout = new QHBoxLayout(this);

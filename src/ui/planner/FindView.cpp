@@ -162,12 +162,12 @@ void FindView::Search() {
     const SearchResult result = FindActivePeriods(*point, FromQDate(from_->date()), days_->value());
     model_->SetResult(result, ChosenPersons());
     const std::string_view label = LabelOf(*point);
-    summary_->setText(QStringLiteral("%1 is active in %2 intervals from %3 to %4.")
-                          .arg(QString::fromLatin1(label.data(),
-                                                   static_cast<qsizetype>(label.size())))
-                          .arg(result.Found.size())
-                          .arg(QString::fromStdString(DateString(result.FirstDay)),
-                               QString::fromStdString(DateString(result.LastDay))));
+    summary_->setText(
+        QStringLiteral("%1 is active in %2 intervals from %3 to %4.")
+            .arg(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())))
+            .arg(result.Found.size())
+            .arg(QString::fromStdString(DateString(result.FirstDay)),
+                 QString::fromStdString(DateString(result.LastDay))));
     summary_->setAccessibleDescription(summary_->text());
 }
 

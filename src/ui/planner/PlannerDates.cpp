@@ -23,14 +23,13 @@ ClockReading ReadClock(const LocalClock& clock) {
 }
 
 QString IntervalText(const ClockInterval& interval) {
-    return QString::fromStdString(MinuteString(interval.First) + "-" +
-                                  MinuteString(interval.Last));
+    return QString::fromStdString(MinuteString(interval.First) + "-" + MinuteString(interval.Last));
 }
 
 QString LongDateText(const CalendarDate& date) {
     const std::string_view weekday = WeekdayName(WeekdayOf(date));
-    return QString::fromLatin1(weekday.data(), static_cast<qsizetype>(weekday.size())) + QLatin1Char(' ') +
-           QString::fromStdString(DateString(date));
+    return QString::fromLatin1(weekday.data(), static_cast<qsizetype>(weekday.size())) +
+           QLatin1Char(' ') + QString::fromStdString(DateString(date));
 }
 
 }  // namespace kelvaro

@@ -65,7 +65,8 @@ const PeriodPoints* WeekGridModel::PeriodAt(const QModelIndex& index) const {
         return nullptr;
     }
     const DaySchedule& day = days_[static_cast<std::size_t>(index.column())];
-    return &day.Periods[static_cast<std::size_t>(PeriodOfRow[static_cast<std::size_t>(index.row())])];
+    return &day.Periods[static_cast<std::size_t>(
+        PeriodOfRow[static_cast<std::size_t>(index.row())])];
 }
 
 int WeekGridModel::TodayColumn() const {
@@ -144,8 +145,8 @@ QVariant WeekGridModel::headerData(int section, Qt::Orientation orientation, int
         if (role == Qt::DisplayRole) {
             const CalendarDate& date = days_[static_cast<std::size_t>(section)].Date;
             const std::string_view weekday = WeekdayName(WeekdayOf(date)).substr(0, 3);
-            return Latin1(weekday) + (today ? QStringLiteral(" (today)") : QString()) +
-                   u'\n' + QString::fromStdString(DateString(date));
+            return Latin1(weekday) + (today ? QStringLiteral(" (today)") : QString()) + u'\n' +
+                   QString::fromStdString(DateString(date));
         }
         if (role == Qt::FontRole && today) {
             return BoldFont();

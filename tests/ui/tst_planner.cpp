@@ -26,6 +26,8 @@
 #include "DayView.h"
 #include "FindResultsModel.h"
 #include "FindView.h"
+#include "MeridianColors.h"
+#include "OrganClock.h"
 #include "PersonSwitch.h"
 #include "PictureForm.h"
 #include "PlannerDates.h"
@@ -258,6 +260,32 @@ class PlannerTest : public QObject {
         QVERIFY(Cell(model, 1, 0).startsWith(QStringLiteral("01:00-02:59")));
         QVERIFY(Cell(model, 12, 0).startsWith(QStringLiteral("23:00-23:59")));
         QCOMPARE(Cell(model, 0, 3), Cell(model, 12, 3));
+
+        // The organ clock shows the same date; a sector clicked selects its
+        // period's row, and a row selected is the clock's selected sector.
+        OrganClock* clock = planner->Day()->Clock();
+        QCOMPARE(clock->Content().Schedule.Date, FromQDate(date));
+        for (const int doubleHour : {0, 5, ZiPeriod, 11}) {
+            QPoint inside;
+            for (int y = 0; y < clock->height() && inside.isNull(); y += 4) {
+                for (int x = 0; x < clock->width() && inside.isNull(); x += 4) {
+                    if (clock->PeriodAt(QPointF(x, y)) == doubleHour) {
+                        inside = QPoint(x, y);
+                    }
+                }
+            }
+            QVERIFY2(!inside.isNull(), "no point of the sector found");
+            QTest::mouseClick(clock, Qt::LeftButton, {}, inside);
+            const QModelIndex chosen = planner->Day()->Table()->currentIndex();
+            QVERIFY(chosen.isValid());
+            QCOMPARE(schedule.Rows[static_cast<std::size_t>(chosen.row())].Period.DoubleHour,
+                     doubleHour);
+            QCOMPARE(clock->Content().SelectedPeriod, doubleHour);
+        }
+        planner->Day()->Table()->setCurrentIndex(model->index(12, 3));
+        QCOMPARE(clock->Content().SelectedPeriod, ZiPeriod);
+        planner->Day()->Table()->setCurrentIndex(model->index(4, 3));
+        QCOMPARE(clock->Content().SelectedPeriod, schedule.Rows[4].Period.DoubleHour);
         if (date == QDate(2003, 12, 6)) {
             // K34 at both ends of 6 December, L1 before 03:00.
             QVERIFY(Cell(model, 0, 3).startsWith(QStringLiteral("K34, ")));
@@ -300,6 +328,10 @@ class PlannerTest : public QObject {
                      FromQDate(step.ShownDate));
             QCOMPARE(WeekGridModel::PeriodOfRow[static_cast<std::size_t>(week->CurrentRow())],
                      DoubleHourOf(step.Now.Hour * 60 + step.Now.Minute));
+            const OrganClockContent& clock = planner->Day()->Clock()->Content();
+            QCOMPARE(clock.NowMinute, std::optional<int>(step.Now.Hour * 60 + step.Now.Minute));
+            QCOMPARE(clock.HighlightedPeriod, DoubleHourOf(step.Now.Hour * 60 + step.Now.Minute));
+            QCOMPARE(clock.Schedule.Date, FromQDate(step.ShownDate));
             QVERIFY(planner->ClockTimer()->isActive());
             QVERIFY(planner->ClockTimer()->isSingleShot());
             QVERIFY(planner->ClockTimer()->remainingTime() <= 60050);
@@ -308,6 +340,8 @@ class PlannerTest : public QObject {
         // Another date in the Day view and a week without today: nothing to follow.
         planner->Day()->SetDate({2004, 1, 1});
         QCOMPARE(day->CurrentRow(), -1);
+        QCOMPARE(planner->Day()->Clock()->Content().NowMinute, std::nullopt);
+        QCOMPARE(planner->Day()->Clock()->Content().HighlightedPeriod, -1);
         QVERIFY(planner->ClockTimer()->isActive());  // the week still shows today
         planner->Week()->SetFirstDay({2004, 1, 1});
         QVERIFY(!planner->ClockTimer()->isActive());
@@ -419,7 +453,11 @@ class PlannerTest : public QObject {
             for (int row = 0; row < 12; ++row) {
                 const PeriodPoints& period = day.Periods[static_cast<std::size_t>(
                     WeekGridModel::PeriodOfRow[static_cast<std::size_t>(row)])];
-                QCOMPARE(Cell(model, row, column), Text(LabelOf(period.For(man).PointIndex)));
+                const QModelIndex cell = model->index(row, column);
+                QCOMPARE(cell.data().toString(), Text(LabelOf(period.For(man).PointIndex)));
+                // The meridian's colour, as on the organ clock.
+                QCOMPARE(cell.data(Qt::BackgroundRole).value<QBrush>().color(),
+                         MeridianColor(period.Meridian, QApplication::palette()));
             }
         }
         // 01:00-02:59 of the second day, by double click.

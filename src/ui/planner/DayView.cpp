@@ -11,10 +11,12 @@
 #include <QVBoxLayout>
 
 #include "Application.h"
+#include "CycleCodes.h"
 #include "DateStepper.h"
 #include "DayCodes.h"
 #include "DaySchedule.h"
 #include "DayTableModel.h"
+#include "OrganClock.h"
 #include "PlannerDates.h"
 #include "PointPicture.h"
 
@@ -39,8 +41,11 @@ DayView::DayView(LocalClock clock, QWidget* parent) : QWidget(parent), clock_(st
     }
     codesLayout->addStretch(1);
 
-    clockPlace_ = new QWidget(this);
-    clockPlace_->setObjectName(QStringLiteral("OrganClockPlace"));
+    organClock_ = new OrganClock(this);
+    organClock_->setObjectName(QStringLiteral("OrganClock"));
+    organClock_->setAccessibleName(QStringLiteral("Organ clock"));
+    organClock_->setToolTip(
+        QStringLiteral("Click a period, or use Left and Right, to select it in the table"));
 
     model_ = new DayTableModel(this);
     table_ = new QTableView(this);
@@ -67,7 +72,7 @@ DayView::DayView(LocalClock clock, QWidget* parent) : QWidget(parent), clock_(st
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("DaySplitter"));
     splitter->setChildrenCollapsible(false);
-    splitter->addWidget(clockPlace_);
+    splitter->addWidget(organClock_);
     splitter->addWidget(table_);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
@@ -77,11 +82,15 @@ DayView::DayView(LocalClock clock, QWidget* parent) : QWidget(parent), clock_(st
     layout->addWidget(codes);
     layout->addWidget(splitter, 1);
 
-    setTabOrder(stepper_, table_);
+    setTabOrder(stepper_, organClock_);
+    setTabOrder(organClock_, table_);
     connect(stepper_, &DateStepper::DateChanged, this, &DayView::Rebuild);
     connect(stepper_, &DateStepper::TodayRequested, this,
             [this] { SetDate(ReadClock(clock_).Date); });
     connect(table_, &QTableView::activated, this, &DayView::OpenCell);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &DayView::UpdateOrganClock);
+    connect(organClock_, &OrganClock::PeriodClicked, this, &DayView::SelectPeriod);
 
     SetDate(ReadClock(clock_).Date);
     if (model_->rowCount() == 0) {
@@ -104,13 +113,41 @@ void DayView::SelectMinute(int minuteOfDay) {
     table_->scrollTo(cell);
 }
 
-void DayView::SetPerson(bool isMan) { isMan_ = isMan; }
+void DayView::SetPerson(bool isMan) {
+    isMan_ = isMan;
+    UpdateOrganClock();
+}
+
+void DayView::SelectPeriod(int doubleHour) {
+    // The Zi period has two rows; on today the one the clock is in.
+    const ClockReading now = ReadClock(clock_);
+    const bool nowInIt = Date() == now.Date && DoubleHourOf(now.Minute) == doubleHour;
+    SelectMinute(nowInIt ? now.Minute : PeriodStartMinute(doubleHour));
+}
+
+void DayView::UpdateOrganClock() {
+    OrganClockContent content;
+    content.Schedule = model_->Schedule();
+    content.IsMan = isMan_;
+    const ClockReading now = ReadClock(clock_);
+    if (Date() == now.Date) {
+        content.NowMinute = now.Minute;
+        content.HighlightedPeriod = DoubleHourOf(now.Minute);
+    }
+    const QModelIndex current = table_->currentIndex();
+    if (current.isValid() && current.row() < model_->rowCount()) {
+        content.SelectedPeriod =
+            model_->Schedule().Rows[static_cast<std::size_t>(current.row())].Period.DoubleHour;
+    }
+    organClock_->SetContent(content);
+}
 
 bool DayView::ShowsToday() const { return Date() == ReadClock(clock_).Date; }
 
 void DayView::RefreshNow() {
     const ClockReading now = ReadClock(clock_);
     model_->SetCurrentRow(Date() == now.Date ? model_->Schedule().RowAt(now.Minute) : -1);
+    UpdateOrganClock();
 }
 
 void DayView::Rebuild() {

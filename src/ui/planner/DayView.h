@@ -1,8 +1,10 @@
 // The Day view: a date, the day's year, month and day codes, the organ clock
 // and the table of the day's clock intervals. The date comes from the date
 // row (or from the Week and Find views through SetDate and SelectMinute);
-// the schedule comes from the core; Enter or a double click on a Woman or
-// Man cell shows that point on its photograph.
+// the schedule comes from the core and feeds both the clock and the table. A
+// sector clicked on the clock selects its period in the table, and the
+// table's selection is the clock's selected sector. Enter or a double click
+// on a Woman or Man cell shows that point on its photograph.
 #pragma once
 
 #include <QWidget>
@@ -19,6 +21,7 @@ namespace kelvaro {
 
 class DateStepper;
 class DayTableModel;
+class OrganClock;
 
 class DayView : public QWidget {
     Q_OBJECT
@@ -36,6 +39,7 @@ class DayView : public QWidget {
     bool ShowsToday() const;
 
     QTableView* Table() const { return table_; }
+    OrganClock* Clock() const { return organClock_; }
     const DayTableModel* Model() const { return model_; }
 
  signals:
@@ -44,12 +48,14 @@ class DayView : public QWidget {
  private:
     void Rebuild();
     void OpenCell(const QModelIndex& index);
+    void SelectPeriod(int doubleHour);
+    void UpdateOrganClock();
 
     LocalClock clock_;
     bool isMan_ = false;
     DateStepper* stepper_;
     std::array<QLabel*, 3> codeLines_{};
-    QWidget* clockPlace_;
+    OrganClock* organClock_;
     QTableView* table_;
     DayTableModel* model_;
 };

@@ -1,11 +1,15 @@
 // Every cell is read from the schedules the core computed for the week, so
-// the grid and kelvaro-calc week can never disagree.
+// the grid and kelvaro-calc week can never disagree; a cell's colour is its
+// meridian's, as on the organ clock.
 #include "WeekGridModel.h"
 
+#include <QApplication>
+#include <QBrush>
 #include <QFont>
 #include <algorithm>
 
 #include "CycleCodes.h"
+#include "MeridianColors.h"
 #include "PointLabels.h"
 
 namespace kelvaro {
@@ -131,6 +135,11 @@ QVariant WeekGridModel::data(const QModelIndex& index, int role) const {
         }
         case Qt::FontRole:
             return today ? QVariant(BoldFont()) : QVariant();
+        case Qt::BackgroundRole:
+            return QBrush(MeridianColor(period->Meridian, QApplication::palette()));
+        case Qt::ForegroundRole:
+            return QBrush(
+                MeridianTextColor(MeridianColor(period->Meridian, QApplication::palette())));
         default:
             return {};
     }

@@ -247,8 +247,7 @@ class PlannerTest : public QObject {
         for (int row = 0; row < 13; ++row) {
             const ScheduleRow& expected = schedule.Rows[static_cast<std::size_t>(row)];
             QVERIFY(Cell(model, row, 0).startsWith(IntervalText(expected.Interval)));
-            QCOMPARE(Cell(model, row, 0).contains(QStringLiteral("same period as")),
-                     row == 0 || row == 12);
+            QCOMPARE(Cell(model, row, 0).contains(QStringLiteral("(as ")), row == 0 || row == 12);
             QCOMPARE(Cell(model, row, 1), Text(expected.Period.HourCode));
             QCOMPARE(Cell(model, row, 2), Text(MeridianName(expected.Period.Meridian)));
             QCOMPARE(Cell(model, row, 3),

@@ -62,7 +62,7 @@ QString DayTableModel::SharedNote(const ScheduleRow& row) const {
         return {};
     }
     const ScheduleRow& other = schedule_.Rows[static_cast<std::size_t>(row.SharedWith)];
-    return QStringLiteral("same period as %1").arg(IntervalText(other.Interval));
+    return QStringLiteral("as %1").arg(IntervalText(other.Interval));
 }
 
 QString DayTableModel::CellText(const ScheduleRow& row, int column) const {
@@ -104,7 +104,9 @@ QVariant DayTableModel::data(const QModelIndex& index, int role) const {
                 text += QStringLiteral(" (Enter or double click shows it on the photograph)");
             }
             if (row.SharedWith >= 0 && index.column() == IntervalColumn) {
-                text += QStringLiteral(": the day's Zi period, active at both ends of this date");
+                text += QStringLiteral(
+                    ": the day's Zi period, active at both ends of this date "
+                    "with the same point");
             }
             return current ? text + QStringLiteral("; current period") : text;
         }

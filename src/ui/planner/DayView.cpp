@@ -58,11 +58,10 @@ DayView::DayView(LocalClock clock, QWidget* parent) : QWidget(parent), clock_(st
     table_->setAlternatingRowColors(true);
     table_->setWordWrap(false);
     table_->setCornerButtonEnabled(false);
+    // Every column as wide as its texts: the points must never be cut; a
+    // narrow window scrolls instead.
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setSectionResizeMode(DayTableModel::WomanColumn,
-                                                     QHeaderView::Stretch);
-    table_->horizontalHeader()->setSectionResizeMode(DayTableModel::ManColumn,
-                                                     QHeaderView::Stretch);
+    table_->horizontalHeader()->setStretchLastSection(true);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->setAccessibleName(QStringLiteral("Periods of the day"));
     table_->setAccessibleDescription(
@@ -74,8 +73,9 @@ DayView::DayView(LocalClock clock, QWidget* parent) : QWidget(parent), clock_(st
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(organClock_);
     splitter->addWidget(table_);
-    splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(1, 3);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 2);
+    splitter->setSizes({340, 880});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(stepper_);

@@ -105,7 +105,10 @@ FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent) {
     range->addWidget(from_);
     range->addWidget(days_);
     range->addStretch(1);
-    form->addRow(QStringLiteral("F&rom:"), range);
+    // A row holding a layout has no buddy of its own: the label names the date.
+    auto* fromLabel = new QLabel(QStringLiteral("Fr&om:"), this);
+    fromLabel->setBuddy(from_);
+    form->addRow(fromLabel, range);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(summary_);

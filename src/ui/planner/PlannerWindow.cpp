@@ -78,7 +78,7 @@ PlannerWindow::PlannerWindow(LocalClock clock, QWidget* parent)
 
     const PlannerSettings settings = LoadPlannerSettings();
     if (settings.Geometry.isEmpty() || !restoreGeometry(settings.Geometry)) {
-        resize(1040, 680);
+        resize(1220, 700);
     }
     if (settings.Tab >= 0 && settings.Tab < tabs_->count()) {
         tabs_->setCurrentIndex(settings.Tab);

@@ -8,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -80,8 +82,10 @@ int main(int argc, char** argv) {
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    // Never the user's own settings.
-    qputenv("XDG_CONFIG_HOME", "/tmp/kelvaro-bench-planner-config");
+    // Never the user's own settings, and none from an earlier run: a fresh
+    // Planner opens on the Day view.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QApplication app(argc, argv);
     const kelvaro::LocalClock clock = [] { return kelvaro::LocalDateTime{2003, 12, 6, 14, 5}; };
 
@@ -98,6 +102,8 @@ int main(int argc, char** argv) {
     std::printf("%-34s %7.2f ms  (goal < 100 ms)\n", "first opening to first paint", firstPaint);
     Settle(&planner);
 
+    planner.Tabs()->setCurrentIndex(kelvaro::PlannerWindow::DayTab);
+    Settle(&planner);
     std::vector<double> switches;
     auto* dayDate = planner.findChild<QDateEdit*>(QStringLiteral("DayDate"));
     QDate date(2003, 12, 6);

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "Photographs.h"
+#include "PlannerLauncher.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -30,14 +31,25 @@ void CreateWindowSet(TApplication& app, const std::vector<WindowStep>& steps) {
     }
 }
 
-int RunKelvaro(TApplication& app, const std::vector<WindowStep>& steps) {
+int RunKelvaro(TApplication& app, const std::vector<WindowStep>& steps, StartMode mode) {
+    PlannerLauncher planner;
     try {
         app.Initialize();
         // The application's icon is every window's icon: windows that set
         // none show it, so it is built once rather than once per window.
         TApplication::setWindowIcon(KelvaroIcon());
         CreateWindowSet(app, steps);
-        app.Run();
+        if (Form1 != nullptr) {
+            planner.Attach(*Form1);
+        }
+        if (mode == StartMode::Planner) {
+            QObject::connect(&planner, &PlannerLauncher::PlannerClosed, &app,
+                             &QCoreApplication::quit);
+            planner.Open();
+            TApplication::exec();
+        } else {
+            app.Run();
+        }
     } catch (const std::exception& error) {
         app.ShowException(error);
     }

@@ -3,6 +3,8 @@
 // error box and the window keeps the state the handler reached.
 #include "Unit1.h"
 
+#include <QAction>
+
 #include "ActivePoint.h"
 #include "AnsiText.h"
 #include "Application.h"
@@ -14,6 +16,7 @@
 #include "MessageBoxes.h"
 #include "Photographs.h"
 #include "PictureForm.h"
+#include "PointPicture.h"
 #include "SummaryTexts.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -81,20 +84,6 @@ void FocusBox(QLineEdit* box) {
 // comes back with Ctrl+Z, and no old text is kept.
 void EmptyBox(QLineEdit* box) { box->setText(QString()); }
 
-TPictureForm* PictureFormOf(PictureWindow window) {
-    switch (window) {
-        case PictureWindow::LeftBack:
-            return Form2;
-        case PictureWindow::RightBack:
-            return Form3;
-        case PictureWindow::LeftPalm:
-            return Form4;
-        case PictureWindow::RightPalm:
-            return Form5;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget* owner) : TForm(owner), clock_(SystemLocalNow) {
@@ -158,6 +147,20 @@ TForm1::TForm1(QWidget* owner) : TForm(owner), clock_(SystemLocalNow) {
     for (TButton* button : {Button5, Button6, Button7, Button2, Button3}) {
         button->setEnabled(false);
     }
+    AddPlannerEntry();
+}
+
+void TForm1::AddPlannerEntry() {
+    // The window itself only asks for the Planner; which window answers is
+    // the application's business, so this window does not depend on it.
+    auto* planner = new QAction(QStringLiteral("Planner…"), this);
+    planner->setObjectName(QStringLiteral("PlannerAction"));
+    planner->setShortcut(QKeySequence(Qt::Key_F2));
+    planner->setShortcutContext(Qt::WindowShortcut);
+    addAction(planner);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(planner, &QAction::triggered, this, &TForm1::PlannerRequested);
+    Image1->setToolTip(QStringLiteral("Right-click or press F2 for the Planner"));
 }
 
 void TForm1::SetClock(LocalClock clock) { clock_ = std::move(clock); }
@@ -260,20 +263,7 @@ void TForm1::Button5Click() {
     FocusBox(Edit1);
 }
 
-void TForm1::ShowActivePoint() {
-    MessageBeep(100);
-    const PointHandOver handOver = SelectActivePoint(state_);
-    TPictureForm* window = PictureFormOf(handOver.Window);
-    if (window == nullptr) {
-        throw Exception(QStringLiteral("The picture window does not exist"));
-    }
-    window->Edit1->setText(IntToStr(handOver.PointX));
-    window->Edit2->setText(IntToStr(handOver.PointY));
-    window->StaticText3->setText(QString::fromStdString(handOver.LabelLine));
-    window->StaticText2->setText(QString::fromStdString(handOver.MeridianLine));
-    window->Edit3->setText(QString::fromStdString(handOver.MarkerFlag));
-    window->ShowModal();
-}
+void TForm1::ShowActivePoint() { ShowPointPicture(SelectActivePoint(state_)); }
 
 void TForm1::Button4Click() {
     for (QLineEdit* box : {Edit1, Edit2, Edit3, Edit4}) {

@@ -47,6 +47,10 @@ class TForm1 : public TForm {
 
     const CalculationState& State() const { return state_; }
 
+ signals:
+    // F2 or "Planner…" from the context menu; the application opens it.
+    void PlannerRequested();
+
  protected:
     void FormActivate() override;
 
@@ -64,6 +68,7 @@ class TForm1 : public TForm {
     bool ApplyStep(QLineEdit* box, const AnsiText& typed, const StepReturn& step);
     QLineEdit* PendingBox() const;
     void ShowActivePoint();
+    void AddPlannerEntry();
 
     CalculationState state_;
     LocalClock clock_;

@@ -178,6 +178,39 @@ class StartupTest : public QObject {
         QVERIFY(program.readAllStandardOutput().isEmpty());
     }
 
+    // --help and --version print their text and end at once, without a display.
+    void helpAndVersionNeedNoDisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("help") << QStringList{"--help"}
+                              << QStringList{"Usage: kelvaro [--planner]\n", "--planner",
+                                             "--version"};
+        QTest::newRow("help among others")
+            << QStringList{"--planner", "-h"} << QStringList{"Usage: kelvaro [--planner]\n"};
+        QTest::newRow("version") << QStringList{"--version"}
+                                 << QStringList{QStringLiteral("kelvaro " KELVARO_VERSION "\n")};
+    }
+    void helpAndVersionNeedNoDisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, expected);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(KELVARO_EXECUTABLE), arguments);
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
+        QVERIFY(output.startsWith(expected.first()));
+        for (const QString& part : expected) {
+            QVERIFY2(output.contains(part), qPrintable(output));
+        }
+        QVERIFY(program.readAllStandardError().isEmpty());
+    }
+
  private:
     ModalWatchdog watchdog_;
 };

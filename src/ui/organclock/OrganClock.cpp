@@ -1,0 +1,539 @@
+// The dial is laid out in fractions of its radius, so the screen, a printer
+// and a picture export all get the same drawing at any size; fonts follow
+// the radius too and shrink only where a sector is too narrow for them.
+#include "OrganClock.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "CalendarDate.h"
+#include "CycleCodes.h"
+#include "MeridianColors.h"
+#include "PointLabels.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr double SectorSpan = 360.0 / PeriodsPerDay;
+constexpr double InnerFraction = 0.28;   // the centre disc with the date
+constexpr double OuterFraction = 0.925;  // sectors end here; the ticks run to the rim
+constexpr double TickFraction = 0.945;
+constexpr int MinimumPixels = 6;
+
+struct Dial {
+    QPointF Centre;
+    double Radius = 0;
+
+    double Inner() const { return InnerFraction * Radius; }
+    double Outer() const { return OuterFraction * Radius; }
+
+    // A point at `radius` from the centre, `angle` degrees clockwise from the top.
+    QPointF At(double angle, double radius) const {
+        const double a = angle * std::numbers::pi / 180.0;
+        return Centre + QPointF(radius * std::sin(a), -radius * std::cos(a));
+    }
+    QRectF Circle(double radius) const {
+        return {Centre.x() - radius, Centre.y() - radius, 2 * radius, 2 * radius};
+    }
+};
+
+// Room is left round the face for the focus frame and the pen of the rim.
+Dial DialIn(const QRectF& area) {
+    const double side = std::min(area.width(), area.height());
+    const double margin = std::max(3.0, 0.025 * side);
+    return {area.center(), std::max(0.0, side / 2 - margin)};
+}
+
+double AngleOfMinute(double minute) { return minute * 360.0 / MinutesPerDay; }
+
+double StartAngle(int doubleHour) { return AngleOfMinute(PeriodStartMinute(doubleHour)); }
+
+double MiddleAngle(int doubleHour) { return StartAngle(doubleHour) + SectorSpan / 2; }
+
+QPainterPath SectorPath(const Dial& dial, int doubleHour, double inner, double outer) {
+    const double start = StartAngle(doubleHour);
+    // QPainterPath counts degrees counter-clockwise from three o'clock.
+    QPainterPath path;
+    path.moveTo(dial.At(start, outer));
+    path.arcTo(dial.Circle(outer), 90 - start, -SectorSpan);
+    path.lineTo(dial.At(start + SectorSpan, inner));
+    path.arcTo(dial.Circle(inner), 90 - start - SectorSpan, SectorSpan);
+    path.closeSubpath();
+    return path;
+}
+
+bool HasDate(const OrganClockContent& content) { return !content.Schedule.Rows.empty(); }
+
+bool IsPeriod(int doubleHour) { return doubleHour >= 0 && doubleHour < PeriodsPerDay; }
+
+const PeriodPoints& PeriodAtHour(const OrganClockContent& content, int doubleHour) {
+    return content.Schedule.Periods[static_cast<std::size_t>(doubleHour)];
+}
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The dial's label: the period as one span of the clock, 23:00-00:59 for Zi.
+QString SpanText(int doubleHour) {
+    const int first = PeriodStartMinute(doubleHour);
+    const int last = (first + MinutesPerDay / PeriodsPerDay - 1) % MinutesPerDay;
+    return QString::fromStdString(MinuteString(first) + "-" + MinuteString(last));
+}
+
+// The clock intervals of the date itself: two for the Zi period, which opens
+// and closes the same calendar day.
+QString IntervalsText(const DaySchedule& schedule, int doubleHour) {
+    QStringList parts;
+    for (const ScheduleRow& row : schedule.Rows) {
+        if (row.Period.DoubleHour == doubleHour) {
+            parts << QString::fromStdString(MinuteString(row.Interval.First) + "-" +
+                                            MinuteString(row.Interval.Last));
+        }
+    }
+    return parts.isEmpty() ? SpanText(doubleHour) : parts.join(QStringLiteral(" and "));
+}
+
+QString ShortPoint(const ActivePoint& point) {
+    return FromView(LabelOf(point.PointIndex)) + QLatin1Char(' ') + QLatin1Char(point.Side);
+}
+
+// Text on a sector fill: the palette's own text where it reads well enough,
+// otherwise black or white.
+QColor TextOn(const QColor& fill, const QPalette& palette) {
+    const QColor text = palette.color(QPalette::WindowText);
+    return ContrastRatio(fill, text) >= 4.5 ? text : MeridianTextColor(fill);
+}
+
+// One line of a sector, centred on the sector's middle at `radius` and turned
+// along the rim; the lower half is turned the other way so no text stands on
+// its head.
+struct SectorLine {
+    QString Text;
+    double Radius = 0;
+};
+
+bool Turned(double angle) { return angle > 90.0 && angle < 270.0; }
+
+double Rotation(double angle) { return Turned(angle) ? angle + 180.0 : angle; }
+
+// The widest a line of `height` may be at `radius` inside a sector.
+double RoomAt(double radius, double height, double padding) {
+    const double halfSpan = SectorSpan / 2 * std::numbers::pi / 180.0;
+    return std::max(0.0, 2 * (radius - height / 2) * std::tan(halfSpan) - 2 * padding);
+}
+
+// The largest pixel size up to `preferred` at which every line fits its room.
+double FittingSize(const QFont& font, double preferred, double minimum, double padding,
+                   const std::vector<SectorLine>& lines) {
+    double size = preferred;
+    for (const SectorLine& line : lines) {
+        QFont probe = font;
+        probe.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
+        const QFontMetricsF metrics(probe);
+        const double width = metrics.horizontalAdvance(line.Text);
+        const double room = RoomAt(line.Radius, metrics.height(), padding);
+        if (width > room && width > 0) size = std::max(minimum, size * room / width);
+    }
+    return size;
+}
+
+QFont SizedFont(QFont font, double pixels, bool bold = false) {
+    font.setPixelSize(std::max(1, static_cast<int>(std::floor(pixels))));
+    font.setBold(bold);
+    return font;
+}
+
+// A line too wide for its room is drawn smaller, and elided only below a
+// legible size.
+void DrawLine(QPainter& painter, const Dial& dial, double angle, const SectorLine& line,
+              double padding) {
+    QFont font = painter.font();
+    QFontMetricsF metrics(font);
+    double room = RoomAt(line.Radius, metrics.height(), padding);
+    const double natural = metrics.horizontalAdvance(line.Text);
+    if (natural > room && natural > 0) {
+        font.setPixelSize(
+            std::max(MinimumPixels, static_cast<int>(font.pixelSize() * room / natural)));
+        metrics = QFontMetricsF(font);
+        room = RoomAt(line.Radius, metrics.height(), padding);
+    }
+    const QString text = metrics.elidedText(line.Text, Qt::ElideRight, std::max(room, 1.0));
+    const double width = metrics.horizontalAdvance(text);
+    painter.save();
+    painter.setFont(font);
+    painter.translate(dial.At(angle, line.Radius));
+    painter.rotate(Rotation(angle));
+    painter.drawText(QRectF(-width / 2 - 1, -metrics.height() / 2, width + 2, metrics.height()),
+                     Qt::AlignCenter, text);
+    painter.restore();
+}
+
+// The meridian name on one line where it fits, else its words on two lines;
+// on the turned lower half the first word is the inner line, which is the
+// upper one there.
+std::vector<SectorLine> MeridianLines(const QString& name, double angle, double radius,
+                                      double lineHeight, const QFontMetricsF& metrics,
+                                      double padding) {
+    const int space = name.indexOf(QLatin1Char(' '));
+    if (space < 0 || metrics.horizontalAdvance(name) <= RoomAt(radius, metrics.height(), padding)) {
+        return {{name, radius}};
+    }
+    const double shift = Turned(angle) ? -lineHeight / 2 : lineHeight / 2;
+    return {{name.left(space), radius + shift}, {name.mid(space + 1), radius - shift}};
+}
+
+struct Layout {
+    double Time, Code, Meridian, Point;
+};
+constexpr Layout Radii{0.86, 0.765, 0.645, 0.455};
+
+void PaintSectors(QPainter& painter, const Dial& dial, const OrganClockContent& content,
+                  const QPalette& palette) {
+    const QColor window = palette.color(QPalette::Window);
+    const double r = dial.Radius;
+    const bool dated = HasDate(content);
+    // The current period is lifted to the rim and drawn last so its outline
+    // lies on top of its neighbours.
+    std::array<int, PeriodsPerDay> order{};
+    for (int h = 0; h < PeriodsPerDay; ++h) order[static_cast<std::size_t>(h)] = h;
+    if (IsPeriod(content.HighlightedPeriod)) {
+        std::swap(order[static_cast<std::size_t>(content.HighlightedPeriod)], order.back());
+    }
+    for (const int h : order) {
+        const bool current = h == content.HighlightedPeriod;
+        const QPainterPath path =
+            SectorPath(dial, h, dial.Inner(), current ? r * 0.995 : dial.Outer());
+        const QColor fill = dated ? MeridianColor(PeriodAtHour(content, h).Meridian, palette)
+                                  : palette.color(QPalette::Button);
+        painter.setPen(current ? QPen(palette.color(QPalette::WindowText), std::max(2.0, r * 0.014),
+                                      Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)
+                               : QPen(window, std::max(1.0, r * 0.008)));
+        painter.setBrush(fill);
+        painter.drawPath(path);
+    }
+}
+
+void PaintTicks(QPainter& painter, const Dial& dial, const QPalette& palette) {
+    const double r = dial.Radius;
+    QColor tick = palette.color(QPalette::WindowText);
+    for (int hour = 0; hour < 24; ++hour) {
+        // The odd hours are the periods' boundaries and get the long ticks.
+        const bool boundary = hour % 2 == 1;
+        tick.setAlphaF(boundary ? 0.9f : 0.55f);
+        painter.setPen(
+            QPen(tick, std::max(1.0, r * (boundary ? 0.012 : 0.008)), Qt::SolidLine, Qt::RoundCap));
+        const double angle = AngleOfMinute(hour * 60);
+        painter.drawLine(dial.At(angle, r * (boundary ? TickFraction : 0.965)), dial.At(angle, r));
+    }
+}
+
+void PaintLabels(QPainter& painter, const Dial& dial, const OrganClockContent& content,
+                 const QPalette& palette) {
+    const double r = dial.Radius;
+    const double padding = std::max(1.5, r * 0.012);
+    const QFont base = painter.font();
+    const double minimum = MinimumPixels;
+
+    std::vector<SectorLine> times, codes, meridians, points;
+    for (int h = 0; h < PeriodsPerDay; ++h) {
+        const PeriodPoints& period = PeriodAtHour(content, h);
+        times.push_back({SpanText(h), Radii.Time * r});
+        codes.push_back({FromView(period.HourCode), Radii.Code * r});
+        points.push_back({ShortPoint(period.For(content.IsMan)), Radii.Point * r});
+    }
+    const QFont timeFont =
+        SizedFont(base, FittingSize(SizedFont(base, 1), r * 0.064, minimum, padding, times));
+    const QFont codeFont =
+        SizedFont(base, FittingSize(SizedFont(base, 1), r * 0.062, minimum, padding, codes));
+    const QFont pointFont = SizedFont(
+        base, FittingSize(SizedFont(base, 1, true), r * 0.088, minimum, padding, points), true);
+
+    // One size for all names: the largest at which each fits on one line or
+    // on two, but not below a size that stays easy to read; a long single
+    // word is then drawn a little smaller in its own sector.
+    double meridianSize = r * 0.062;
+    for (; meridianSize > std::max(minimum, r * 0.054); meridianSize -= 0.5) {
+        const QFont font = SizedFont(base, meridianSize);
+        const QFontMetricsF metrics(font);
+        bool fits = true;
+        for (int h = 0; h < PeriodsPerDay && fits; ++h) {
+            const QString name = FromView(MeridianName(PeriodAtHour(content, h).Meridian));
+            for (const SectorLine& line : MeridianLines(name, MiddleAngle(h), Radii.Meridian * r,
+                                                        metrics.height() * 0.92, metrics, padding))
+                fits = fits && metrics.horizontalAdvance(line.Text) <=
+                                   RoomAt(line.Radius, metrics.height(), padding);
+        }
+        if (fits) break;
+    }
+    const QFont meridianFont = SizedFont(base, std::max(meridianSize, minimum));
+    const QFontMetricsF meridianMetrics(meridianFont);
+
+    for (int h = 0; h < PeriodsPerDay; ++h) {
+        const PeriodPoints& period = PeriodAtHour(content, h);
+        const double angle = MiddleAngle(h);
+        const QColor text = TextOn(MeridianColor(period.Meridian, palette), palette);
+        QColor soft = text;
+        soft.setAlphaF(0.85f);
+        painter.setPen(soft);
+        painter.setFont(timeFont);
+        DrawLine(painter, dial, angle, times[static_cast<std::size_t>(h)], padding);
+        painter.setFont(codeFont);
+        DrawLine(painter, dial, angle, codes[static_cast<std::size_t>(h)], padding);
+        painter.setPen(text);
+        painter.setFont(meridianFont);
+        for (const SectorLine& line :
+             MeridianLines(FromView(MeridianName(period.Meridian)), angle, Radii.Meridian * r,
+                           meridianMetrics.height() * 0.92, meridianMetrics, padding))
+            DrawLine(painter, dial, angle, line, padding);
+        painter.setFont(pointFont);
+        DrawLine(painter, dial, angle, points[static_cast<std::size_t>(h)], padding);
+    }
+    painter.setFont(base);
+}
+
+void PaintSelection(QPainter& painter, const Dial& dial, const OrganClockContent& content,
+                    const QPalette& palette) {
+    if (!IsPeriod(content.SelectedPeriod)) return;
+    const double r = dial.Radius;
+    const double width = std::max(2.5, r * 0.022);
+    const bool current = content.SelectedPeriod == content.HighlightedPeriod;
+    // Drawn inside the sector's edge, so it stays clear of the current
+    // period's outline when both mark the same sector.
+    const double inset = width / 2 + (current ? std::max(2.0, r * 0.014) : 0.0);
+    const double outer = (current ? r * 0.995 : dial.Outer()) - inset;
+    const double inner = dial.Inner() + inset;
+    const double start = StartAngle(content.SelectedPeriod);
+    const double slip = inset / ((inner + outer) / 2) * 180.0 / std::numbers::pi;
+    QPainterPath path;
+    path.moveTo(dial.At(start + slip, outer));
+    path.arcTo(dial.Circle(outer), 90 - start - slip, -(SectorSpan - 2 * slip));
+    path.lineTo(dial.At(start + SectorSpan - slip, inner));
+    path.arcTo(dial.Circle(inner), 90 - start - SectorSpan + slip, SectorSpan - 2 * slip);
+    path.closeSubpath();
+    painter.setPen(
+        QPen(palette.color(QPalette::Highlight), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+void PaintCentre(QPainter& painter, const Dial& dial, const OrganClockContent& content,
+                 const QPalette& palette) {
+    const double r = dial.Radius;
+    painter.setPen(QPen(palette.color(QPalette::Mid), std::max(1.0, r * 0.006)));
+    painter.setBrush(palette.color(QPalette::Base));
+    painter.drawEllipse(dial.Circle(dial.Inner() - std::max(1.0, r * 0.012)));
+    if (!HasDate(content)) return;
+    const QFont base = painter.font();
+    const QString date = QString::fromStdString(DateString(content.Schedule.Date));
+    const QString weekday = FromView(WeekdayName(WeekdayOf(content.Schedule.Date)));
+    const QString dayCode = QStringLiteral("Day ") + FromView(DayPairAt(content.Schedule.DayEntry));
+    const double room = 2 * dial.Inner() * 0.78;
+    QFont dateFont = SizedFont(base, r * 0.068, true);
+    const double dateWidth = QFontMetricsF(dateFont).horizontalAdvance(date);
+    if (dateWidth > room) dateFont = SizedFont(base, r * 0.068 * room / dateWidth, true);
+    const QFont smallFont = SizedFont(base, std::min(r * 0.056, dateFont.pixelSize() * 0.9));
+    const double dateHeight = QFontMetricsF(dateFont).height();
+    const double smallHeight = QFontMetricsF(smallFont).height();
+    const double top = dial.Centre.y() - (dateHeight + 2 * smallHeight) / 2;
+    const double left = dial.Centre.x() - room / 2;
+    QColor soft = palette.color(QPalette::Text);
+    soft.setAlphaF(0.75f);
+    painter.setPen(soft);
+    painter.setFont(smallFont);
+    painter.drawText(QRectF(left, top, room, smallHeight), Qt::AlignCenter, weekday);
+    painter.setPen(palette.color(QPalette::Text));
+    painter.setFont(dateFont);
+    painter.drawText(QRectF(left, top + smallHeight, room, dateHeight), Qt::AlignCenter, date);
+    painter.setPen(soft);
+    painter.setFont(smallFont);
+    painter.drawText(QRectF(left, top + smallHeight + dateHeight, room, smallHeight),
+                     Qt::AlignCenter, dayCode);
+    painter.setFont(base);
+}
+
+// The hand keeps off the sector's text, which is what the current period is
+// read for: a needle through the rim, where the lifted sector has no text,
+// and a notch on the centre disc on the same line.
+void PaintHand(QPainter& painter, const Dial& dial, int minute, const QPalette& palette) {
+    const double r = dial.Radius;
+    const double angle = AngleOfMinute(std::clamp(minute, 0, MinutesPerDay - 1));
+    const double width = std::max(2.0, r * 0.018);
+    const QColor halo = palette.color(QPalette::Window);
+    const QColor hand = palette.color(QPalette::WindowText);
+    const QPointF tip = dial.At(angle, r * 0.90);
+    const QPointF head = dial.At(angle, r * 1.0);
+    painter.setPen(QPen(halo, width * 2.2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(tip, head);
+    painter.setPen(QPen(hand, width, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(tip, head);
+    painter.setPen(QPen(halo, width * 0.6));
+    painter.setBrush(hand);
+    painter.drawEllipse(head, width * 1.6, width * 1.6);
+
+    const double inner = dial.Inner();
+    const double side = std::max(3.0, r * 0.035);
+    const double spread = side / inner * 180.0 / std::numbers::pi;
+    const QPolygonF notch{dial.At(angle, inner + side * 0.9), dial.At(angle - spread, inner - side),
+                          dial.At(angle + spread, inner - side)};
+    painter.setPen(
+        QPen(halo, std::max(1.0, width * 0.4), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawPolygon(notch);
+}
+
+}  // namespace
+
+OrganClock::OrganClock(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAccessibleName(tr("Organ clock"));
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setAccessibleDescription(Description(content_));
+}
+
+void OrganClock::SetContent(const OrganClockContent& content) {
+    content_ = content;
+    setAccessibleDescription(Description(content_));
+    update();
+}
+
+const OrganClockContent& OrganClock::Content() const { return content_; }
+
+void OrganClock::Paint(QPainter& painter, const QRectF& area, const OrganClockContent& content,
+                       const QPalette& palette) {
+    const Dial dial = DialIn(area);
+    if (dial.Radius < 8) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    PaintSectors(painter, dial, content, palette);
+    PaintTicks(painter, dial, palette);
+    if (HasDate(content)) PaintLabels(painter, dial, content, palette);
+    PaintSelection(painter, dial, content, palette);
+    PaintCentre(painter, dial, content, palette);
+    if (content.NowMinute) PaintHand(painter, dial, *content.NowMinute, palette);
+    painter.restore();
+}
+
+int OrganClock::PeriodAt(const QRectF& area, const QPointF& position) {
+    const Dial dial = DialIn(area);
+    const QPointF offset = position - dial.Centre;
+    const double distance = std::hypot(offset.x(), offset.y());
+    if (dial.Radius <= 0 || distance < dial.Inner() || distance > dial.Radius) return -1;
+    double angle = std::atan2(offset.x(), -offset.y()) * 180.0 / std::numbers::pi;
+    if (angle < 0) angle += 360.0;
+    const int minute = std::min(MinutesPerDay - 1, static_cast<int>(angle * MinutesPerDay / 360.0));
+    return DoubleHourOf(minute);
+}
+
+int OrganClock::PeriodAt(const QPointF& position) const {
+    return PeriodAt(QRectF(rect()), position);
+}
+
+QString OrganClock::Description(const OrganClockContent& content) {
+    if (!HasDate(content)) return tr("No date shown.");
+    const DaySchedule& schedule = content.Schedule;
+    const QString person = content.IsMan ? tr("man") : tr("woman");
+    const auto period = [&](int doubleHour) {
+        const PeriodPoints& p = PeriodAtHour(content, doubleHour);
+        return tr("%1, hour code %2, %3 meridian, %4: %5")
+            .arg(IntervalsText(schedule, doubleHour), FromView(p.HourCode),
+                 FromView(MeridianName(p.Meridian)), person,
+                 QString::fromStdString(PointSummary(p.For(content.IsMan))));
+    };
+    QString text = tr("%1, %2, day code %3.")
+                       .arg(QString::fromStdString(DateString(schedule.Date)),
+                            FromView(WeekdayName(WeekdayOf(schedule.Date))),
+                            FromView(DayPairAt(schedule.DayEntry)));
+    if (content.NowMinute) {
+        text += QLatin1Char(' ') +
+                tr("Time %1.").arg(QString::fromStdString(MinuteString(*content.NowMinute)));
+    }
+    if (IsPeriod(content.HighlightedPeriod)) {
+        text += QLatin1Char(' ') + tr("Current period: %1.").arg(period(content.HighlightedPeriod));
+    }
+    if (IsPeriod(content.SelectedPeriod)) {
+        text += QLatin1Char(' ') + tr("Selected period: %1.").arg(period(content.SelectedPeriod));
+    }
+    return text;
+}
+
+QSize OrganClock::sizeHint() const { return {360, 360}; }
+
+QSize OrganClock::minimumSizeHint() const { return {200, 200}; }
+
+bool OrganClock::hasHeightForWidth() const { return true; }
+
+int OrganClock::heightForWidth(int width) const { return width; }
+
+void OrganClock::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Paint(painter, QRectF(rect()), content_, palette());
+    if (hasFocus()) {
+        // Dashed, so it is not taken for the selection's solid outline.
+        const Dial dial = DialIn(QRectF(rect()));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        QPen pen(palette().color(QPalette::Highlight), 1.5, Qt::DashLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const double gap = std::min(2.5, (std::min(width(), height()) / 2.0 - dial.Radius) / 2);
+        painter.drawEllipse(dial.Circle(dial.Radius + gap));
+    }
+}
+
+void OrganClock::mousePressEvent(QMouseEvent* event) {
+    pressedPeriod_ = event->button() == Qt::LeftButton ? PeriodAt(event->position()) : -1;
+    QWidget::mousePressEvent(event);
+}
+
+void OrganClock::mouseReleaseEvent(QMouseEvent* event) {
+    // A press dragged onto another sector selects nothing, as with buttons.
+    const int period = event->button() == Qt::LeftButton ? PeriodAt(event->position()) : -1;
+    const bool clicked = period >= 0 && period == pressedPeriod_;
+    pressedPeriod_ = -1;
+    if (clicked) Select(period);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void OrganClock::mouseMoveEvent(QMouseEvent* event) {
+    if (PeriodAt(event->position()) >= 0) {
+        setCursor(Qt::PointingHandCursor);
+    } else {
+        unsetCursor();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void OrganClock::keyPressEvent(QKeyEvent* event) {
+    const int step = event->key() == Qt::Key_Right ? 1 : event->key() == Qt::Key_Left ? -1 : 0;
+    if (step == 0 || event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Right goes clockwise, one period later in the day.
+    int from = content_.SelectedPeriod;
+    if (!IsPeriod(from)) {
+        from = IsPeriod(content_.HighlightedPeriod) ? content_.HighlightedPeriod : ZiPeriod;
+        Select(from);
+    } else {
+        Select((from + step + PeriodsPerDay) % PeriodsPerDay);
+    }
+    event->accept();
+}
+
+void OrganClock::Select(int doubleHour) {
+    content_.SelectedPeriod = doubleHour;
+    setAccessibleDescription(Description(content_));
+    update();
+    emit PeriodClicked(doubleHour);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,61 @@
+// The organ clock: a round 24-hour dial of the twelve two-hour periods of
+// one date, each sector in its meridian's colour with its clock time, hour
+// code, meridian and the chosen person's point.
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "DaySchedule.h"
+
+class QPainter;
+
+namespace kelvaro {
+
+struct OrganClockContent {
+    DaySchedule Schedule;          // the shown date
+    bool IsMan = false;            // whose point each sector shows
+    std::optional<int> NowMinute;  // minute of the day on today's date: the hand; none otherwise
+    int HighlightedPeriod = -1;    // double hour of the current period (0..11), -1 none
+    int SelectedPeriod = -1;       // double hour selected in the table, -1 none
+};
+
+class OrganClock : public QWidget {
+    Q_OBJECT
+ public:
+    explicit OrganClock(QWidget* parent = nullptr);
+    void SetContent(const OrganClockContent& content);
+    const OrganClockContent& Content() const;
+    // Paints the whole clock into `area` of any painter (screen, printer, PDF, SVG, image),
+    // so print and picture export share the drawing; vector where the device is.
+    static void Paint(QPainter& painter, const QRectF& area, const OrganClockContent& content,
+                      const QPalette& palette);
+    // The double hour under a point of `area` as Paint draws it, or -1.
+    static int PeriodAt(const QRectF& area, const QPointF& position);
+    // The double hour under a point of the widget, or -1 (centre, outside the face).
+    int PeriodAt(const QPointF& position) const;
+    // What a screen reader reads: the date, the current and the selected period.
+    static QString Description(const OrganClockContent& content);
+    QSize sizeHint() const override;         // about 360 x 360
+    QSize minimumSizeHint() const override;  // about 200 x 200
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+
+ signals:
+    void PeriodClicked(int doubleHour);
+
+ protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+    void Select(int doubleHour);
+
+    OrganClockContent content_;
+    int pressedPeriod_ = -1;
+};
+
+}  // namespace kelvaro

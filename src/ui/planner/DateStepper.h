@@ -1,0 +1,46 @@
+// The date row shared by the Day and Week views: previous, a date chooser
+// with a calendar pop-up limited to the tables' range, next, and a button back
+// to today. Alt+Left, Alt+Right and Alt+Home press the buttons of the view
+// that is shown.
+#pragma once
+
+#include <QWidget>
+
+#include "CalendarDate.h"
+
+class QDateEdit;
+class QToolButton;
+
+namespace kelvaro {
+
+struct DateStepperNames {
+    const char* Prefix;  // object names: <Prefix>Date, Previous<Prefix>, ...
+    const char* Unit;    // "day", "week": for tool tips and accessible names
+    int StepDays;
+    const char* TodayText;
+};
+
+class DateStepper : public QWidget {
+    Q_OBJECT
+
+ public:
+    DateStepper(const DateStepperNames& names, QWidget* parent = nullptr);
+
+    CalendarDate Date() const;
+    void SetDate(const CalendarDate& date);
+    QDateEdit* Editor() const { return editor_; }
+
+ signals:
+    void DateChanged();
+    void TodayRequested();
+
+ private:
+    void Step(int days);
+
+    QDateEdit* editor_;
+    QToolButton* previous_;
+    QToolButton* next_;
+    QToolButton* today_;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,146 @@
+// Texts come from the core's label and summary functions, so a cell reads
+// exactly as kelvaro-calc and the picture window word the same point.
+#include "DayTableModel.h"
+
+#include <QApplication>
+#include <QBrush>
+#include <QFont>
+#include <QPalette>
+
+#include "PlannerDates.h"
+#include "PointLabels.h"
+
+namespace kelvaro {
+
+DayTableModel::DayTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void DayTableModel::SetSchedule(DaySchedule schedule) {
+    beginResetModel();
+    schedule_ = std::move(schedule);
+    currentRow_ = -1;
+    endResetModel();
+}
+
+void DayTableModel::SetCurrentRow(int row) {
+    if (row == currentRow_) {
+        return;
+    }
+    const int before = currentRow_;
+    currentRow_ = row;
+    for (const int changed : {before, row}) {
+        if (changed >= 0 && changed < rowCount()) {
+            emit dataChanged(index(changed, 0), index(changed, Columns - 1));
+            emit headerDataChanged(Qt::Vertical, changed, changed);
+        }
+    }
+}
+
+std::optional<ActivePoint> DayTableModel::PointAt(const QModelIndex& index) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return std::nullopt;
+    }
+    const PeriodPoints& period = schedule_.Rows[static_cast<std::size_t>(index.row())].Period;
+    if (index.column() == WomanColumn) {
+        return period.Woman;
+    }
+    if (index.column() == ManColumn) {
+        return period.Man;
+    }
+    return std::nullopt;
+}
+
+int DayTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(schedule_.Rows.size());
+}
+
+int DayTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : Columns;
+}
+
+QString DayTableModel::SharedNote(const ScheduleRow& row) const {
+    if (row.SharedWith < 0) {
+        return {};
+    }
+    const ScheduleRow& other = schedule_.Rows[static_cast<std::size_t>(row.SharedWith)];
+    return QStringLiteral("as %1").arg(IntervalText(other.Interval));
+}
+
+QString DayTableModel::CellText(const ScheduleRow& row, int column) const {
+    switch (column) {
+        case IntervalColumn: {
+            const QString note = SharedNote(row);
+            const QString interval = IntervalText(row.Interval);
+            return note.isEmpty() ? interval : interval + QStringLiteral("  (") + note + u')';
+        }
+        case HourCodeColumn:
+            return QString::fromLatin1(row.Period.HourCode.data(),
+                                       static_cast<qsizetype>(row.Period.HourCode.size()));
+        case MeridianColumn: {
+            const std::string_view name = MeridianName(row.Period.Meridian);
+            return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        }
+        case WomanColumn:
+            return QString::fromStdString(PointSummary(row.Period.Woman));
+        case ManColumn:
+            return QString::fromStdString(PointSummary(row.Period.Man));
+        default:
+            return {};
+    }
+}
+
+QVariant DayTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const ScheduleRow& row = schedule_.Rows[static_cast<std::size_t>(index.row())];
+    const bool current = index.row() == currentRow_;
+    switch (role) {
+        case Qt::DisplayRole:
+            return CellText(row, index.column());
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole: {
+            QString text = CellText(row, index.column());
+            if (index.column() == WomanColumn || index.column() == ManColumn) {
+                text += QStringLiteral(" (Enter or double click shows it on the photograph)");
+            }
+            if (row.SharedWith >= 0 && index.column() == IntervalColumn) {
+                text += QStringLiteral(
+                    ": the day's Zi period, active at both ends of this date "
+                    "with the same point");
+            }
+            return current ? text + QStringLiteral("; current period") : text;
+        }
+        case Qt::FontRole:
+            if (current) {
+                QFont bold;
+                bold.setBold(true);
+                return bold;
+            }
+            return {};
+        case Qt::BackgroundRole:
+            if (current) {
+                QColor tint = QApplication::palette().color(QPalette::Highlight);
+                tint.setAlpha(60);
+                return QBrush(tint);
+            }
+            return {};
+        default:
+            return {};
+    }
+}
+
+QVariant DayTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Vertical) {
+        if (role == Qt::DisplayRole) {
+            return section == currentRow_ ? QStringLiteral("Now") : QString();
+        }
+        return {};
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    static const char* const titles[Columns] = {"Time", "Hour code", "Meridian", "Woman", "Man"};
+    return section >= 0 && section < Columns ? QString::fromLatin1(titles[section]) : QVariant();
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,173 @@
+// Rebuilding a day is one schedule from the core and one model reset; the
+// table sizes its columns from the header, not from every cell, so switching
+// dates stays well under a frame.
+#include "DayView.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "Application.h"
+#include "CycleCodes.h"
+#include "DateStepper.h"
+#include "DayCodes.h"
+#include "DaySchedule.h"
+#include "DayTableModel.h"
+#include "OrganClock.h"
+#include "PlannerDates.h"
+#include "PointPicture.h"
+
+namespace kelvaro {
+
+DayView::DayView(LocalClock clock, QWidget* parent) : QWidget(parent), clock_(std::move(clock)) {
+    setObjectName(QStringLiteral("DayView"));
+    stepper_ = new DateStepper({"Day", "day", 1, "&Today"}, this);
+
+    auto* codes = new QWidget(this);
+    auto* codesLayout = new QHBoxLayout(codes);
+    codesLayout->setContentsMargins(0, 0, 0, 0);
+    static const char* const names[3] = {"YearCode", "MonthCode", "DayCode"};
+    static const char* const roles[3] = {"Year code", "Month code", "Day code"};
+    for (std::size_t i = 0; i < codeLines_.size(); ++i) {
+        auto* line = new QLabel(codes);
+        line->setObjectName(QString::fromLatin1(names[i]));
+        line->setAccessibleName(QString::fromLatin1(roles[i]));
+        line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        codesLayout->addWidget(line);
+        codeLines_[i] = line;
+    }
+    codesLayout->addStretch(1);
+
+    organClock_ = new OrganClock(this);
+    organClock_->setObjectName(QStringLiteral("OrganClock"));
+    organClock_->setAccessibleName(QStringLiteral("Organ clock"));
+    organClock_->setToolTip(
+        QStringLiteral("Click a period, or use Left and Right, to select it in the table"));
+
+    model_ = new DayTableModel(this);
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("DayTable"));
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setTabKeyNavigation(false);
+    table_->setAlternatingRowColors(true);
+    table_->setWordWrap(false);
+    table_->setCornerButtonEnabled(false);
+    // Every column as wide as its texts: the points must never be cut; a
+    // narrow window scrolls instead.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->setAccessibleName(QStringLiteral("Periods of the day"));
+    table_->setAccessibleDescription(
+        QStringLiteral("The day's clock intervals from 00:00 to 23:59; Enter on a Woman or Man "
+                       "cell shows the point on its photograph"));
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("DaySplitter"));
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(organClock_);
+    splitter->addWidget(table_);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 2);
+    splitter->setSizes({340, 880});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(stepper_);
+    layout->addWidget(codes);
+    layout->addWidget(splitter, 1);
+
+    setTabOrder(stepper_, organClock_);
+    setTabOrder(organClock_, table_);
+    connect(stepper_, &DateStepper::DateChanged, this, &DayView::Rebuild);
+    connect(stepper_, &DateStepper::TodayRequested, this,
+            [this] { SetDate(ReadClock(clock_).Date); });
+    connect(table_, &QTableView::activated, this, &DayView::OpenCell);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &DayView::UpdateOrganClock);
+    connect(organClock_, &OrganClock::PeriodClicked, this, &DayView::SelectPeriod);
+
+    SetDate(ReadClock(clock_).Date);
+    if (model_->rowCount() == 0) {
+        Rebuild();  // the clock's date was the editor's first date: no change signalled
+    }
+}
+
+CalendarDate DayView::Date() const { return stepper_->Date(); }
+
+void DayView::SetDate(const CalendarDate& date) { stepper_->SetDate(date); }
+
+void DayView::SelectMinute(int minuteOfDay) {
+    const int row = model_->Schedule().RowAt(minuteOfDay);
+    if (row < 0) {
+        return;
+    }
+    const QModelIndex cell =
+        model_->index(row, isMan_ ? DayTableModel::ManColumn : DayTableModel::WomanColumn);
+    table_->setCurrentIndex(cell);
+    table_->scrollTo(cell);
+}
+
+void DayView::SetPerson(bool isMan) {
+    isMan_ = isMan;
+    UpdateOrganClock();
+}
+
+void DayView::SelectPeriod(int doubleHour) {
+    // The Zi period has two rows; on today the one the clock is in.
+    const ClockReading now = ReadClock(clock_);
+    const bool nowInIt = Date() == now.Date && DoubleHourOf(now.Minute) == doubleHour;
+    SelectMinute(nowInIt ? now.Minute : PeriodStartMinute(doubleHour));
+}
+
+void DayView::UpdateOrganClock() {
+    OrganClockContent content;
+    content.Schedule = model_->Schedule();
+    content.IsMan = isMan_;
+    const ClockReading now = ReadClock(clock_);
+    if (Date() == now.Date) {
+        content.NowMinute = now.Minute;
+        content.HighlightedPeriod = DoubleHourOf(now.Minute);
+    }
+    const QModelIndex current = table_->currentIndex();
+    if (current.isValid() && current.row() < model_->rowCount()) {
+        content.SelectedPeriod =
+            model_->Schedule().Rows[static_cast<std::size_t>(current.row())].Period.DoubleHour;
+    }
+    organClock_->SetContent(content);
+}
+
+bool DayView::ShowsToday() const { return Date() == ReadClock(clock_).Date; }
+
+void DayView::RefreshNow() {
+    const ClockReading now = ReadClock(clock_);
+    model_->SetCurrentRow(Date() == now.Date ? model_->Schedule().RowAt(now.Minute) : -1);
+    UpdateOrganClock();
+}
+
+void DayView::Rebuild() {
+    const CalendarDate date = Date();
+    const auto lines = DayCodeLines(date);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        codeLines_[i]->setText(lines[i]);
+        codeLines_[i]->setAccessibleDescription(lines[i]);
+    }
+    model_->SetSchedule(ScheduleOf(date));
+    RefreshNow();
+    emit DateChanged();
+}
+
+void DayView::OpenCell(const QModelIndex& index) {
+    const auto point = model_->PointAt(index);
+    if (!point) {
+        return;
+    }
+    RunHandler([this, &point] { ShowPointPicture(HandOverOf(*point), this); });
+}
+
+}  // namespace kelvaro

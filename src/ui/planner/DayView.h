@@ -1,0 +1,63 @@
+// The Day view: a date, the day's year, month and day codes, the organ clock
+// and the table of the day's clock intervals. The date comes from the date
+// row (or from the Week and Find views through SetDate and SelectMinute);
+// the schedule comes from the core and feeds both the clock and the table. A
+// sector clicked on the clock selects its period in the table, and the
+// table's selection is the clock's selected sector. Enter or a double click
+// on a Woman or Man cell shows that point on its photograph.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "CalendarDate.h"
+#include "LocalClock.h"
+
+class QLabel;
+class QTableView;
+class QSplitter;
+
+namespace kelvaro {
+
+class DateStepper;
+class DayTableModel;
+class OrganClock;
+
+class DayView : public QWidget {
+    Q_OBJECT
+
+ public:
+    DayView(LocalClock clock, QWidget* parent = nullptr);
+
+    CalendarDate Date() const;
+    void SetDate(const CalendarDate& date);
+    // Selects the row of a minute of the day, on the chosen person's cell.
+    void SelectMinute(int minuteOfDay);
+    void SetPerson(bool isMan);
+    // Marks the current period when the date is the clock's date.
+    void RefreshNow();
+    bool ShowsToday() const;
+
+    QTableView* Table() const { return table_; }
+    OrganClock* Clock() const { return organClock_; }
+    const DayTableModel* Model() const { return model_; }
+
+ signals:
+    void DateChanged();
+
+ private:
+    void Rebuild();
+    void OpenCell(const QModelIndex& index);
+    void SelectPeriod(int doubleHour);
+    void UpdateOrganClock();
+
+    LocalClock clock_;
+    bool isMan_ = false;
+    DateStepper* stepper_;
+    std::array<QLabel*, 3> codeLines_{};
+    OrganClock* organClock_;
+    QTableView* table_;
+    DayTableModel* model_;
+};
+
+}  // namespace kelvaro

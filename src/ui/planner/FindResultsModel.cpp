@@ -1,0 +1,79 @@
+// Cell texts are made when asked for, so a search over the whole range costs
+// only the rows' values, not thousands of strings nobody scrolls to.
+#include "FindResultsModel.h"
+
+#include "PlannerDates.h"
+#include "PointLabels.h"
+
+namespace kelvaro {
+
+namespace {
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+FindResultsModel::FindResultsModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void FindResultsModel::SetResult(const SearchResult& result, Persons persons) {
+    beginResetModel();
+    rows_.clear();
+    rows_.reserve(result.Found.size() * 2);
+    for (const FoundInterval& found : result.Found) {
+        if (IncludesWoman(persons)) {
+            rows_.push_back({found, false});
+        }
+        if (IncludesMan(persons)) {
+            rows_.push_back({found, true});
+        }
+    }
+    endResetModel();
+}
+
+const FindResultsModel::Row* FindResultsModel::RowAt(int row) const {
+    return row >= 0 && row < rowCount() ? &rows_[static_cast<std::size_t>(row)] : nullptr;
+}
+
+int FindResultsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int FindResultsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : Columns;
+}
+
+QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
+    const Row* row = RowAt(index.row());
+    if (row == nullptr || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) {
+        return {};
+    }
+    const ClockInterval& interval = row->Found.Interval;
+    const ActivePoint& point = row->Found.Period.For(row->IsMan);
+    switch (index.column()) {
+        case DateColumn:
+            return QString::fromStdString(DateString(interval.Date));
+        case WeekdayColumn:
+            return Latin1(WeekdayName(WeekdayOf(interval.Date)));
+        case TimeColumn:
+            return IntervalText(interval);
+        case PersonColumn:
+            return row->IsMan ? QStringLiteral("Man") : QStringLiteral("Woman");
+        case HandColumn:
+            return Latin1(HandText(point)) + QStringLiteral(", ") + Latin1(FaceText(point));
+        default:
+            return {};
+    }
+}
+
+QVariant FindResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    static const char* const titles[Columns] = {"Date", "Weekday", "Time", "Person",
+                                                "Hand and side"};
+    return section >= 0 && section < Columns ? QString::fromLatin1(titles[section]) : QVariant();
+}
+
+}  // namespace kelvaro

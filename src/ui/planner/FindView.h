@@ -1,0 +1,58 @@
+// The Find view: "when does this point open?". A point, the person (Woman,
+// Man or both), a first date and a number of days go to the core's search;
+// the list updates on every change. Enter or a double click on a row asks
+// for that period in the Day view.
+#pragma once
+
+#include <QWidget>
+
+#include "CalendarDate.h"
+#include "LocalClock.h"
+#include "Persons.h"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QSpinBox;
+class QTableView;
+
+namespace kelvaro {
+
+class FindResultsModel;
+class PointChooser;
+
+class FindView : public QWidget {
+    Q_OBJECT
+
+ public:
+    static constexpr int DefaultDays = 30;
+
+    FindView(LocalClock clock, QWidget* parent = nullptr);
+
+    void SetPoint(int point);
+    void SetPersons(Persons persons);
+    void SetFrom(const CalendarDate& date);
+    void SetDays(int days);
+
+    QTableView* Results() const { return results_; }
+    const FindResultsModel* Model() const { return model_; }
+
+ signals:
+    void DayRequested(const CalendarDate& date, int minuteOfDay);
+
+ private:
+    void LimitDays();
+    void Search();
+    void OpenRow(const QModelIndex& index);
+    Persons ChosenPersons() const;
+
+    PointChooser* point_;
+    QComboBox* persons_;
+    QDateEdit* from_;
+    QSpinBox* days_;
+    QLabel* summary_;
+    QTableView* results_;
+    FindResultsModel* model_;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,35 @@
+// Plain conversions; the range itself comes from the core.
+#include "PlannerDates.h"
+
+#include <algorithm>
+
+namespace kelvaro {
+
+QDate ToQDate(const CalendarDate& date) { return {date.Year, date.Month, date.Day}; }
+
+CalendarDate FromQDate(const QDate& date) { return {date.year(), date.month(), date.day()}; }
+
+QDate FirstPlannerDate() { return ToQDate(FirstDate); }
+
+QDate LastPlannerDate() { return ToQDate(LastDate); }
+
+CalendarDate ClampToRange(const CalendarDate& date) {
+    return std::clamp(date, FirstDate, LastDate);
+}
+
+ClockReading ReadClock(const LocalClock& clock) {
+    const LocalDateTime now = clock();
+    return {{now.Year, now.Month, now.Day}, now.Hour * 60 + now.Minute};
+}
+
+QString IntervalText(const ClockInterval& interval) {
+    return QString::fromStdString(MinuteString(interval.First) + "-" + MinuteString(interval.Last));
+}
+
+QString LongDateText(const CalendarDate& date) {
+    const std::string_view weekday = WeekdayName(WeekdayOf(date));
+    return QString::fromLatin1(weekday.data(), static_cast<qsizetype>(weekday.size())) +
+           QLatin1Char(' ') + QString::fromStdString(DateString(date));
+}
+
+}  // namespace kelvaro

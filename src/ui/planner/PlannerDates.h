@@ -1,0 +1,37 @@
+// Dates and clock readings as the Planner's widgets need them: conversion
+// between the core's CalendarDate and QDate, the range a date chooser
+// allows, today's date and minute from an injectable clock, and the texts of
+// clock intervals.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+#include "CalendarDate.h"
+#include "DaySchedule.h"
+#include "LocalClock.h"
+
+namespace kelvaro {
+
+QDate ToQDate(const CalendarDate& date);
+CalendarDate FromQDate(const QDate& date);
+
+QDate FirstPlannerDate();
+QDate LastPlannerDate();
+// The nearest date of the range.
+CalendarDate ClampToRange(const CalendarDate& date);
+
+// The clock's local date and minute of the day.
+struct ClockReading {
+    CalendarDate Date;
+    std::int32_t Minute = 0;  // 0..1439
+};
+ClockReading ReadClock(const LocalClock& clock);
+
+// "hh:mm-hh:mm".
+QString IntervalText(const ClockInterval& interval);
+// "Saturday 2003-12-06".
+QString LongDateText(const CalendarDate& date);
+
+}  // namespace kelvaro

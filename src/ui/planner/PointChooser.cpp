@@ -1,0 +1,59 @@
+// Labels and meridians come from the core's tables; the filter is Qt's own
+// completer, matching anywhere in an entry, so a meridian's name finds its
+// five points too.
+#include "PointChooser.h"
+
+#include <QCompleter>
+#include <QLineEdit>
+
+#include "PointLabels.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr int PointCount = 60;
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+PointChooser::PointChooser(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    for (int point = 0; point < PointCount; ++point) {
+        addItem(Latin1(LabelOf(point)) + QStringLiteral(" - ") +
+                    Latin1(MeridianName(MeridianOfPoint(point))),
+                point);
+    }
+    completer()->setFilterMode(Qt::MatchContains);
+    completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    completer()->setCompletionMode(QCompleter::PopupCompletion);
+    lineEdit()->setPlaceholderText(QStringLiteral("Point, such as F3"));
+    connect(this, &QComboBox::editTextChanged, this, &PointChooser::PointChanged);
+}
+
+std::optional<int> PointChooser::Point() const {
+    const QString label = currentText().trimmed().section(u' ', 0, 0);
+    if (label.isEmpty()) {
+        return std::nullopt;
+    }
+    const QByteArray bytes = label.toLatin1();
+    const auto point = PointOfLabel(std::string_view(bytes.constData(), bytes.size()));
+    if (!point) {
+        return std::nullopt;
+    }
+    return *point;
+}
+
+void PointChooser::SetPoint(int point) {
+    const int index = findData(point);
+    if (index >= 0) {
+        setCurrentIndex(index);
+        setEditText(itemText(index));
+    }
+}
+
+}  // namespace kelvaro

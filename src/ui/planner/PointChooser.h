@@ -1,0 +1,26 @@
+// The point chooser of Find: an editable list of the sixty labels, each with
+// its meridian ("F3 - Small Intestine"); typing filters the list, and the
+// point is read from the label at the start of the text, so "f3" chooses F3
+// before the list is even opened.
+#pragma once
+
+#include <QComboBox>
+#include <optional>
+
+namespace kelvaro {
+
+class PointChooser : public QComboBox {
+    Q_OBJECT
+
+ public:
+    explicit PointChooser(QWidget* parent = nullptr);
+
+    // The point the text names, if any.
+    std::optional<int> Point() const;
+    void SetPoint(int point);
+
+ signals:
+    void PointChanged();
+};
+
+}  // namespace kelvaro

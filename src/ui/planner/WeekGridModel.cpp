@@ -1,0 +1,178 @@
+// Every cell is read from the schedules the core computed for the week, so
+// the grid and kelvaro-calc week can never disagree; a cell's colour is its
+// meridian's, as on the organ clock.
+#include "WeekGridModel.h"
+
+#include <QApplication>
+#include <QBrush>
+#include <QFont>
+#include <algorithm>
+
+#include "CycleCodes.h"
+#include "MeridianColors.h"
+#include "PointLabels.h"
+
+namespace kelvaro {
+
+namespace {
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont BoldFont() {
+    QFont bold;
+    bold.setBold(true);
+    return bold;
+}
+
+}  // namespace
+
+int WeekGridModel::RowOfPeriod(int doubleHour) {
+    const auto* found = std::find(PeriodOfRow.begin(), PeriodOfRow.end(), doubleHour);
+    return found == PeriodOfRow.end() ? -1 : static_cast<int>(found - PeriodOfRow.begin());
+}
+
+WeekGridModel::WeekGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void WeekGridModel::SetWeek(std::vector<DaySchedule> days) {
+    beginResetModel();
+    days_ = std::move(days);
+    endResetModel();
+}
+
+void WeekGridModel::SetPerson(bool isMan) {
+    if (isMan == isMan_) {
+        return;
+    }
+    isMan_ = isMan;
+    if (rowCount() > 0 && columnCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+}
+
+void WeekGridModel::SetNow(const std::optional<ClockReading>& now) {
+    const bool same = now.has_value() == now_.has_value() &&
+                      (!now || (now->Date == now_->Date &&
+                                DoubleHourOf(now->Minute) == DoubleHourOf(now_->Minute)));
+    now_ = now;
+    if (same || rowCount() == 0 || columnCount() == 0) {
+        return;
+    }
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+}
+
+const PeriodPoints* WeekGridModel::PeriodAt(const QModelIndex& index) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) {
+        return nullptr;
+    }
+    const DaySchedule& day = days_[static_cast<std::size_t>(index.column())];
+    return &day.Periods[static_cast<std::size_t>(
+        PeriodOfRow[static_cast<std::size_t>(index.row())])];
+}
+
+int WeekGridModel::TodayColumn() const {
+    if (!now_) {
+        return -1;
+    }
+    for (std::size_t column = 0; column < days_.size(); ++column) {
+        if (days_[column].Date == now_->Date) {
+            return static_cast<int>(column);
+        }
+    }
+    return -1;
+}
+
+int WeekGridModel::CurrentRow() const {
+    return TodayColumn() < 0 ? -1 : RowOfPeriod(DoubleHourOf(now_->Minute));
+}
+
+int WeekGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || days_.empty() ? 0 : PeriodsPerDay;
+}
+
+int WeekGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(days_.size());
+}
+
+QString WeekGridModel::RowTitle(int row) const {
+    if (days_.empty()) {
+        return {};
+    }
+    // The clock intervals of that period on a date, as the schedule lists them.
+    const int doubleHour = PeriodOfRow[static_cast<std::size_t>(row)];
+    QStringList intervals;
+    for (const ScheduleRow& scheduleRow : days_.front().Rows) {
+        if (scheduleRow.Period.DoubleHour == doubleHour) {
+            intervals << IntervalText(scheduleRow.Interval);
+        }
+    }
+    return intervals.join(QStringLiteral(" and "));
+}
+
+QVariant WeekGridModel::data(const QModelIndex& index, int role) const {
+    const PeriodPoints* period = PeriodAt(index);
+    if (period == nullptr) {
+        return {};
+    }
+    const ActivePoint& point = period->For(isMan_);
+    const bool today = index.column() == TodayColumn();
+    const bool current = today && index.row() == CurrentRow();
+    switch (role) {
+        case Qt::DisplayRole:
+            return Latin1(LabelOf(point.PointIndex));
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole: {
+            const DaySchedule& day = days_[static_cast<std::size_t>(index.column())];
+            QString text = LongDateText(day.Date) + QStringLiteral(", ") + RowTitle(index.row()) +
+                           QStringLiteral(": ") + QString::fromStdString(PointSummary(point)) +
+                           QStringLiteral(", meridian ") + Latin1(MeridianName(period->Meridian));
+            return current ? text + QStringLiteral("; current period") : text;
+        }
+        case Qt::FontRole:
+            return today ? QVariant(BoldFont()) : QVariant();
+        case Qt::BackgroundRole:
+            return QBrush(MeridianColor(period->Meridian, QApplication::palette()));
+        case Qt::ForegroundRole:
+            return QBrush(
+                MeridianTextColor(MeridianColor(period->Meridian, QApplication::palette())));
+        default:
+            return {};
+    }
+}
+
+QVariant WeekGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal) {
+        if (section < 0 || section >= columnCount()) {
+            return {};
+        }
+        const bool today = section == TodayColumn();
+        if (role == Qt::DisplayRole) {
+            const CalendarDate& date = days_[static_cast<std::size_t>(section)].Date;
+            const std::string_view weekday = WeekdayName(WeekdayOf(date)).substr(0, 3);
+            return Latin1(weekday) + (today ? QStringLiteral(" (today)") : QString()) + u'\n' +
+                   QString::fromStdString(DateString(date));
+        }
+        if (role == Qt::FontRole && today) {
+            return BoldFont();
+        }
+        return {};
+    }
+    if (section < 0 || section >= rowCount()) {
+        return {};
+    }
+    const bool current = section == CurrentRow();
+    if (role == Qt::DisplayRole) {
+        return (current ? QStringLiteral("Now: ") : QString()) + RowTitle(section);
+    }
+    if (role == Qt::FontRole && current) {
+        return BoldFont();
+    }
+    return {};
+}
+
+}  // namespace kelvaro

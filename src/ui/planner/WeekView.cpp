@@ -1,0 +1,85 @@
+// The week's schedules come from the core's WeekOf, the same function that
+// kelvaro-calc week prints.
+#include "WeekView.h"
+
+#include <QHeaderView>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "CycleCodes.h"
+#include "DateStepper.h"
+#include "DaySchedule.h"
+#include "PlannerDates.h"
+#include "WeekGridModel.h"
+
+namespace kelvaro {
+
+WeekView::WeekView(LocalClock clock, QWidget* parent) : QWidget(parent), clock_(std::move(clock)) {
+    setObjectName(QStringLiteral("WeekView"));
+    stepper_ = new DateStepper({"Week", "week", 7, "T&his week"}, this);
+
+    model_ = new WeekGridModel(this);
+    grid_ = new QTableView(this);
+    grid_->setObjectName(QStringLiteral("WeekGrid"));
+    grid_->setModel(model_);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setTabKeyNavigation(false);
+    grid_->setWordWrap(false);
+    grid_->setCornerButtonEnabled(false);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid_->setAccessibleName(QStringLiteral("Points of the week"));
+    grid_->setAccessibleDescription(
+        QStringLiteral("Rows are the twelve periods in clock order, columns the seven days; "
+                       "Enter on a cell shows that day"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(stepper_);
+    layout->addWidget(grid_, 1);
+
+    setTabOrder(stepper_, grid_);
+    connect(stepper_, &DateStepper::DateChanged, this, &WeekView::Rebuild);
+    connect(stepper_, &DateStepper::TodayRequested, this,
+            [this] { SetFirstDay(ReadClock(clock_).Date); });
+    connect(grid_, &QTableView::activated, this, &WeekView::OpenCell);
+
+    SetFirstDay(ReadClock(clock_).Date);
+    if (model_->columnCount() == 0) {
+        Rebuild();  // the clock's date was the editor's first date: no change signalled
+    }
+}
+
+CalendarDate WeekView::FirstDay() const { return stepper_->Date(); }
+
+void WeekView::SetFirstDay(const CalendarDate& date) { stepper_->SetDate(date); }
+
+void WeekView::SetPerson(bool isMan) { model_->SetPerson(isMan); }
+
+bool WeekView::ShowsToday() const { return model_->TodayColumn() >= 0; }
+
+void WeekView::RefreshNow() { model_->SetNow(ReadClock(clock_)); }
+
+void WeekView::Rebuild() {
+    model_->SetWeek(WeekOf(FirstDay()));
+    RefreshNow();
+    emit WeekChanged();
+}
+
+void WeekView::OpenCell(const QModelIndex& index) {
+    const PeriodPoints* period = model_->PeriodAt(index);
+    if (period == nullptr) {
+        return;
+    }
+    const CalendarDate date = model_->Days()[static_cast<std::size_t>(index.column())].Date;
+    int minute = PeriodStartMinute(period->DoubleHour);
+    // Today's Zi period: the interval the clock is in, not always the first.
+    const ClockReading now = ReadClock(clock_);
+    if (date == now.Date && DoubleHourOf(now.Minute) == period->DoubleHour) {
+        minute = now.Minute;
+    }
+    emit DayRequested(date, minute);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,47 @@
+// The Week view: seven dates from a chosen first day, the twelve periods as
+// rows, the chosen person's point label in each cell. Enter or a double
+// click on a cell asks for that day in the Day view with the period selected.
+#pragma once
+
+#include <QWidget>
+
+#include "CalendarDate.h"
+#include "LocalClock.h"
+
+class QTableView;
+
+namespace kelvaro {
+
+class DateStepper;
+class WeekGridModel;
+
+class WeekView : public QWidget {
+    Q_OBJECT
+
+ public:
+    WeekView(LocalClock clock, QWidget* parent = nullptr);
+
+    CalendarDate FirstDay() const;
+    void SetFirstDay(const CalendarDate& date);
+    void SetPerson(bool isMan);
+    void RefreshNow();
+    bool ShowsToday() const;
+
+    QTableView* Grid() const { return grid_; }
+    const WeekGridModel* Model() const { return model_; }
+
+ signals:
+    void WeekChanged();
+    void DayRequested(const CalendarDate& date, int minuteOfDay);
+
+ private:
+    void Rebuild();
+    void OpenCell(const QModelIndex& index);
+
+    LocalClock clock_;
+    DateStepper* stepper_;
+    QTableView* grid_;
+    WeekGridModel* model_;
+};
+
+}  // namespace kelvaro

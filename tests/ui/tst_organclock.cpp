@@ -1,0 +1,217 @@
+// The organ clock: which sector lies under a point, clicks and arrow keys,
+// the meridian colours in a light and a dark theme, what a screen reader is
+// told, and the painted sectors at two sizes.
+#include <QAccessible>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QtTest>
+#include <cmath>
+#include <map>
+#include <numbers>
+
+#include "MeridianColors.h"
+#include "OrganClock.h"
+#include "PointLabels.h"
+
+using namespace kelvaro;
+
+namespace {
+
+const CalendarDate Sample{2003, 12, 6};
+
+QPalette LightPalette() {
+    QPalette palette(QColor(239, 239, 239));
+    palette.setColor(QPalette::WindowText, QColor(20, 20, 20));
+    palette.setColor(QPalette::Text, QColor(20, 20, 20));
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    return palette;
+}
+
+QPalette DarkPalette() {
+    QPalette palette(QColor(45, 45, 48));
+    palette.setColor(QPalette::WindowText, QColor(235, 235, 235));
+    palette.setColor(QPalette::Text, QColor(235, 235, 235));
+    palette.setColor(QPalette::Base, QColor(30, 30, 32));
+    palette.setColor(QPalette::Highlight, QColor(61, 174, 233));
+    return palette;
+}
+
+// The point at `fraction` of the half side from the centre of `area`,
+// `minute` of the day round the dial (00:00 at the top, clockwise).
+QPointF DialPoint(const QRectF& area, double minute, double fraction) {
+    const double radius = fraction * std::min(area.width(), area.height()) / 2;
+    const double angle = minute / 1440.0 * 2 * std::numbers::pi;
+    return area.center() + QPointF(radius * std::sin(angle), -radius * std::cos(angle));
+}
+
+// The middle minute of a double hour's sector on the dial.
+double MiddleMinute(int doubleHour) { return (180 + 120 * doubleHour + 60) % 1440; }
+
+OrganClockContent SampleContent() {
+    OrganClockContent content;
+    content.Schedule = ScheduleOf(Sample);
+    return content;
+}
+
+}  // namespace
+
+class OrganClockTest : public QObject {
+    Q_OBJECT
+
+ private slots:
+    void PeriodUnderPoint_data() {
+        QTest::addColumn<double>("minute");
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<int>("period");
+        QTest::newRow("03:30, first period") << 210.0 << 0.6 << 0;
+        QTest::newRow("04:50, near its end") << 290.0 << 0.8 << 0;
+        QTest::newRow("12:00, bottom") << 720.0 << 0.5 << 4;
+        QTest::newRow("22:00") << 1320.0 << 0.7 << 9;
+        QTest::newRow("23:30, Zi before midnight") << 1410.0 << 0.6 << ZiPeriod;
+        QTest::newRow("00:30, Zi after midnight") << 30.0 << 0.6 << ZiPeriod;
+        QTest::newRow("01:10, after Zi") << 70.0 << 0.6 << 11;
+        QTest::newRow("02:50, before the first") << 170.0 << 0.6 << 11;
+        QTest::newRow("centre") << 0.0 << 0.0 << -1;
+        QTest::newRow("centre disc") << 600.0 << 0.2 << -1;
+        QTest::newRow("outside the face") << 600.0 << 1.02 << -1;
+    }
+    void PeriodUnderPoint() {
+        QFETCH(double, minute);
+        QFETCH(double, fraction);
+        QFETCH(int, period);
+        OrganClock clock;
+        clock.resize(400, 300);  // not square: the dial stays round and centred
+        const QRectF area(clock.rect());
+        QCOMPARE(clock.PeriodAt(DialPoint(area, minute, fraction)), period);
+    }
+
+    void ClickAndKeysSelectPeriods() {
+        OrganClock clock;
+        clock.resize(360, 360);
+        OrganClockContent content = SampleContent();
+        content.HighlightedPeriod = 3;
+        clock.SetContent(content);
+        QSignalSpy clicked(&clock, &OrganClock::PeriodClicked);
+        const QRectF area(clock.rect());
+        for (const int period : {0, 4, ZiPeriod, 11}) {
+            QTest::mouseClick(&clock, Qt::LeftButton, {},
+                              DialPoint(area, MiddleMinute(period), 0.65).toPoint());
+            QCOMPARE(clicked.takeFirst().at(0).toInt(), period);
+            QCOMPARE(clock.Content().SelectedPeriod, period);
+        }
+        QTest::mouseClick(&clock, Qt::LeftButton, {}, area.center().toPoint());
+        QVERIFY(clicked.isEmpty());
+
+        // From the last period of the day the right arrow wraps to 03:00.
+        QTest::keyClick(&clock, Qt::Key_Right);
+        QCOMPARE(clicked.takeFirst().at(0).toInt(), 0);
+        QTest::keyClick(&clock, Qt::Key_Left);
+        QTest::keyClick(&clock, Qt::Key_Left);
+        QCOMPARE(clicked.takeFirst().at(0).toInt(), 11);
+        QCOMPARE(clicked.takeFirst().at(0).toInt(), ZiPeriod);
+        QCOMPARE(clock.Content().SelectedPeriod, ZiPeriod);
+    }
+
+    void MeridianColorsDistinctAndReadable_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light") << LightPalette();
+        QTest::newRow("dark") << DarkPalette();
+    }
+    void MeridianColorsDistinctAndReadable() {
+        QFETCH(QPalette, palette);
+        const QColor text = palette.color(QPalette::WindowText);
+        std::vector<QColor> fills;
+        for (int meridian = 0; meridian < 12; ++meridian) {
+            const QColor fill = MeridianColor(meridian, palette);
+            QVERIFY2(ContrastRatio(fill, MeridianTextColor(fill)) >= 4.5, qPrintable(fill.name()));
+            QVERIFY2(ContrastRatio(fill, text) >= 4.5, qPrintable(fill.name()));
+            fills.push_back(fill);
+        }
+        for (std::size_t i = 0; i < fills.size(); ++i) {
+            for (std::size_t j = i + 1; j < fills.size(); ++j) {
+                const double hueGap = std::abs(fills[i].hueF() - fills[j].hueF());
+                QVERIFY2(std::min(hueGap, 1 - hueGap) * 360 >= 10,
+                         qPrintable(fills[i].name() + " " + fills[j].name()));
+            }
+        }
+        // The theme decides the lightness: light fills under a light window.
+        const bool dark = palette.color(QPalette::Window).lightnessF() < 0.5;
+        for (const QColor& fill : fills) QCOMPARE(fill.lightnessF() > 0.5, !dark);
+    }
+
+    void DescriptionNamesPeriods() {
+        OrganClock clock;
+        OrganClockContent content = SampleContent();
+        content.IsMan = true;
+        content.HighlightedPeriod = 0;
+        clock.SetContent(content);
+        QCOMPARE(clock.accessibleName(), QStringLiteral("Organ clock"));
+        const PeriodPoints& first = content.Schedule.Periods[0];
+        const QString description = clock.accessibleDescription();
+        QVERIFY2(description.contains(QStringLiteral("2003-12-06")), qPrintable(description));
+        QVERIFY2(description.contains(
+                     QStringLiteral("Current period: 03:00-04:59, hour code %1, %2 meridian, "
+                                    "man: %3")
+                         .arg(QString::fromUtf8(first.HourCode.data(), 3),
+                              QString::fromStdString(std::string(MeridianName(first.Meridian))),
+                              QString::fromStdString(PointSummary(first.Man)))),
+                 qPrintable(description));
+        QVERIFY(!description.contains(QStringLiteral("Selected")));
+
+        // The Zi period is read as its two intervals of the date.
+        content.SelectedPeriod = ZiPeriod;
+        clock.SetContent(content);
+        QVERIFY2(clock.accessibleDescription().contains(
+                     QStringLiteral("Selected period: 00:00-00:59 and 23:00-23:59") +
+                     QStringLiteral(", hour code ") +
+                     QString::fromUtf8(content.Schedule.Periods[ZiPeriod].HourCode.data(), 3)),
+                 qPrintable(clock.accessibleDescription()));
+    }
+
+    void PaintsSectorColours_data() {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("300 light") << 300 << LightPalette();
+        QTest::newRow("800 dark") << 800 << DarkPalette();
+    }
+    void PaintsSectorColours() {
+        QFETCH(int, side);
+        QFETCH(QPalette, palette);
+        QImage image(side + 100, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(palette.color(QPalette::Window));
+        OrganClockContent content = SampleContent();
+        content.HighlightedPeriod = 2;
+        content.NowMinute = 8 * 60;
+        {
+            QPainter painter(&image);
+            OrganClock::Paint(painter, QRectF(image.rect()), content, palette);
+        }
+        const QRectF area(image.rect());
+        for (int h = 0; h < 12; ++h) {
+            // Text covers part of a sector; its fill is what most of it shows.
+            std::map<QRgb, int> counts;
+            for (double fraction = 0.4; fraction <= 0.86; fraction += 0.03) {
+                for (double offset = -45; offset <= 45; offset += 6) {
+                    const QPoint p = DialPoint(area, MiddleMinute(h) + offset, fraction).toPoint();
+                    ++counts[image.pixel(p)];
+                }
+            }
+            const auto most =
+                std::max_element(counts.begin(), counts.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+            const QColor expected = MeridianColor(content.Schedule.Periods[h].Meridian, palette);
+            QVERIFY2(most->first == expected.rgb(),
+                     qPrintable(QStringLiteral("period %1: %2 instead of %3")
+                                    .arg(h)
+                                    .arg(QColor(most->first).name(), expected.name())));
+        }
+        // The centre disc is not a sector, and the corners stay untouched.
+        QCOMPARE(QColor(image.pixel(area.center().toPoint() + QPoint(0, side / 9))).rgb(),
+                 palette.color(QPalette::Base).rgb());
+        QCOMPARE(QColor(image.pixel(2, 2)).rgb(), palette.color(QPalette::Window).rgb());
+    }
+};
+
+QTEST_MAIN(OrganClockTest)
+#include "tst_organclock.moc"

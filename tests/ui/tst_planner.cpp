@@ -1,0 +1,696 @@
+// The Planner with the real window set: opening it from the main window and
+// alone, the Day table, the Week grid and the Find list against the core's
+// calendar questions, the current period under a fixed clock, a point handed
+// to its picture window as the main window hands it, keyboard-only use, and
+// the remembered settings (kept in a scratch folder, never the user's).
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QWindow>
+#include <QtTest>
+
+#include "ActivePoint.h"
+#include "Application.h"
+#include "CycleCodes.h"
+#include "DaySchedule.h"
+#include "DayTableModel.h"
+#include "DayView.h"
+#include "FindResultsModel.h"
+#include "FindView.h"
+#include "MeridianColors.h"
+#include "OrganClock.h"
+#include "PersonSwitch.h"
+#include "PictureForm.h"
+#include "PlannerDates.h"
+#include "PlannerLauncher.h"
+#include "PlannerWindow.h"
+#include "PointLabels.h"
+#include "PointSearch.h"
+#include "UiTestSupport.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "WeekGridModel.h"
+#include "WeekView.h"
+#include "WindowSet.h"
+
+using namespace kelvaro;
+using namespace kelvaro::testing;
+
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+TPictureForm* PictureFormNamed(const QString& name) {
+    for (TPictureForm* form : std::initializer_list<TPictureForm*>{Form2, Form3, Form4, Form5}) {
+        if (form != nullptr && form->objectName() == name) {
+            return form;
+        }
+    }
+    return nullptr;
+}
+
+QString Cell(const QAbstractItemModel* model, int row, int column) {
+    return model->index(row, column).data().toString();
+}
+
+template <class T>
+T* Child(QWidget* parent, const char* name) {
+    return parent->findChild<T*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+class PlannerTest : public QObject {
+    Q_OBJECT
+
+ private slots:
+    void initTestCase() {
+        QVERIFY(configHome_.isValid());
+        qputenv("XDG_CONFIG_HOME", configHome_.path().toLocal8Bit());
+        const QSettings store(QStringLiteral("kelvaro"), QStringLiteral("kelvaro"));
+        QVERIFY2(store.fileName().startsWith(configHome_.path()), qPrintable(store.fileName()));
+    }
+
+    void init() {
+        QSettings(QStringLiteral("kelvaro"), QStringLiteral("kelvaro")).clear();
+        now_ = {2003, 12, 6, 14, 5};
+    }
+
+    void cleanup() {
+        planner_.reset();
+        watchdog_.Check();
+        if (Form1 != nullptr) {
+            DestroyWindowSet(startupAbout_);
+        }
+        beeps_.reset();
+    }
+
+    // F2 and "Planner…" in the main window's context menu open one Planner,
+    // built on the first request; asking again raises the same window.
+    void openedFromTheMainWindow_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("F2") << true;
+        QTest::newRow("context menu entry") << false;
+    }
+    void openedFromTheMainWindow() {
+        QFETCH(bool, byKey);
+        CreateWindows();
+        PlannerLauncher launcher(Clock());
+        launcher.Attach(*Form1);
+        Form1->show();
+        QTRY_COMPARE(Application()->ActiveForm(), static_cast<TForm*>(Form1));
+        QVERIFY(launcher.Window() == nullptr);
+        QCOMPARE(Form1->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(Form1->Image1->toolTip(),
+                 QStringLiteral("Right-click or press F2 for the Planner"));
+        auto* action = Form1->findChild<QAction*>(QStringLiteral("PlannerAction"));
+        QVERIFY(action != nullptr && Form1->actions().contains(action));
+        QCOMPARE(action->text(), QStringLiteral("Planner…"));
+        QCOMPARE(action->shortcut(), QKeySequence(Qt::Key_F2));
+
+        const auto request = [&] {
+            if (byKey) {
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus != nullptr ? focus : Form1, Qt::Key_F2);
+            } else {
+                action->trigger();
+            }
+        };
+        request();
+        PlannerWindow* planner = launcher.Window();
+        QVERIFY(planner != nullptr);
+        QVERIFY(planner->isVisible());
+        QVERIFY(Form1->isVisible());
+        QVERIFY(!planner->isModal());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(planner));
+
+        Form1->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form1));
+        request();
+        QCOMPARE(launcher.Window(), planner);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(planner));
+        int planners = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            planners += window->objectName() == u"Planner" ? 1 : 0;
+        }
+        QCOMPARE(planners, 1);
+    }
+
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("none") << QStringList{} << int(StartMode::MainWindow);
+        QTest::newRow("planner") << QStringList{"--planner"} << int(StartMode::Planner);
+        QTest::newRow("others ignored")
+            << QStringList{"-x", "file", "--planner"} << int(StartMode::Planner);
+        QTest::newRow("unknown only") << QStringList{"--plan"} << int(StartMode::MainWindow);
+        QTest::newRow("help first") << QStringList{"--planner", "--help"} << int(StartMode::Help);
+        QTest::newRow("short help") << QStringList{"-h"} << int(StartMode::Help);
+        QTest::newRow("version") << QStringList{"--version", "--help"} << int(StartMode::Version);
+    }
+    void commandLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, mode);
+        std::vector<QByteArray> bytes{QByteArrayLiteral("kelvaro")};
+        for (const QString& argument : arguments) {
+            bytes.push_back(argument.toLatin1());
+        }
+        std::vector<const char*> argv;
+        for (const QByteArray& argument : bytes) {
+            argv.push_back(argument.constData());
+        }
+        QCOMPARE(int(StartModeOf(static_cast<int>(argv.size()), argv.data())), mode);
+    }
+
+    // kelvaro --planner: the window set exists, only the Planner is shown,
+    // and closing it ends the run.
+    void plannerModeOpensThePlannerAlone() {
+        QStringList seen;
+        QTimer::singleShot(0, [&] {
+            startupAbout_ = Form6;
+            const QList<QWidget*> created{Form1, Form2, Form3, Form4, Form5, Form6};
+            seen << (created.contains(nullptr) ? "missing" : "all created");
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && window->isWindow() &&
+                    window->windowType() != Qt::Desktop) {
+                    seen << window->objectName();
+                }
+            }
+            if (QWidget* planner = PlannerShown()) {
+                planner->close();
+            }
+        });
+        QTimer guard;  // should closing not end the run, end it instead of hanging
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [&] {
+            seen << "still running";
+            QCoreApplication::quit();
+        });
+        guard.start(10000);
+        QCOMPARE(RunKelvaro(*Application(), StandardWindowSteps(), StartMode::Planner), 0);
+        QCOMPARE(seen, (QStringList{"all created", "Planner"}));
+        QVERIFY(PlannerShown() == nullptr);
+    }
+
+    // The table of a date is the core's schedule of that date, in clock order,
+    // and the code lines are the main window's summary lines for that date.
+    void dayTableAgainstTheCore_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("first date") << QDate(2002, 1, 1);
+        QTest::newRow("2003-12-06") << QDate(2003, 12, 6);
+        QTest::newRow("leap day") << QDate(2004, 2, 29);
+        QTest::newRow("last date") << QDate(2061, 12, 31);
+    }
+    void dayTableAgainstTheCore() {
+        QFETCH(QDate, date);
+        CreateWindows();
+        Form1->show();
+        QTRY_COMPARE(Application()->ActiveForm(), static_cast<TForm*>(Form1));
+        for (const auto& [box, text] : {std::pair{Form1->Edit1, date.year()},
+                                        {Form1->Edit3, date.month()},
+                                        {Form1->Edit4, date.day()}}) {
+            box->setText(QString::number(text));
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        Form1->Edit2->setText(QStringLiteral("12:00"));
+        QTest::keyClick(Form1->Edit2, Qt::Key_Return);
+        const QStringList mainLines{Form1->StaticText1->text(), Form1->StaticText2->text(),
+                                    Form1->StaticText3->text()};
+        QVERIFY(!mainLines.contains(QString()));
+
+        PlannerWindow* planner = OpenPlanner();
+        planner->Day()->SetDate(FromQDate(date));
+        QCOMPARE((QStringList{Child<QLabel>(planner, "YearCode")->text(),
+                              Child<QLabel>(planner, "MonthCode")->text(),
+                              Child<QLabel>(planner, "DayCode")->text()}),
+                 mainLines);
+
+        const DaySchedule schedule = ScheduleOf(FromQDate(date));
+        const QAbstractItemModel* model = planner->Day()->Table()->model();
+        QCOMPARE(model->rowCount(), 13);
+        QCOMPARE(model->columnCount(), 5);
+        for (int row = 0; row < 13; ++row) {
+            const ScheduleRow& expected = schedule.Rows[static_cast<std::size_t>(row)];
+            QVERIFY(Cell(model, row, 0).startsWith(IntervalText(expected.Interval)));
+            QCOMPARE(Cell(model, row, 0).contains(QStringLiteral("(as ")), row == 0 || row == 12);
+            QCOMPARE(Cell(model, row, 1), Text(expected.Period.HourCode));
+            QCOMPARE(Cell(model, row, 2), Text(MeridianName(expected.Period.Meridian)));
+            QCOMPARE(Cell(model, row, 3),
+                     QString::fromStdString(PointSummary(expected.Period.Woman)));
+            QCOMPARE(Cell(model, row, 4),
+                     QString::fromStdString(PointSummary(expected.Period.Man)));
+        }
+        QVERIFY(Cell(model, 0, 0).startsWith(QStringLiteral("00:00-00:59")));
+        QVERIFY(Cell(model, 1, 0).startsWith(QStringLiteral("01:00-02:59")));
+        QVERIFY(Cell(model, 12, 0).startsWith(QStringLiteral("23:00-23:59")));
+        QCOMPARE(Cell(model, 0, 3), Cell(model, 12, 3));
+
+        // The organ clock shows the same date; a sector clicked selects its
+        // period's row, and a row selected is the clock's selected sector.
+        OrganClock* clock = planner->Day()->Clock();
+        QCOMPARE(clock->Content().Schedule.Date, FromQDate(date));
+        for (const int doubleHour : {0, 5, ZiPeriod, 11}) {
+            QPoint inside;
+            for (int y = 0; y < clock->height() && inside.isNull(); y += 4) {
+                for (int x = 0; x < clock->width() && inside.isNull(); x += 4) {
+                    if (clock->PeriodAt(QPointF(x, y)) == doubleHour) {
+                        inside = QPoint(x, y);
+                    }
+                }
+            }
+            QVERIFY2(!inside.isNull(), "no point of the sector found");
+            QTest::mouseClick(clock, Qt::LeftButton, {}, inside);
+            const QModelIndex chosen = planner->Day()->Table()->currentIndex();
+            QVERIFY(chosen.isValid());
+            QCOMPARE(schedule.Rows[static_cast<std::size_t>(chosen.row())].Period.DoubleHour,
+                     doubleHour);
+            QCOMPARE(clock->Content().SelectedPeriod, doubleHour);
+        }
+        planner->Day()->Table()->setCurrentIndex(model->index(12, 3));
+        QCOMPARE(clock->Content().SelectedPeriod, ZiPeriod);
+        planner->Day()->Table()->setCurrentIndex(model->index(4, 3));
+        QCOMPARE(clock->Content().SelectedPeriod, schedule.Rows[4].Period.DoubleHour);
+        if (date == QDate(2003, 12, 6)) {
+            // K34 at both ends of 6 December, L1 before 03:00.
+            QVERIFY(Cell(model, 0, 3).startsWith(QStringLiteral("K34, ")));
+            QVERIFY(Cell(model, 1, 3).startsWith(QStringLiteral("L1, ")));
+            QVERIFY(Cell(model, 7, 4).startsWith(QStringLiteral("F3, right hand")));
+        }
+    }
+
+    // A fixed clock: the current period's row is marked, and driving the
+    // timer's slot past boundaries moves the mark, also across midnight.
+    void currentPeriodFollowsTheClock() {
+        PlannerWindow* planner = OpenPlanner();
+        const auto* day = planner->Day()->Model();
+        const QAbstractItemModel* table = planner->Day()->Table()->model();
+        const auto* week = planner->Week()->Model();
+        struct Step {
+            LocalDateTime Now;
+            const char* Interval;
+            QDate ShownDate;
+        };
+        const Step steps[] = {
+            {{2003, 12, 6, 4, 59}, "03:00-04:59", {2003, 12, 6}},
+            {{2003, 12, 6, 5, 0}, "05:00-06:59", {2003, 12, 6}},
+            {{2003, 12, 6, 23, 0}, "23:00-23:59", {2003, 12, 6}},
+            {{2003, 12, 7, 0, 0}, "00:00-00:59", {2003, 12, 7}},
+            {{2003, 12, 7, 1, 0}, "01:00-02:59", {2003, 12, 7}},
+        };
+        for (const Step& step : steps) {
+            now_ = step.Now;
+            planner->FollowClock();
+            QCOMPARE(ToQDate(planner->Day()->Date()), step.ShownDate);
+            QVERIFY(day->CurrentRow() >= 0);
+            QVERIFY2(Cell(table, day->CurrentRow(), 0).startsWith(QLatin1String(step.Interval)),
+                     step.Interval);
+            QCOMPARE(table->headerData(day->CurrentRow(), Qt::Vertical).toString(),
+                     QStringLiteral("Now"));
+            QCOMPARE(table->headerData((day->CurrentRow() + 1) % 13, Qt::Vertical).toString(),
+                     QString());
+            QCOMPARE(week->Days()[static_cast<std::size_t>(week->TodayColumn())].Date,
+                     FromQDate(step.ShownDate));
+            QCOMPARE(WeekGridModel::PeriodOfRow[static_cast<std::size_t>(week->CurrentRow())],
+                     DoubleHourOf(step.Now.Hour * 60 + step.Now.Minute));
+            const OrganClockContent& clock = planner->Day()->Clock()->Content();
+            QCOMPARE(clock.NowMinute, std::optional<int>(step.Now.Hour * 60 + step.Now.Minute));
+            QCOMPARE(clock.HighlightedPeriod, DoubleHourOf(step.Now.Hour * 60 + step.Now.Minute));
+            QCOMPARE(clock.Schedule.Date, FromQDate(step.ShownDate));
+            QVERIFY(planner->ClockTimer()->isActive());
+            QVERIFY(planner->ClockTimer()->isSingleShot());
+            QVERIFY(planner->ClockTimer()->remainingTime() <= 60050);
+        }
+
+        // Another date in the Day view and a week without today: nothing to follow.
+        planner->Day()->SetDate({2004, 1, 1});
+        QCOMPARE(day->CurrentRow(), -1);
+        QCOMPARE(planner->Day()->Clock()->Content().NowMinute, std::nullopt);
+        QCOMPARE(planner->Day()->Clock()->Content().HighlightedPeriod, -1);
+        QVERIFY(planner->ClockTimer()->isActive());  // the week still shows today
+        planner->Week()->SetFirstDay({2004, 1, 1});
+        QVERIFY(!planner->ClockTimer()->isActive());
+        planner->Day()->SetDate({2003, 12, 7});
+        QVERIFY(planner->ClockTimer()->isActive());
+
+        planner->showMinimized();
+        QTRY_VERIFY(!planner->ClockTimer()->isActive());
+        planner->showNormal();
+        QTRY_VERIFY(planner->ClockTimer()->isActive());
+        planner->hide();
+        QVERIFY(!planner->ClockTimer()->isActive());
+    }
+
+    // Enter on a Woman or Man cell hands the point to its picture window as
+    // Woman and Man do in the main window (the expected boxes are the main
+    // window's for the same moments); BACK returns to the Planner.
+    void pointOpensItsPictureWindow_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<bool>("man");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("A11 man") << QDate(2002, 1, 6) << 180 << true << "Form5"
+                                 << QStringList{"444", "180", "kelvaro - A11", "meridian - Lung",
+                                                "1"};
+        QTest::newRow("A11 woman")
+            << QDate(2002, 1, 6) << 180 << false << "Form4"
+            << QStringList{"42", "179", "kelvaro - A11", "meridian - Lung", "0"};
+        QTest::newRow("B2 man") << QDate(2002, 1, 6) << 300 << true << "Form2"
+                                << QStringList{"439", "136", "kelvaro - B2 ",
+                                               "meridian - Large Intestine", "1"};
+        QTest::newRow("F3 woman") << QDate(2003, 12, 6) << 845 << false << "Form2"
+                                  << QStringList{"370", "152", "kelvaro - F3 ",
+                                                 "meridian - Small Intestine", "0"};
+        QTest::newRow("F3 man") << QDate(2003, 12, 6) << 845 << true << "Form3"
+                                << QStringList{"118", "153", "kelvaro - F3 ",
+                                               "meridian - Small Intestine", "1"};
+    }
+    void pointOpensItsPictureWindow() {
+        QFETCH(QDate, date);
+        QFETCH(int, minute);
+        QFETCH(bool, man);
+        QFETCH(QString, window);
+        QFETCH(QStringList, boxes);
+        PlannerWindow* planner = OpenPlanner();
+        planner->Day()->SetDate(FromQDate(date));
+        QTableView* table = planner->Day()->Table();
+        const int row = planner->Day()->Model()->Schedule().RowAt(minute);
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(
+            row, man ? DayTableModel::ManColumn : DayTableModel::WomanColumn));
+        TPictureForm* picture = PictureFormNamed(window);
+        QVERIFY(picture != nullptr);
+        QStringList seen;
+        bool above = false;
+        WhenShown(picture, [&] {
+            seen << picture->Edit1->text() << picture->Edit2->text() << picture->StaticText3->text()
+                 << picture->StaticText2->text() << picture->Edit3->text();
+            above = picture->windowHandle() != nullptr &&
+                    picture->windowHandle()->transientParent() == planner->windowHandle();
+            QTest::keyClick(picture->Button1, Qt::Key_Return);
+        });
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(seen, boxes);
+        QVERIFY(above);
+        QCOMPARE(beeps_->Beeps(), QList<unsigned>{100});
+        QVERIFY(!picture->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(planner));
+        // Back above the window it belongs to once the showing is over.
+        QWidget* owner = picture->parentWidget();
+        QCOMPARE(picture->windowHandle()->transientParent(),
+                 owner != nullptr ? owner->windowHandle() : nullptr);
+
+        // Cells other than Woman and Man open nothing.
+        table->setCurrentIndex(table->model()->index(row, DayTableModel::MeridianColumn));
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(beeps_->Beeps().size(), 1);
+    }
+
+    // The grid is seven day schedules from the core; a cell leads to its day.
+    void weekGridAgainstTheCore_data() {
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<bool>("man");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("2003-12-06, woman") << QDate(2003, 12, 6) << false << 7;
+        QTest::newRow("2003-12-06, man") << QDate(2003, 12, 6) << true << 7;
+        QTest::newRow("end of the range") << QDate(2061, 12, 28) << true << 4;
+    }
+    void weekGridAgainstTheCore() {
+        QFETCH(QDate, first);
+        QFETCH(bool, man);
+        QFETCH(int, columns);
+        PlannerWindow* planner = OpenPlanner();
+        planner->Person()->SetMan(man);
+        planner->Tabs()->setCurrentIndex(PlannerWindow::WeekTab);
+        planner->Week()->SetFirstDay(FromQDate(first));
+        const std::vector<DaySchedule> days = WeekOf(FromQDate(first));
+        QTableView* grid = planner->Week()->Grid();
+        const QAbstractItemModel* model = grid->model();
+        QCOMPARE(model->columnCount(), columns);
+        QCOMPARE(model->rowCount(), 12);
+        QCOMPARE(model->headerData(0, Qt::Vertical).toString(),
+                 QStringLiteral("00:00-00:59 and 23:00-23:59"));
+        QCOMPARE(model->headerData(1, Qt::Vertical).toString(), QStringLiteral("01:00-02:59"));
+        QCOMPARE(model->headerData(11, Qt::Vertical).toString(), QStringLiteral("21:00-22:59"));
+        for (int column = 0; column < columns; ++column) {
+            const DaySchedule& day = days[static_cast<std::size_t>(column)];
+            QVERIFY(model->headerData(column, Qt::Horizontal)
+                        .toString()
+                        .endsWith(QString::fromStdString(DateString(day.Date))));
+            for (int row = 0; row < 12; ++row) {
+                const PeriodPoints& period = day.Periods[static_cast<std::size_t>(
+                    WeekGridModel::PeriodOfRow[static_cast<std::size_t>(row)])];
+                const QModelIndex cell = model->index(row, column);
+                QCOMPARE(cell.data().toString(), Text(LabelOf(period.For(man).PointIndex)));
+                // The meridian's colour, as on the organ clock.
+                QCOMPARE(cell.data(Qt::BackgroundRole).value<QBrush>().color(),
+                         MeridianColor(period.Meridian, QApplication::palette()));
+            }
+        }
+        // 01:00-02:59 of the second day, by double click.
+        const QModelIndex cell = model->index(1, 1);
+        grid->scrollTo(cell);
+        const QPoint centre = grid->visualRect(cell).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+        QCOMPARE(planner->Tabs()->currentIndex(), int(PlannerWindow::DayTab));
+        QCOMPARE(planner->Day()->Date(), days[1].Date);
+        const QModelIndex chosen = planner->Day()->Table()->currentIndex();
+        QVERIFY(Cell(chosen.model(), chosen.row(), 0).startsWith(QStringLiteral("01:00-02:59")));
+        QCOMPARE(chosen.column(),
+                 man ? int(DayTableModel::ManColumn) : int(DayTableModel::WomanColumn));
+    }
+
+    // The list is the core's search, one row per interval and person, and it
+    // updates as the choice changes; the number of days stops at 2061-12-31.
+    void findListAgainstTheCore_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("persons");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("expectedDays");
+        QTest::newRow("f3, both, a month")
+            << "f3" << int(Persons::Both) << QDate(2003, 12, 6) << 30 << 30;
+        QTest::newRow("K34, man, one day")
+            << "K34" << int(Persons::Man) << QDate(2003, 12, 6) << 1 << 1;
+        QTest::newRow("A14, woman, whole range")
+            << "A14 - Lung" << int(Persons::Woman) << QDate(2002, 1, 1) << 21915 << 21915;
+        QTest::newRow("capped at the last date")
+            << "L1" << int(Persons::Both) << QDate(2061, 12, 20) << 30 << 12;
+    }
+    void findListAgainstTheCore() {
+        QFETCH(QString, typed);
+        QFETCH(int, persons);
+        QFETCH(QDate, from);
+        QFETCH(int, days);
+        QFETCH(int, expectedDays);
+        PlannerWindow* planner = OpenPlanner();
+        planner->Tabs()->setCurrentIndex(PlannerWindow::FindTab);
+        FindView* find = planner->Find();
+        find->SetPersons(static_cast<Persons>(persons));
+        find->SetFrom(FromQDate(from));
+        find->SetDays(days);
+        auto* chooser = Child<QComboBox>(find, "FindPoint");
+        chooser->lineEdit()->selectAll();
+        QTest::keyClicks(chooser->lineEdit(), typed);
+        QCOMPARE(Child<QSpinBox>(find, "FindDays")->value(), expectedDays);
+
+        const QByteArray label = typed.section(u' ', 0, 0).toLatin1();
+        const auto point = PointOfLabel(std::string_view(label.constData(), label.size()));
+        QVERIFY(point.has_value());
+        const SearchResult expected = FindActivePeriods(*point, FromQDate(from), expectedDays);
+        const int perInterval = persons == int(Persons::Both) ? 2 : 1;
+        const QAbstractItemModel* model = find->Results()->model();
+        QVERIFY(!expected.Found.empty());
+        QCOMPARE(model->rowCount(), int(expected.Found.size()) * perInterval);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const FoundInterval& found =
+                expected.Found[static_cast<std::size_t>(row / perInterval)];
+            const bool man = persons == int(Persons::Man) || (perInterval == 2 && row % 2 == 1);
+            const ActivePoint& at = found.Period.For(man);
+            QCOMPARE(Cell(model, row, 0), QString::fromStdString(DateString(found.Interval.Date)));
+            QCOMPARE(Cell(model, row, 1), Text(WeekdayName(WeekdayOf(found.Interval.Date))));
+            QCOMPARE(Cell(model, row, 2), IntervalText(found.Interval));
+            QCOMPARE(Cell(model, row, 3), man ? QStringLiteral("Man") : QStringLiteral("Woman"));
+            QCOMPARE(Cell(model, row, 4), Text(HandText(at)) + ", " + Text(FaceText(at)));
+            QCOMPARE(LabelOf(at.PointIndex), LabelOf(*point));
+        }
+
+        // A row leads to its period in the Day view.
+        const int last = model->rowCount() - 1;
+        find->Results()->setFocus();
+        find->Results()->setCurrentIndex(model->index(last, 0));
+        QTest::keyClick(find->Results(), Qt::Key_Return);
+        QCOMPARE(planner->Tabs()->currentIndex(), int(PlannerWindow::DayTab));
+        const FoundInterval& lastFound = expected.Found.back();
+        QCOMPARE(planner->Day()->Date(), lastFound.Interval.Date);
+        const QModelIndex chosen = planner->Day()->Table()->currentIndex();
+        QVERIFY(Cell(chosen.model(), chosen.row(), 0).startsWith(IntervalText(lastFound.Interval)));
+
+        // Text that names no point empties the list.
+        chooser->lineEdit()->selectAll();
+        QTest::keyClicks(chooser->lineEdit(), QStringLiteral("zz"));
+        QCOMPARE(model->rowCount(), 0);
+    }
+
+    // Everything from the keyboard: the date shortcuts of the shown view,
+    // Tab into the table, arrows, Enter to a picture and back, the tabs, and
+    // a name for a screen reader on every control.
+    void keyboardOnly() {
+        PlannerWindow* planner = OpenPlanner();
+        auto* dayDate = Child<QDateEdit>(planner, "DayDate");
+        dayDate->setFocus();
+        QTRY_VERIFY(dayDate->hasFocus());
+        const auto key = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        };
+        key(Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(planner->Day()->Date(), (CalendarDate{2003, 12, 7}));
+        key(Qt::Key_Left, Qt::AltModifier);
+        key(Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(planner->Day()->Date(), (CalendarDate{2003, 12, 5}));
+        key(Qt::Key_Home, Qt::AltModifier);
+        QCOMPARE(planner->Day()->Date(), (CalendarDate{2003, 12, 6}));
+        QVERIFY(Child<QToolButton>(planner, "PreviousDay")
+                    ->toolTip()
+                    .contains(QStringLiteral("Alt+Left")));
+        QVERIFY(Child<QToolButton>(planner, "NextDay")
+                    ->toolTip()
+                    .contains(QStringLiteral("Alt+Right")));
+        QVERIFY(Child<QToolButton>(planner, "DayToday")
+                    ->toolTip()
+                    .contains(QStringLiteral("Alt+Home")));
+
+        // Tab reaches the table; arrows move to the 14:05 row's Man cell.
+        QTableView* table = planner->Day()->Table();
+        for (int presses = 0; presses < 10 && !table->hasFocus(); ++presses) {
+            key(Qt::Key_Tab);
+        }
+        QVERIFY(table->hasFocus());
+        table->setCurrentIndex(table->model()->index(0, 0));
+        for (int i = 0; i < 7; ++i) {
+            key(Qt::Key_Down);
+        }
+        for (int i = 0; i < 4; ++i) {
+            key(Qt::Key_Right);
+        }
+        QCOMPARE(table->currentIndex().row(), 7);
+        QCOMPARE(table->currentIndex().column(), int(DayTableModel::ManColumn));
+        bool opened = false;
+        WhenShown(Form3, [&] {
+            opened = Form3->StaticText3->text() == u"kelvaro - F3 ";
+            QTest::keyClick(Form3->Button1, Qt::Key_Space);
+        });
+        key(Qt::Key_Return);
+        QVERIFY(opened);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(planner));
+        QTRY_VERIFY(table->hasFocus());
+
+        // Alt+E: the week; Alt+Right there steps a week; Enter on a cell: that day.
+        key(Qt::Key_E, Qt::AltModifier);
+        QCOMPARE(planner->Tabs()->currentIndex(), int(PlannerWindow::WeekTab));
+        Child<QDateEdit>(planner, "WeekDate")->setFocus();
+        key(Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(planner->Week()->FirstDay(), (CalendarDate{2003, 12, 13}));
+        QTableView* grid = planner->Week()->Grid();
+        for (int presses = 0; presses < 10 && !grid->hasFocus(); ++presses) {
+            key(Qt::Key_Tab);
+        }
+        QVERIFY(grid->hasFocus());
+        grid->setCurrentIndex(grid->model()->index(2, 0));
+        key(Qt::Key_Right);
+        key(Qt::Key_Return);
+        QCOMPARE(planner->Tabs()->currentIndex(), int(PlannerWindow::DayTab));
+        QCOMPARE(planner->Day()->Date(), (CalendarDate{2003, 12, 14}));
+        key(Qt::Key_M, Qt::AltModifier);  // a mnemonic clicks after a short flash
+        QTRY_VERIFY(planner->Person()->IsMan());
+
+        for (QWidget* control : planner->findChildren<QWidget*>()) {
+            // Qt's own inner parts (qt_...) are described by the control they belong to.
+            if (control->objectName().isEmpty() || control->objectName().startsWith(u"qt_") ||
+                control->focusPolicy() == Qt::NoFocus) {
+                continue;
+            }
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY2(accessible != nullptr && !accessible->text(QAccessible::Name).isEmpty(),
+                     qPrintable(control->objectName()));
+        }
+    }
+
+    // Size, tab and person come back in the next run.
+    void settingsRestored() {
+        {
+            PlannerWindow* planner = OpenPlanner();
+            planner->resize(900, 600);
+            planner->Tabs()->setCurrentIndex(PlannerWindow::FindTab);
+            planner->Person()->SetMan(true);
+            planner->close();
+            planner_.reset();
+        }
+        PlannerWindow* again = OpenPlanner();
+        QCOMPARE(again->size(), QSize(900, 600));
+        QCOMPARE(again->Tabs()->currentIndex(), int(PlannerWindow::FindTab));
+        QVERIFY(again->Person()->IsMan());
+        QVERIFY(Child<QToolButton>(again, "ManSwitch")->isChecked());
+        QCOMPARE(again->Week()->Model()->index(0, 0).data().toString(),
+                 Text(LabelOf(WeekOf({2003, 12, 6})[0].Periods[ZiPeriod].Man.PointIndex)));
+    }
+
+ private:
+    LocalClock Clock() {
+        return [this] { return now_; };
+    }
+
+    void CreateWindows() {
+        CreateWindowSet(*Application(), StandardWindowSteps());
+        startupAbout_ = Form6;
+    }
+
+    PlannerWindow* OpenPlanner() {
+        if (Form1 == nullptr) {
+            CreateWindows();
+        }
+        beeps_ = std::make_unique<BeepCounter>();
+        planner_ = std::make_unique<PlannerWindow>(Clock());
+        planner_->show();
+        planner_->activateWindow();
+        if (!QTest::qWaitForWindowActive(planner_.get())) {
+            qWarning("the Planner did not become active");
+        }
+        return planner_.get();
+    }
+
+    static QWidget* PlannerShown() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == u"Planner" && window->isVisible()) {
+                return window;
+            }
+        }
+        return nullptr;
+    }
+
+    QTemporaryDir configHome_;
+    LocalDateTime now_;
+    std::unique_ptr<PlannerWindow> planner_;
+    std::unique_ptr<BeepCounter> beeps_;
+    TForm6* startupAbout_ = nullptr;
+    ModalWatchdog watchdog_;
+};
+
+KELVARO_UI_TEST_MAIN(PlannerTest)
+#include "tst_planner.moc"

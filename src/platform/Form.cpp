@@ -125,7 +125,8 @@ void TForm::AddDefaultButton(QPushButton* button) {
 
 QPushButton* TForm::EnterButton() const {
     auto* focused = qobject_cast<QPushButton*>(focusWidget());
-    if (focused != nullptr && focused->isEnabled()) {
+    // Windows that belong to this one hold buttons of their own.
+    if (focused != nullptr && focused->isEnabled() && focused->window() == this) {
         return focused;
     }
     for (const QPointer<QPushButton>& button : defaultButtons_) {
@@ -139,13 +140,19 @@ QPushButton* TForm::EnterButton() const {
 void TForm::MarkDefaultButton() {
     // The style draws the button that Enter would press with its default
     // frame, and no other.
-    const QPushButton* pressed = EnterButton();
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        // Windows that belong to this one hold buttons of their own.
-        if (button->window() == this && button->isDefault() != (button == pressed)) {
-            button->setDefault(button == pressed);
+    QPushButton* const pressed = EnterButton();
+    if (!markedButton_.isNull() && markedButton_ != pressed) {
+        markedButton_->setDefault(false);
+    }
+    for (const QPointer<QPushButton>& button : defaultButtons_) {
+        if (!button.isNull() && button != pressed && button->isDefault()) {
+            button->setDefault(false);
         }
     }
+    if (pressed != nullptr && !pressed->isDefault()) {
+        pressed->setDefault(true);
+    }
+    markedButton_ = pressed;
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {

@@ -96,6 +96,10 @@ class TForm : public QWidget {
     // the real frame is known.
     bool centerWhenFramed_ = false;
     std::vector<QPointer<QPushButton>> defaultButtons_;
+    // The button drawn as the default one now, so that marking another never
+    // has to search the window's children (which may be half destroyed while
+    // a box that belongs to this window closes).
+    QPointer<QPushButton> markedButton_;
     QMetaObject::Connection focusWatch_;
 };
 

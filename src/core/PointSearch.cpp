@@ -31,49 +31,26 @@ constexpr std::array<std::uint64_t, CycleLength> PointsOfDayEntry = [] {
     return masks;
 }();
 
-}  // namespace
-
-SearchResult FindActivePeriods(std::int32_t point, const CalendarDate& from, std::int32_t days) {
-    SearchResult result;
-    result.FirstDay = from;
-    result.LastDay = from;
-    if (!IsInRange(from) || point < 0 || point >= CycleTables::PointCount) return result;
-    const std::int32_t first = SerialOf(from);
-    const std::int32_t end = std::min(first + std::max(days, 1), DaysInRange);
-    std::int32_t dayEntry = DayEntryOf(from.Year, from.Month, from.Day);
-    for (std::int32_t serial = first; serial < end; ++serial) {
-        if ((PointsOfDayEntry[static_cast<std::size_t>(dayEntry)] >> point) & 1U) {
-            const DaySchedule schedule = ScheduleOf(*DateOfSerial(serial));
-            for (const ScheduleRow& row : schedule.Rows) {
-                if (row.Period.Point == point) {
-                    result.Found.push_back({row.Interval, row.CodeDate, row.Period});
-                }
-            }
-        }
-        dayEntry = (dayEntry + 1) % CycleLength;
-    }
-    result.LastDay = *DateOfSerial(end - 1);
-    return result;
+// Whether any period of the date with this serial number holds the point;
+// the day entry is the serial number modulo the cycle.
+bool DayHolds(std::int32_t serial, std::int32_t point) {
+    return serial >= 0 && serial < DaysInRange &&
+           ((PointsOfDayEntry[static_cast<std::size_t>(serial % CycleLength)] >> point) & 1U) != 0;
 }
 
-SearchResult FindActivePeriods(std::int32_t point, const CalendarDate& from, std::int32_t days,
-                               const SolarSetting& setting) {
+// The rows holding the point, of every date that may hold it, in order.
+template <class MayHold, class ScheduleOfDate>
+SearchResult Search(std::int32_t point, const CalendarDate& from, std::int32_t days,
+                    MayHold mayHold, ScheduleOfDate scheduleOf) {
     SearchResult result;
     result.FirstDay = from;
     result.LastDay = from;
     if (!IsInRange(from) || point < 0 || point >= CycleTables::PointCount) return result;
     const std::int32_t first = SerialOf(from);
     const std::int32_t end = std::min(first + std::max(days, 1), DaysInRange);
-    const auto holds = [point](std::int32_t serial) {
-        if (serial < 0 || serial >= DaysInRange) return false;
-        const CalendarDate date = *DateOfSerial(serial);
-        const auto entry = static_cast<std::size_t>(DayEntryOf(date.Year, date.Month, date.Day));
-        return ((PointsOfDayEntry[entry] >> point) & 1U) != 0;
-    };
     for (std::int32_t serial = first; serial < end; ++serial) {
-        // A solar day reaches at most into the clock day before and after.
-        if (!holds(serial - 1) && !holds(serial) && !holds(serial + 1)) continue;
-        const DaySchedule schedule = SolarScheduleOf(*DateOfSerial(serial), setting);
+        if (!mayHold(serial)) continue;
+        const DaySchedule schedule = scheduleOf(*DateOfSerial(serial));
         for (const ScheduleRow& row : schedule.Rows) {
             if (row.Period.Point == point) {
                 result.Found.push_back({row.Interval, row.CodeDate, row.Period});
@@ -82,6 +59,26 @@ SearchResult FindActivePeriods(std::int32_t point, const CalendarDate& from, std
     }
     result.LastDay = *DateOfSerial(end - 1);
     return result;
+}
+
+}  // namespace
+
+SearchResult FindActivePeriods(std::int32_t point, const CalendarDate& from, std::int32_t days) {
+    return Search(
+        point, from, days, [point](std::int32_t serial) { return DayHolds(serial, point); },
+        [](const CalendarDate& date) { return ScheduleOf(date); });
+}
+
+SearchResult FindActivePeriods(std::int32_t point, const CalendarDate& from, std::int32_t days,
+                               const SolarSetting& setting) {
+    // A solar day reaches at most into the clock day before and after.
+    return Search(
+        point, from, days,
+        [point](std::int32_t serial) {
+            return DayHolds(serial - 1, point) || DayHolds(serial, point) ||
+                   DayHolds(serial + 1, point);
+        },
+        [&setting](const CalendarDate& date) { return SolarScheduleOf(date, setting); });
 }
 
 }  // namespace kelvaro

@@ -6,6 +6,7 @@
 #include "CycleCodes.h"
 #include "DaySchedule.h"
 #include "EntrySteps.h"
+#include "PointSearch.h"
 #include "SolarTime.h"
 
 using namespace kelvaro;
@@ -161,6 +162,49 @@ class TestSolarTime : public QObject {
             }
         }
         QCOMPARE(next, lastMinute + 1);
+    }
+
+    // By the sun, the search reads the same rows as the solar schedules: over
+    // a stretch of days every row of every date is found once, for its point,
+    // including rows that carry the codes of the day before or after.
+    void solarSearchFindsEverySolarRow_data() {
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("east") << 13.40 << 60;
+        QTest::newRow("far west of its zone") << -30.0 << 60;
+        QTest::newRow("far east of its zone") << 150.0 << 0;
+    }
+    void solarSearchFindsEverySolarRow() {
+        QFETCH(double, longitude);
+        QFETCH(int, offset);
+        const SolarSetting setting{longitude, OffsetOf(Zone::Fixed, offset)};
+        const CalendarDate first{2026, 12, 1};
+        constexpr int Days = 12;
+        std::vector<std::vector<ScheduleRow>> expected;
+        std::size_t rows = 0;
+        for (int d = 0; d < Days; ++d) {
+            expected.push_back(SolarScheduleOf(*AddDays(first, d), setting).Rows);
+            rows += expected.back().size();
+        }
+        std::size_t found = 0;
+        for (std::int32_t point = 0; point < 60; ++point) {
+            const SearchResult result = FindActivePeriods(point, first, Days, setting);
+            QCOMPARE(result.LastDay, *AddDays(first, Days - 1));
+            std::vector<ScheduleRow> wanted;
+            for (const auto& day : expected) {
+                for (const ScheduleRow& row : day) {
+                    if (row.Period.Point == point) wanted.push_back(row);
+                }
+            }
+            QCOMPARE(result.Found.size(), wanted.size());
+            for (std::size_t i = 0; i < wanted.size(); ++i) {
+                QCOMPARE(result.Found[i].Interval, wanted[i].Interval);
+                QCOMPARE(result.Found[i].CodeDate, wanted[i].CodeDate);
+                QCOMPARE(result.Found[i].Period.HourCode, wanted[i].Period.HourCode);
+            }
+            found += wanted.size();
+        }
+        QCOMPARE(found, rows);
     }
 
     // With no longitude and a zone on UTC, the sun's clock differs from the

@@ -5,11 +5,15 @@
 #include "FirstPaintProbe.h"
 #include "WindowSet.h"
 
+#include <optional>
+
 int main(int argc, char** argv) {
-    if (kelvaro::DisplayProblem(argv[0]).has_value()) {
+    std::optional<kelvaro::DisplayCheck> display(std::in_place, argv[0]);
+    if (display->Problem()) {
         return 1;
     }
     kelvaro::TApplication app(argc, argv);
+    display.reset();
     // Only the main window is shown at start-up, so the first top-level paint
     // is the main window's.
     FirstPaintProbe probe(&app);

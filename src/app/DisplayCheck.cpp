@@ -22,11 +22,14 @@ std::string Variable(const char* name) {
     return value != nullptr ? std::string(value) : std::string();
 }
 
-bool XDisplayAnswers(const std::string& name) {
+// The open connection when the X display answers, else null.
+xcb_connection_t* ConnectX(const std::string& name) {
     xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
+    if (xcb_connection_has_error(connection) == 0) {
+        return connection;
+    }
     xcb_disconnect(connection);  // also frees a connection that failed
-    return answers;
+    return nullptr;
 }
 
 bool WaylandDisplayAnswers(const std::string& name) {
@@ -83,20 +86,30 @@ std::string Hint(const char* program) {
 
 }  // namespace
 
-std::optional<std::string> DisplayProblem(const char* program) {
+DisplayCheck::~DisplayCheck() {
+    if (connection_ != nullptr) {
+        xcb_disconnect(connection_);
+    }
+}
+
+DisplayCheck::DisplayCheck(const char* program) {
     if (Variable("QT_QPA_PLATFORM").empty() && Variable("DISPLAY").empty() &&
         Variable("WAYLAND_DISPLAY").empty()) {
-        return "kelvaro: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)" +
-               Hint(program);
+        problem_ = "kelvaro: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)" +
+                   Hint(program);
+        return;
     }
     const std::vector<Display> displays = CandidateDisplays();
     if (displays.empty()) {
-        return std::nullopt;  // offscreen or another platform of the toolkit's own
+        return;  // offscreen or another platform of the toolkit's own
     }
     std::vector<std::string> names;
     for (const Display& display : displays) {
-        if (display.Wayland ? WaylandDisplayAnswers(display.Name) : XDisplayAnswers(display.Name)) {
-            return std::nullopt;
+        if (display.Wayland) {
+            if (WaylandDisplayAnswers(display.Name)) return;
+        } else {
+            connection_ = ConnectX(display.Name);
+            if (connection_ != nullptr) return;
         }
         names.push_back(std::string(display.Wayland ? "the Wayland display '" : "the X display '") +
                         display.Name + "'");
@@ -104,7 +117,7 @@ std::optional<std::string> DisplayProblem(const char* program) {
     const std::string silent =
         names.size() == 1 ? names.front() + " does not answer"
                           : "neither " + names.front() + " nor " + names.back() + " answers";
-    return "kelvaro: " + silent + Hint(program);
+    problem_ = "kelvaro: " + silent + Hint(program);
 }
 
 }  // namespace kelvaro

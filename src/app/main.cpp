@@ -2,6 +2,7 @@
 // line instead of letting the toolkit abort; otherwise it runs the window set
 // and returns 0 whatever happened.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "Application.h"
@@ -21,10 +22,12 @@ int main(int argc, char** argv) {
     // copied as it stands, from a build folder as well as from PATH.
     const char* program =
         (argc > 0 && argv[0] != nullptr && argv[0][0] != '\0') ? argv[0] : "kelvaro";
-    if (const auto problem = kelvaro::DisplayProblem(program)) {
-        std::fputs(problem->c_str(), stderr);
+    std::optional<kelvaro::DisplayCheck> display(std::in_place, program);
+    if (display->Problem()) {
+        std::fputs(display->Problem()->c_str(), stderr);
         return 1;
     }
     kelvaro::TApplication app(argc, argv);
+    display.reset();  // the toolkit has its own connection now
     return kelvaro::RunKelvaro(app, kelvaro::StandardWindowSteps(), mode);
 }

@@ -96,6 +96,8 @@ class TForm : public QWidget {
     // the real frame is known.
     bool centerWhenFramed_ = false;
     std::vector<QPointer<QPushButton>> defaultButtons_;
+    // The button drawn as the default one now.
+    QPointer<QPushButton> markedDefault_;
     QMetaObject::Connection focusWatch_;
 };
 

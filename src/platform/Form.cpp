@@ -124,9 +124,9 @@ void TForm::AddDefaultButton(QPushButton* button) {
 }
 
 QPushButton* TForm::EnterButton() const {
+    // The focus chain runs on into the windows that belong to this one.
     auto* focused = qobject_cast<QPushButton*>(focusWidget());
-    // Windows that belong to this one hold buttons of their own.
-    if (focused != nullptr && focused->isEnabled() && focused->window() == this) {
+    if (focused != nullptr && focused->window() == this && focused->isEnabled()) {
         return focused;
     }
     for (const QPointer<QPushButton>& button : defaultButtons_) {
@@ -139,20 +139,18 @@ QPushButton* TForm::EnterButton() const {
 
 void TForm::MarkDefaultButton() {
     // The style draws the button that Enter would press with its default
-    // frame, and no other.
+    // frame, and no other. Only the button marked last can hold that frame,
+    // so only it is cleared: walking the window's children instead would
+    // reach into a window that belongs to this one while it is being taken
+    // down, as the focus leaves its dying button.
     QPushButton* const pressed = EnterButton();
-    if (!markedButton_.isNull() && markedButton_ != pressed) {
-        markedButton_->setDefault(false);
+    if (!markedDefault_.isNull() && markedDefault_.data() != pressed) {
+        markedDefault_->setDefault(false);
     }
-    for (const QPointer<QPushButton>& button : defaultButtons_) {
-        if (!button.isNull() && button != pressed && button->isDefault()) {
-            button->setDefault(false);
-        }
-    }
+    markedDefault_ = pressed;
     if (pressed != nullptr && !pressed->isDefault()) {
         pressed->setDefault(true);
     }
-    markedButton_ = pressed;
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {

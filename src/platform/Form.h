@@ -96,10 +96,8 @@ class TForm : public QWidget {
     // the real frame is known.
     bool centerWhenFramed_ = false;
     std::vector<QPointer<QPushButton>> defaultButtons_;
-    // The button drawn as the default one now, so that marking another never
-    // has to search the window's children (which may be half destroyed while
-    // a box that belongs to this window closes).
-    QPointer<QPushButton> markedButton_;
+    // The button drawn as the default one now.
+    QPointer<QPushButton> markedDefault_;
     QMetaObject::Connection focusWatch_;
 };
 

@@ -2,13 +2,13 @@
 // files and this window always show the same one.
 #include "AboutText.h"
 
-#ifndef KELVARO_HOME_PAGE
-#error "KELVARO_HOME_PAGE must be defined by the build"
-#endif
+#include "ProgramTexts.h"
 
 namespace kelvaro {
 
 QStringList AboutLines() {
+    // The misspellings and the doubled blanks are the program's own text,
+    // kept on purpose: users know the window by it, so it is not corrected.
     return {
         QStringLiteral("          The  biorythmic  acupuncture  is an  independent  method   of  "
                        "treatment."),
@@ -29,7 +29,7 @@ QStringList AboutLines() {
                        "point for"),
         QStringLiteral("20 - 30 of minutes perpendiculary."),
         QString(),
-        QStringLiteral("           ") + QStringLiteral(KELVARO_HOME_PAGE),
+        QStringLiteral("           ") + HomePageAddress(),
     };
 }
 

@@ -22,5 +22,12 @@ inline constexpr std::uint32_t clOlive = 0x008080;
 inline constexpr std::uint32_t clMaroon = 0x000080;
 inline constexpr std::uint32_t clGreen = 0x008000;
 inline constexpr std::uint32_t clBlue = 0xFF0000;
+inline constexpr std::uint32_t clAqua = 0xFFFF00;
+
+// The windows' own colours, in the same numbers.
+inline constexpr std::uint32_t MainWindowColor = 13162470;    // RGB 230, 215, 200
+inline constexpr std::uint32_t PictureShownColor = 12897243;  // RGB 219, 203, 196
+inline constexpr std::uint32_t AboutPanelColor = 12636642;    // RGB 226, 209, 192
+inline constexpr std::uint32_t AboutShownColor = 11190745;    // RGB 217, 193, 170
 
 }  // namespace kelvaro

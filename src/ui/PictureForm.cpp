@@ -20,6 +20,8 @@
 #include "CycleTables.h"
 #include "Fonts.h"
 #include "MarkerLayer.h"
+#include "PointLabels.h"
+#include "ProgramTexts.h"
 #include "TextToInteger.h"
 
 namespace kelvaro {
@@ -52,10 +54,8 @@ QLineEdit* MakeSlot(QWidget* parent, const char* name, const char* role, const c
 // The widest text a label will show, so no label ever cuts its text short.
 int WidestLabelLine(const QFontMetrics& metrics) {
     int widest = 0;
-    const std::string_view codes = CycleTables::PointCodes;
-    for (std::size_t k = 0; k + 3 <= codes.size(); k += 3) {
-        const QString line =
-            QStringLiteral("kelvaro - ") + QString::fromLatin1(codes.data() + k, 3);
+    for (std::int32_t point = 0; point < CycleTables::PointCount; ++point) {
+        const QString line = QString::fromStdString(LabelLineOf(point));
         widest = std::max(widest, metrics.horizontalAdvance(line));
     }
     return widest;
@@ -68,13 +68,14 @@ TPictureForm::TPictureForm(QWidget* owner, const PictureFormDesign& design)
     setObjectName(QString::fromLatin1(design.ObjectName));
     SetOuterSize(566, 537);
     move(design.StoredPosition);
-    setWindowTitle(QStringLiteral("Kelvaro v1.2"));
+    setWindowTitle(ProgramCaption());
     SetTextColor(this, clWindowText());
     SetColor(FromTColor(design.StoredColor));
 
     Image1 = new TImage(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(32, 80, 490, 418);
+    // The point tables are measured in a picture of exactly this size.
+    Image1->setGeometry(32, 80, CycleTables::PictureWidth, CycleTables::PictureHeight);
     Image1->setAccessibleName(QStringLiteral("Point picture"));
     // The photograph is decoded when the window is first shown (see
     // BeforeShowing): four windows that may never be shown would otherwise
@@ -157,7 +158,7 @@ void TPictureForm::FitLabelsToTexts() {
 
 void TPictureForm::FormActivate() {
     CenterOnScreen();
-    SetColor(FromTColor(ShownColor));
+    SetColor(FromTColor(PictureShownColor));
     // A new showing starts from the bare photograph; the first tick marks it.
     marker_->SetMarker(MarkerState{});
     MarkerX = StrToInt(Edit1->text());

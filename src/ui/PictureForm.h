@@ -1,7 +1,8 @@
 // The picture windows' common class. The four windows differ only in their
 // stored design (PictureFormDesign): colours, captions, label places, button
-// font, photograph. The three hidden edits are the hand-over slots that the
-// main window writes before every showing.
+// font, photograph. The three hidden edits are the hand-over slots that
+// ShowPointPicture writes before every showing, for the main window and the
+// Planner alike.
 #pragma once
 
 #include <QElapsedTimer>
@@ -42,7 +43,6 @@ class TPictureForm : public TForm {
     Q_OBJECT
 
  public:
-    static constexpr std::uint32_t ShownColor = 12897243;  // RGB 219, 203, 196
     static constexpr int TimerInterval = 250;
 
     TButton* Button1;     // BACK

@@ -34,7 +34,7 @@ TPictureForm* PictureFormOf(PictureWindow window) {
 }
 
 void ShowPointPicture(const PointHandOver& handOver, QWidget* above) {
-    MessageBeep(100);
+    MessageBeep(SelectionBeep);
     TPictureForm* window = PictureFormOf(handOver.Window);
     if (window == nullptr) {
         throw Exception(QStringLiteral("The picture window does not exist"));

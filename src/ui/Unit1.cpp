@@ -17,6 +17,7 @@
 #include "Photographs.h"
 #include "PictureForm.h"
 #include "PointPicture.h"
+#include "ProgramTexts.h"
 #include "SummaryTexts.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -29,8 +30,6 @@ namespace kelvaro {
 TForm1* Form1 = nullptr;
 
 namespace {
-
-constexpr std::uint32_t MainColor = 13162470;  // RGB 230, 215, 200
 
 TButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect place) {
     auto* button = new TButton(QString::fromLatin1(caption), parent);
@@ -62,7 +61,7 @@ QLabel* MakeLine(QWidget* parent, const char* name, const char* role, QRect plac
     line->setFont(SansFont(13, true));
     line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette colours = line->palette();
-    colours.setColor(QPalette::Window, FromTColor(MainColor));
+    colours.setColor(QPalette::Window, FromTColor(MainWindowColor));
     colours.setColor(QPalette::WindowText, FromTColor(clBlack));
     line->setPalette(colours);
     line->setAutoFillBackground(true);
@@ -89,7 +88,7 @@ void EmptyBox(QLineEdit* box) { box->setText(QString()); }
 TForm1::TForm1(QWidget* owner) : TForm(owner), clock_(SystemLocalNow) {
     setObjectName(QStringLiteral("Form1"));
     SetOuterSize(714, 536);
-    SetTextColor(this, FromTColor(0xFFFF00));  // clAqua, used by no control
+    SetTextColor(this, FromTColor(clAqua));  // used by no control
 
     Button1 = MakeButton(this, "Button1", "YEAR", {192, 40, 75, 25});
     Edit1 = MakeBox(this, "Edit1", "Year", {72, 40, 57, 28});
@@ -142,8 +141,8 @@ TForm1::TForm1(QWidget* owner) : TForm(owner), clock_(SystemLocalNow) {
 
     // The window's own set-up after its layout.
     CenterWhenShown();
-    setWindowTitle(QStringLiteral("Kelvaro v1.2"));
-    SetColor(FromTColor(MainColor));
+    setWindowTitle(ProgramCaption());
+    SetColor(FromTColor(MainWindowColor));
     for (TButton* button : {Button5, Button6, Button7, Button2, Button3}) {
         button->setEnabled(false);
     }
@@ -280,7 +279,7 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Button8Click() {
-    MessageBeep(1);
+    MessageBeep(AboutBeep);
     TApplication* app = Application();
     if (app == nullptr) {
         return;

@@ -59,7 +59,7 @@ TForm6::TForm6(QWidget* owner) : TForm(owner) {
             [this] { RunHandler([this] { Button1Click(); }); });
 
     QPalette panelColours = Panel1->palette();
-    panelColours.setColor(QPalette::Window, FromTColor(PanelColor));
+    panelColours.setColor(QPalette::Window, FromTColor(AboutPanelColor));
     Panel1->setPalette(panelColours);
 }
 
@@ -78,11 +78,11 @@ void TForm6::BeforeShowing() {
 
 void TForm6::FormActivate() {
     CenterOnScreen();
-    SetColor(FromTColor(ShownColor));
+    SetColor(FromTColor(AboutShownColor));
 }
 
 void TForm6::Button1Click() {
-    MessageBeep(1);
+    MessageBeep(AboutBeep);
     Close();
 }
 

@@ -14,9 +14,6 @@ class TForm6 : public TForm {
     Q_OBJECT
 
  public:
-    static constexpr std::uint32_t PanelColor = 12636642;  // RGB 226, 209, 192
-    static constexpr std::uint32_t ShownColor = 11190745;  // RGB 217, 193, 170
-
     explicit TForm6(QWidget* owner);
 
     QFrame* Panel1;

@@ -119,7 +119,8 @@ class TestCycleTables : public QObject {
     }
 
     // Labels start with their row's branch letter in capital form; the right
-    // tables are near mirror images of the left ones.
+    // tables are near mirror images of the left ones; every point's dot lies
+    // on the picture.
     void pointTables() {
         QCOMPARE(T::PointCodes.size(), std::size_t{180});
         const auto& c = T::PointCoordinates;
@@ -128,8 +129,13 @@ class TestCycleTables : public QObject {
             QCOMPARE(T::PointCodes[3 * k], static_cast<char>(rowLetter - 'a' + 'A'));
             QVERIFY(c.LeftX[k] + c.RightX[k] >= 486 && c.LeftX[k] + c.RightX[k] <= 489);
             QVERIFY(std::abs(c.LeftY[k] - c.RightY[k]) <= 3);
-            for (const int x : {c.LeftX[k], c.RightX[k]}) QVERIFY(x >= 33 && x <= 454);
-            for (const int y : {c.LeftY[k], c.RightY[k]}) QVERIFY(y >= 21 && y <= 308);
+            // The marker's dot covers x-1..x+2 and y-1..y+2: all of it on the picture.
+            for (const int x : {c.LeftX[k], c.RightX[k]}) {
+                QVERIFY(x - 1 >= 0 && x + 2 < T::PictureWidth);
+            }
+            for (const int y : {c.LeftY[k], c.RightY[k]}) {
+                QVERIFY(y - 1 >= 0 && y + 2 < T::PictureHeight);
+            }
         }
     }
 };

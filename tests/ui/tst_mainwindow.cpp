@@ -9,15 +9,25 @@
 #include <QFontMetrics>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
 #include <cmath>
+#include <optional>
 
 #include "AboutText.h"
 #include "Application.h"
+#include "Beep.h"
 #include "CycleCodes.h"
+#include "CycleTables.h"
 #include "EntrySteps.h"
+#include "GoldenMoments.h"
+#include "KelvaroVersion.h"
+#include "MarkerLayer.h"
+#include "PointLabels.h"
 #include "SummaryTexts.h"
 #include "UiTestSupport.h"
 #include "Unit1.h"
@@ -32,6 +42,9 @@ using namespace kelvaro;
 using namespace kelvaro::testing;
 
 namespace {
+
+// The caption the build's version gives: "Kelvaro v1.2".
+QString Caption() { return QString::fromStdString(std::string(KelvaroCaption)); }
 
 QStringList EnabledButtons() {
     QStringList names;
@@ -197,6 +210,86 @@ QStringList Unreadable(const QWidget* window) {
     return faults;
 }
 
+// The controls a window lays out: named, shown, its own, and not the marker
+// layer, which lies over the whole window on purpose and lets every press
+// through.
+QList<QWidget*> LaidOutControls(const QWidget* window) {
+    QList<QWidget*> controls;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() == window && !w->objectName().isEmpty() &&
+            !w->objectName().startsWith(u"qt_") && w->isVisibleTo(window) &&
+            qobject_cast<MarkerLayer*>(w) == nullptr) {
+            controls.append(w);
+        }
+    }
+    return controls;
+}
+
+// The text a control shows in a single line and the room it has for it:
+// a button's within its frame, as the style lays out its caption; an edit
+// box's within its frame and the margins QLineEdit keeps on either side.
+struct TextRoom {
+    QString Text;
+    QSize Room;
+};
+
+std::optional<TextRoom> TextRoomOf(const QWidget* control) {
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return TextRoom{button->text(), room.size()};
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return TextRoom{label->text(), label->contentsRect().size()};
+    }
+    if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+        const QRect room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+        constexpr int SideMargin = 2;  // QLineEdit's own, inside the contents
+        return TextRoom{box->text(), room.size() - QSize(2 * SideMargin, 0)};
+    }
+    return std::nullopt;
+}
+
+QStringList LayoutFaults(const QWidget* window) {
+    QStringList faults;
+    const QList<QWidget*> controls = LaidOutControls(window);
+    const auto name = [window](const QWidget* w) {
+        return window->objectName() + u' ' + w->objectName();
+    };
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QWidget* control = controls[i];
+        if (!control->parentWidget()->rect().contains(control->geometry())) {
+            faults << name(control) + QStringLiteral(" lies outside its parent");
+        }
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            const QWidget* other = controls[j];
+            if (other->parentWidget() == control->parentWidget() &&
+                other->geometry().intersects(control->geometry())) {
+                faults << name(control) + QStringLiteral(" overlaps ") + other->objectName();
+            }
+        }
+        if (const auto text = TextRoomOf(control)) {
+            const QFontMetrics metrics(control->font());
+            const QSize needed(metrics.horizontalAdvance(text->Text), metrics.height());
+            if (needed.width() > text->Room.width() || needed.height() > text->Room.height()) {
+                faults << name(control) + QStringLiteral(" cuts '%1' short: %2 x %3 in %4 x %5")
+                                              .arg(text->Text)
+                                              .arg(needed.width())
+                                              .arg(needed.height())
+                                              .arg(text->Room.width())
+                                              .arg(text->Room.height());
+            }
+        }
+    }
+    return faults;
+}
+
 QPalette DesktopPalette(const QString& theme) {
     if (theme == u"light") {
         return QPalette(QColor(239, 239, 239));
@@ -241,59 +334,43 @@ class MainWindowTest : public QObject {
         beeps_.reset();
     }
 
+    // As each window is shown: every control inside its parent, no two
+    // controls of one parent on top of each other, every text within its
+    // control, and each picture exactly the size the point tables were
+    // measured in.
     void layout_data() {
         QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QRect>("place");
-        const auto row = [](const char* form, const char* control, QRect place) {
-            QTest::addRow("%s %s", form, control) << form << control << place;
-        };
-        row("Form1", "", {0, 0, 706, 506});
-        row("Form1", "Image1", {336, 16, 354, 477});
-        row("Form1", "Button1", {192, 40, 75, 25});
-        row("Form1", "Edit1", {72, 40, 57, 28});
-        row("Form1", "Edit2", {72, 184, 57, 28});
-        row("Form1", "Button2", {192, 184, 75, 25});
-        row("Form1", "Button3", {192, 280, 75, 25});
-        row("Form1", "Button4", {64, 232, 75, 25});
-        row("Form1", "Button5", {192, 232, 75, 25});
-        row("Form1", "Edit3", {72, 88, 57, 28});
-        row("Form1", "Edit4", {72, 136, 57, 28});
-        row("Form1", "Button6", {192, 88, 75, 25});
-        row("Form1", "Button7", {192, 136, 75, 25});
-        row("Form1", "Button8", {64, 280, 75, 25});
-        row("Form1", "StaticText1", {12, 344, 309, 23});
-        row("Form1", "StaticText2", {12, 376, 309, 23});
-        row("Form1", "StaticText3", {12, 408, 309, 23});
-        row("Form1", "StaticText4", {12, 440, 309, 23});
-        row("Form2", "", {0, 0, 558, 507});
-        row("Form2", "Image1", {32, 80, 490, 418});
-        row("Form2", "Button1", {32, 8, 75, 25});
-        row("Form5", "Image1", {32, 80, 490, 418});
-        row("Form6", "", {0, 0, 547, 337});
-        row("Form6", "Panel1", {16, 16, 513, 273});
-        row("Form6", "Memo1", {16, 24, 473, 217});
-        row("Form6", "Button1", {232, 304, 75, 25});
+        for (const char* form : {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"}) {
+            QTest::newRow(form) << form;
+        }
     }
     void layout() {
         QFETCH(QString, form);
-        QFETCH(QString, control);
-        QFETCH(QRect, place);
-        QWidget* window = nullptr;
-        for (QWidget* candidate :
-             std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, Form5, Form6}) {
-            if (candidate->objectName() == form) {
-                window = candidate;
+        QStringList faults;
+        if (form == u"Form1") {
+            for (const char* text : {"2003", "12", "6", "1405"}) {
+                TypeHere(text);  // every box and summary line holds a text
             }
+            faults = LayoutFaults(Form1);
+        } else if (form == u"Form6") {
+            WhenShown([] { return Form6; },
+                      [&] {
+                          faults = LayoutFaults(Form6);
+                          Form6->Close();
+                      });
+            QTest::mouseClick(Form1->Button8, Qt::LeftButton);
+        } else {
+            TPictureForm* picture = PictureForm(form);
+            QVERIFY(picture != nullptr);
+            QSize pictureSize;
+            ShowWith(picture, "0", "0", "0", [&] {
+                faults = LayoutFaults(picture);
+                pictureSize = picture->Image1->size();
+                picture->Close();
+            });
+            QCOMPARE(pictureSize, QSize(CycleTables::PictureWidth, CycleTables::PictureHeight));
         }
-        QVERIFY(window != nullptr);
-        if (control.isEmpty()) {
-            QCOMPARE(window->rect(), place);
-            return;
-        }
-        auto* widget = window->findChild<QWidget*>(control);
-        QVERIFY(widget != nullptr);
-        QCOMPARE(widget->geometry(), place);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     void everyControlHasAnAccessibleName() {
@@ -333,7 +410,7 @@ class MainWindowTest : public QObject {
         }
         const QFontMetrics lineMetrics(Form1->StaticText1->font());
         const QFontMetrics labelMetrics(Form2->StaticText2->font());
-        for (std::int32_t entry = 0; entry < 60; ++entry) {
+        for (std::int32_t entry = 0; entry < CycleLength; ++entry) {
             CalculationState state;
             state.YearPair = YearPairAt(entry);
             state.MonthPair = MonthPairAt(entry);
@@ -352,14 +429,22 @@ class MainWindowTest : public QObject {
                 QVERIFY(labelMetrics.horizontalAdvance(QStringLiteral("right hand")) <=
                             form->StaticText1->width() ||
                         form->objectName() == u"Form2" || form->objectName() == u"Form4");
-                QVERIFY(labelMetrics.horizontalAdvance(QStringLiteral("kelvaro - G70")) <=
-                        form->StaticText3->width());
+            }
+        }
+        for (std::int32_t point = 0; point < CycleTables::PointCount; ++point) {
+            const QString label = QString::fromStdString(LabelLineOf(point));
+            const QString meridian = QString::fromStdString(MeridianLineOf(MeridianOfPoint(point)));
+            for (TPictureForm* form : PictureForms()) {
+                QVERIFY2(labelMetrics.horizontalAdvance(label) <= form->StaticText3->width(),
+                         qPrintable(form->objectName() + u' ' + label));
+                QVERIFY2(labelMetrics.horizontalAdvance(meridian) <= form->StaticText2->width(),
+                         qPrintable(form->objectName() + u' ' + meridian));
             }
         }
     }
 
     void startsReadyForTheYear() {
-        QCOMPARE(Form1->windowTitle(), QStringLiteral("Kelvaro v1.2"));
+        QCOMPARE(Form1->windowTitle(), Caption());
         QCOMPARE(Form1->Color(), QColor(230, 215, 200));
         QVERIFY(NearScreenCentre(Form1));
         QCOMPARE(EnabledButtons(), Sorted({"YEAR", "NEW", "ABOUT"}));
@@ -531,7 +616,7 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(Form1->Button8, Qt::LeftButton);
         QCOMPARE(seen, (QStringList{"fresh", "Kelvaro About", "coloured", "centred", "text",
                                     "at start", "reachable", "OK is default", "unchanged", "1"}));
-        QCOMPARE(beeps_->Beeps(), (QList<unsigned>{1, 1}));
+        QCOMPARE(beeps_->Beeps(), (QList<unsigned>{AboutBeep, AboutBeep}));
         QVERIFY(Form6 == nullptr);
         QVERIFY(!startupAbout_->isVisible());
         QVERIFY(!startupAbout_->testAttribute(Qt::WA_WState_ExplicitShowHide));
@@ -549,102 +634,25 @@ class MainWindowTest : public QObject {
     void aboutClosedFromTheTitleBarDoesNotBeep() {
         WhenShown([] { return Form6; }, [] { Form6->close(); });
         QTest::mouseClick(Form1->Button8, Qt::LeftButton);
-        QCOMPARE(beeps_->Beeps(), (QList<unsigned>{1}));
+        QCOMPARE(beeps_->Beeps(), (QList<unsigned>{AboutBeep}));
         QVERIFY(Form6 == nullptr);
         // The next ABOUT shows a new window again.
         WhenShown([] { return Form6; }, [] { QTest::mouseClick(Form6->Button1, Qt::LeftButton); });
         QTest::mouseClick(Form1->Button8, Qt::LeftButton);
-        QCOMPARE(beeps_->Beeps(), (QList<unsigned>{1, 1, 1}));
+        QCOMPARE(beeps_->Beeps(), (QList<unsigned>{AboutBeep, AboutBeep, AboutBeep}));
     }
 
-    void womanAndMan_data() {
-        QTest::addColumn<QStringList>("moment");
-        QTest::addColumn<bool>("man");
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("x");
-        QTest::addColumn<QString>("y");
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("meridian");
-        QTest::addColumn<QString>("flag");
-        const QStringList jan1{"2002", "1", "1", "03:00"};
-        const QStringList jan6{"2002", "1", "6", "03:00"};
-        const QStringList jan6at5{"2002", "1", "6", "05:00"};
-        const QStringList dec6{"2003", "12", "6", "14:05"};
-        QTest::newRow("Dd Fa2 man") << jan1 << true << "Form4"
-                                    << "42"
-                                    << "179"
-                                    << "kelvaro - A11"
-                                    << "meridian - Lung"
-                                    << "0";
-        QTest::newRow("Dd Fa2 woman") << jan1 << false << "Form5"
-                                      << "444"
-                                      << "180"
-                                      << "kelvaro - A11"
-                                      << "meridian - Lung"
-                                      << "1";
-        QTest::newRow("Ki Fa2 man") << jan6 << true << "Form5"
-                                    << "444"
-                                    << "180"
-                                    << "kelvaro - A11"
-                                    << "meridian - Lung"
-                                    << "1";
-        QTest::newRow("Ki Fa2 woman") << jan6 << false << "Form4"
-                                      << "42"
-                                      << "179"
-                                      << "kelvaro - A11"
-                                      << "meridian - Lung"
-                                      << "0";
-        QTest::newRow("Ki Eb2 man") << jan6at5 << true << "Form2"
-                                    << "439"
-                                    << "136"
-                                    << "kelvaro - B2 "
-                                    << "meridian - Large Intestine"
-                                    << "1";
-        QTest::newRow("Ki Eb2 woman") << jan6at5 << false << "Form3"
-                                      << "49"
-                                      << "136"
-                                      << "kelvaro - B2 "
-                                      << "meridian - Large Intestine"
-                                      << "0";
-        QTest::newRow("Hl Df3 man") << dec6 << true << "Form3"
-                                    << "118"
-                                    << "153"
-                                    << "kelvaro - F3 "
-                                    << "meridian - Small Intestine"
-                                    << "1";
-        QTest::newRow("Hl Df3 woman") << dec6 << false << "Form2"
-                                      << "370"
-                                      << "152"
-                                      << "kelvaro - F3 "
-                                      << "meridian - Small Intestine"
-                                      << "0";
-        QTest::newRow("Lj Fi2 man") << QStringList{"2002", "1", "7", "19:00"} << true << "Form4"
-                                    << "71"
-                                    << "136"
-                                    << "kelvaro - I11"
-                                    << "meridian - Pericardium"
-                                    << "0";
-        QTest::newRow("Be Fi2 man") << QStringList{"2002", "1", "2", "19:00"} << true << "Form5"
-                                    << "416"
-                                    << "135"
-                                    << "kelvaro - I11"
-                                    << "meridian - Pericardium"
-                                    << "0";
-    }
+    void womanAndMan_data() { golden::AddMomentRows(); }
     void womanAndMan() {
-        QFETCH(QStringList, moment);
-        QFETCH(bool, man);
-        QFETCH(QString, window);
-        QFETCH(QString, x);
-        QFETCH(QString, y);
-        QFETCH(QString, label);
-        QFETCH(QString, meridian);
-        QFETCH(QString, flag);
+        QFETCH(int, moment);
+        const golden::GoldenMoment& golden = golden::FetchMoment(moment);
+        QStringList typed = QString::fromLatin1(golden.Date).split(u'-');
+        typed << QString::fromLatin1(golden.Time);
         for (int step = 0; step < 4; ++step) {
-            Type(BoxOfStep(step), moment[step]);
+            Type(BoxOfStep(step), typed[step]);
         }
         const QStringList lines = Lines();
-        TPictureForm* picture = PictureForm(window);
+        TPictureForm* picture = PictureForm(QStringLiteral("Form%1").arg(golden.Window));
         QVERIFY(picture != nullptr);
         QStringList seen;
         WhenShown(picture, [&] {
@@ -654,13 +662,16 @@ class MainWindowTest : public QObject {
             seen << (picture->Button1->isDefault() ? "BACK is default" : "BACK not default");
             QTest::keyClick(picture->Button1, Qt::Key_Return);  // BACK holds the focus
         });
-        TButton* person = man ? Form1->Button5 : Form1->Button3;
+        TButton* person = golden.IsMan ? Form1->Button5 : Form1->Button3;
         person->setFocus();
         QTest::keyClick(person, Qt::Key_Return);
-        const QString hand =
-            (window == u"Form2" || window == u"Form4") ? "left hand" : "right hand";
-        QCOMPARE(seen, (QStringList{x, y, label, meridian, flag, hand, "BACK is default"}));
-        QCOMPARE(beeps_->Beeps(), QList<unsigned>{100});
+        const bool left = golden.SideFace[0] == 'L';
+        QCOMPARE(seen, (QStringList{QString::number(golden.X), QString::number(golden.Y),
+                                    golden::LabelLine(golden),
+                                    QStringLiteral("meridian - %1").arg(golden.Meridian),
+                                    QString::fromLatin1(golden.MarkerFlag),
+                                    left ? "left hand" : "right hand", "BACK is default"}));
+        QCOMPARE(beeps_->Beeps(), QList<unsigned>{SelectionBeep});
         QVERIFY(!Form1->Button3->isEnabled());
         QVERIFY(!Form1->Button5->isEnabled());
         QCOMPARE(Form1->focusWidget(), Form1->Edit1);
@@ -886,8 +897,8 @@ class MainWindowTest : public QObject {
                       Form6->Close();
                   });
         QTest::mouseClick(Form1->Button8, Qt::LeftButton);
-        QCOMPARE(captions, (QStringList{"Kelvaro v1.2", "Kelvaro v1.2", "Kelvaro v1.2",
-                                        "Kelvaro v1.2", "Kelvaro About"}));
+        QCOMPARE(captions, (QStringList{Caption(), Caption(), Caption(), Caption(),
+                                        QStringLiteral("Kelvaro About")}));
         QCOMPARE(transientFor, QList<QWindow*>(5, Form1->windowHandle()));
         BoxCatcher catcher(Form1);
         TypeAfterAccepting({}, "1x");

@@ -3,10 +3,12 @@
 // presses on the picture, BACK against the title-bar close, a failed
 // activation, and the program staying asleep while no window of it is active
 // and while a picture is minimised.
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QtTest>
 
 #include "Application.h"
+#include "Colors.h"
 #include "MarkerLayer.h"
 #include "UiTestSupport.h"
 #include "Unit1.h"
@@ -40,9 +42,14 @@ QList<QImage> GrabTicks(TPictureForm* window, int ticks) {
     QList<QImage> images;
     const QMetaObject::Connection grab = QObject::connect(
         window->Timer1, &QTimer::timeout, window, [&] { images.append(window->grab().toImage()); });
-    [[maybe_unused]] const bool enough =
-        QTest::qWaitFor([&] { return images.size() >= ticks; }, 5000);
+    const bool enough = QTest::qWaitFor([&] { return images.size() >= ticks; }, 5000);
     QObject::disconnect(grab);
+    if (!enough) {
+        // Fails the calling test: a tick that never comes is a stopped timer.
+        QTest::qFail(
+            qPrintable(QStringLiteral("%1 of %2 ticks came in 5 s").arg(images.size()).arg(ticks)),
+            __FILE__, __LINE__);
+    }
     return images;
 }
 
@@ -272,6 +279,56 @@ class PictureWindowsTest : public QObject {
             QTest::mouseClick(Form4->Button1, Qt::LeftButton);
         });
         QCOMPARE(ticks, 2);
+    }
+
+    // Closed from its title bar, the window does not tick; shown again, its
+    // dot goes on with the colour it would have had, had it ticked all along.
+    // Only the number of missed ticks matters, so the time away is measured
+    // from both sides, and a measurement that cannot tell the count is made
+    // again.
+    void dotCatchesUpAfterATitleBarClose_data() {
+        QTest::addColumn<int>("away");
+        QTest::newRow("one tick") << TPictureForm::TimerInterval * 3 / 2;
+        QTest::newRow("an even number") << TPictureForm::TimerInterval * 9 / 2;
+        QTest::newRow("an odd number") << TPictureForm::TimerInterval * 11 / 2;
+    }
+    void dotCatchesUpAfterATitleBarClose() {
+        QFETCH(int, away);
+        const auto other = [](std::uint32_t colour) { return colour == clRed ? clWhite : clRed; };
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            std::uint32_t beforeClose = 0;
+            QElapsedTimer clock;
+            clock.start();
+            qint64 closedFrom = 0;
+            qint64 closedTo = 0;
+            ShowWith(Form3, "100", "100", "0", [&] {
+                QCOMPARE(GrabTicks(Form3, 1).size(), 1);
+                beforeClose = Form3->DotColor;
+                closedFrom = clock.elapsed();
+                Form3->close();
+                closedTo = clock.elapsed();
+            });
+            QVERIFY(Form3->TimerEnabled());
+            QTest::qWait(away);
+            const qint64 shownFrom = clock.elapsed();
+            qint64 shownTo = 0;
+            std::uint32_t firstTick = 0;
+            ShowWith(Form3, "100", "100", "0", [&] {
+                shownTo = clock.elapsed();
+                QCOMPARE(GrabTicks(Form3, 1).size(), 1);
+                firstTick = Form3->Marker()->Marker().DotColor;
+                QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+            });
+            const qint64 fewest = (shownFrom - closedTo) / TPictureForm::TimerInterval;
+            const qint64 most = (shownTo - closedFrom) / TPictureForm::TimerInterval;
+            if (fewest != most) {
+                continue;
+            }
+            const std::uint32_t caughtUp = fewest % 2 == 0 ? beforeClose : other(beforeClose);
+            QCOMPARE(firstTick, other(caughtUp));
+            return;
+        }
+        QSKIP("the time away could not be measured to a tick");
     }
 
     // The caret blinks as the desktop says while a window of the program is

@@ -484,9 +484,9 @@ class PlatformTest : public QObject {
 
     void beepsGoToTheSink() {
         BeepCounter beeps;
-        MessageBeep(100);
-        MessageBeep(1);
-        QCOMPARE(beeps.Beeps(), (QList<unsigned>{100, 1}));
+        MessageBeep(SelectionBeep);
+        MessageBeep(AboutBeep);
+        QCOMPARE(beeps.Beeps(), (QList<unsigned>{SelectionBeep, AboutBeep}));
     }
 
  private:

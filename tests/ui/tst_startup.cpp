@@ -10,6 +10,7 @@
 
 #include "Application.h"
 #include "Exception.h"
+#include "KelvaroVersion.h"
 #include "UiTestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -187,8 +188,9 @@ class StartupTest : public QObject {
                                              "--version"};
         QTest::newRow("help among others")
             << QStringList{"--planner", "-h"} << QStringList{"Usage: kelvaro [--planner]\n"};
+        const QString version = QString::fromStdString(std::string(KelvaroVersion));
         QTest::newRow("version") << QStringList{"--version"}
-                                 << QStringList{QStringLiteral("kelvaro " KELVARO_VERSION "\n")};
+                                 << QStringList{QStringLiteral("kelvaro %1\n").arg(version)};
     }
     void helpAndVersionNeedNoDisplay() {
         QFETCH(QStringList, arguments);

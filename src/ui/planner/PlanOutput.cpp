@@ -22,6 +22,7 @@ namespace {
 
 QAction* MakeAction(QWidget* window, const char* name, const QString& text,
                     const QKeySequence& keys, const QString& tip) {
+    // No mnemonics: the tabs and the views have taken the useful letters.
     auto* action = new QAction(text, window);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(keys);
@@ -46,17 +47,17 @@ PlanOutput::PlanOutput(QWidget* window, Sources sources)
       window_(window),
       sources_(std::move(sources)),
       folder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
-    export_ = MakeAction(window, "ExportAction", QStringLiteral("E&xport…"),
+    export_ = MakeAction(window, "ExportAction", QStringLiteral("Export…"),
                          QKeySequence(Qt::CTRL | Qt::Key_E),
                          QStringLiteral("Save the shown view as a calendar file or a CSV table"));
-    print_ = MakeAction(window, "PrintAction", QStringLiteral("&Print…"), QKeySequence::Print,
+    print_ = MakeAction(window, "PrintAction", QStringLiteral("Print…"), QKeySequence::Print,
                         QStringLiteral("Print the shown view, with a preview"));
-    pdf_ = MakeAction(window, "PdfAction", QStringLiteral("Save as P&DF…"), {},
+    pdf_ = MakeAction(window, "PdfAction", QStringLiteral("Save as PDF…"), {},
                       QStringLiteral("Save the shown view as a PDF document"));
-    copyClock_ = MakeAction(window, "CopyClockAction", QStringLiteral("&Copy clock picture"),
+    copyClock_ = MakeAction(window, "CopyClockAction", QStringLiteral("Copy clock picture"),
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                             QStringLiteral("Copy a picture of the organ clock"));
-    saveClock_ = MakeAction(window, "SaveClockAction", QStringLiteral("Save clock &picture…"), {},
+    saveClock_ = MakeAction(window, "SaveClockAction", QStringLiteral("Save clock picture…"), {},
                             QStringLiteral("Save a picture of the organ clock as PNG or SVG"));
     connect(export_, &QAction::triggered, this, &PlanOutput::Export);
     connect(print_, &QAction::triggered, this, &PlanOutput::Print);

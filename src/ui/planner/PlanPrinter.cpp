@@ -33,6 +33,9 @@ QFont FontOf(double points, bool bold = false) {
     QFont font;
     font.setPointSizeF(points);
     font.setBold(bold);
+    // No ligatures: "fingers" must stay f-i-n-g-e-r-s for a PDF search and
+    // for text copied out of it.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -69,7 +69,7 @@ int MinuteOfPeriod(const DaySchedule& schedule, int doubleHour, std::optional<in
 QString LongitudeText(double longitude) {
     return QStringLiteral("%1° %2")
         .arg(std::abs(longitude), 0, 'f', 2)
-        .arg(longitude < 0 ? u'W' : u'E');
+        .arg(longitude < 0 ? QLatin1Char('W') : QLatin1Char('E'));
 }
 
 QString SolarHeadline(const TimeBasis& basis, const CalendarDate& date, bool isToday) {

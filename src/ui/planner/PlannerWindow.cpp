@@ -99,6 +99,7 @@ PlannerWindow::PlannerWindow(LocalClock clock, QWidget* parent)
     timeHeader_->setWordWrap(true);
     timeHeader_->setContentsMargins(8, 2, 8, 0);
     timeHeader_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    timeHeader_->setAccessibleName(QStringLiteral("Time of the periods"));
     QFont headerFont = timeHeader_->font();
     headerFont.setBold(true);
     timeHeader_->setFont(headerFont);
@@ -164,7 +165,7 @@ void PlannerWindow::UpdateTimeHeader() {
     if (basis.Solar) {
         timeHeader_->setText(SolarHeadline(basis, day_->Date(), day_->ShowsToday()));
     }
-    timeHeader_->setAccessibleName(timeHeader_->text());
+    timeHeader_->setAccessibleDescription(timeHeader_->text());
 }
 
 QString PlannerWindow::TimeNote() const {

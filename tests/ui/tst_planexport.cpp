@@ -5,6 +5,7 @@
 // time in the views and the header, under a fixed clock and zone.
 #include <libical/ical.h>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -253,6 +254,17 @@ class PlanExportTest : public QObject {
             QImageReader reader(path);
             QCOMPARE(reader.format(), QByteArray("png"));
             QCOMPARE(reader.size(), QSize(side, side));
+            // Paper colours under a dark desktop: white round the dial, a
+            // light sector fill.
+            const QPalette desktop = QApplication::palette();
+            QApplication::setPalette(QPalette(QColor(0x30, 0x30, 0x30)));
+            const QString dark = files_.filePath("dark.png");
+            QVERIFY(planner->Output()->SaveClockTo(dark, side, PictureFormat::Png));
+            QApplication::setPalette(desktop);
+            const QImage image(dark);
+            QCOMPARE(image.pixelColor(1, 1), QColor(Qt::white));
+            QVERIFY(image.pixelColor(side / 2, side / 5).lightnessF() > 0.6);
+            QFile::remove(dark);
         }
         QFile::remove(path);
     }

@@ -118,11 +118,27 @@ void DayView::SetPerson(bool isMan) {
     UpdateOrganClock();
 }
 
+void DayView::SetTimeBasis(const TimeBasis& basis) {
+    if (basis == basis_) {
+        return;
+    }
+    basis_ = basis;
+    Rebuild();
+}
+
+std::array<QString, 3> DayView::CodeLines() const {
+    return {codeLines_[0]->text(), codeLines_[1]->text(), codeLines_[2]->text()};
+}
+
 void DayView::SelectPeriod(int doubleHour) {
     // The Zi period has two rows; on today the one the clock is in.
     const ClockReading now = ReadClock(clock_);
-    const bool nowInIt = Date() == now.Date && DoubleHourOf(now.Minute) == doubleHour;
-    SelectMinute(nowInIt ? now.Minute : PeriodStartMinute(doubleHour));
+    const std::optional<int> nowMinute =
+        Date() == now.Date ? std::optional<int>(now.Minute) : std::nullopt;
+    const int minute = MinuteOfPeriod(model_->Schedule(), doubleHour, nowMinute);
+    if (minute >= 0) {
+        SelectMinute(minute);
+    }
 }
 
 void DayView::UpdateOrganClock() {
@@ -130,9 +146,13 @@ void DayView::UpdateOrganClock() {
     content.Schedule = model_->Schedule();
     content.IsMan = isMan_;
     const ClockReading now = ReadClock(clock_);
-    if (Date() == now.Date) {
-        content.NowMinute = now.Minute;
-        content.HighlightedPeriod = DoubleHourOf(now.Minute);
+    const int nowRow = Date() == now.Date ? model_->Schedule().RowAt(now.Minute) : -1;
+    if (nowRow >= 0) {
+        // The dial is laid out by period, so by the sun its hand shows the
+        // sun's time, in the sector of the period the clock's row is in.
+        content.NowMinute = PeriodReading(now, basis_).Minute;
+        content.HighlightedPeriod =
+            model_->Schedule().Rows[static_cast<std::size_t>(nowRow)].Period.DoubleHour;
     }
     const QModelIndex current = table_->currentIndex();
     if (current.isValid() && current.row() < model_->rowCount()) {
@@ -157,7 +177,7 @@ void DayView::Rebuild() {
         codeLines_[i]->setText(lines[i]);
         codeLines_[i]->setAccessibleDescription(lines[i]);
     }
-    model_->SetSchedule(ScheduleOf(date));
+    model_->SetSchedule(ScheduleIn(date, basis_));
     RefreshNow();
     emit DateChanged();
 }

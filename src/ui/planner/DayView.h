@@ -12,6 +12,7 @@
 
 #include "CalendarDate.h"
 #include "LocalClock.h"
+#include "PlannerTime.h"
 
 class QLabel;
 class QTableView;
@@ -34,6 +35,10 @@ class DayView : public QWidget {
     // Selects the row of a minute of the day, on the chosen person's cell.
     void SelectMinute(int minuteOfDay);
     void SetPerson(bool isMan);
+    bool IsMan() const { return isMan_; }
+    // Clock or sun: rebuilds the day's rows and the current period.
+    void SetTimeBasis(const TimeBasis& basis);
+    std::array<QString, 3> CodeLines() const;
     // Marks the current period when the date is the clock's date.
     void RefreshNow();
     bool ShowsToday() const;
@@ -53,6 +58,7 @@ class DayView : public QWidget {
 
     LocalClock clock_;
     bool isMan_ = false;
+    TimeBasis basis_;
     DateStepper* stepper_;
     std::array<QLabel*, 3> codeLines_{};
     OrganClock* organClock_;

@@ -146,6 +146,18 @@ void FindView::SetFrom(const CalendarDate& date) { from_->setDate(ToQDate(ClampT
 
 void FindView::SetDays(int days) { days_->setValue(days); }
 
+void FindView::SetTimeBasis(const TimeBasis& basis) {
+    if (basis == basis_) {
+        return;
+    }
+    basis_ = basis;
+    Search();
+}
+
+std::optional<int> FindView::Point() const { return point_->Point(); }
+
+QString FindView::Summary() const { return summary_->text(); }
+
 Persons FindView::ChosenPersons() const {
     return static_cast<Persons>(persons_->currentData().toInt());
 }
@@ -158,11 +170,13 @@ void FindView::LimitDays() {
 void FindView::Search() {
     const auto point = point_->Point();
     if (!point) {
-        model_->SetResult({}, ChosenPersons());
+        result_ = {};
+        model_->SetResult(result_, ChosenPersons());
         summary_->setText(QStringLiteral("Type or choose one of the sixty points, such as F3."));
         return;
     }
-    const SearchResult result = FindActivePeriods(*point, FromQDate(from_->date()), days_->value());
+    result_ = SearchIn(*point, FromQDate(from_->date()), days_->value(), basis_);
+    const SearchResult& result = result_;
     model_->SetResult(result, ChosenPersons());
     const std::string_view label = LabelOf(*point);
     summary_->setText(

@@ -5,10 +5,13 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "CalendarDate.h"
 #include "LocalClock.h"
 #include "Persons.h"
+#include "PlannerTime.h"
+#include "PointSearch.h"
 
 class QComboBox;
 class QDateEdit;
@@ -33,6 +36,13 @@ class FindView : public QWidget {
     void SetPersons(Persons persons);
     void SetFrom(const CalendarDate& date);
     void SetDays(int days);
+    void SetTimeBasis(const TimeBasis& basis);
+
+    // The last search and whose rows it lists, as the list shows them.
+    const SearchResult& Result() const { return result_; }
+    Persons ChosenPersons() const;
+    std::optional<int> Point() const;
+    QString Summary() const;
 
     QTableView* Results() const { return results_; }
     const FindResultsModel* Model() const { return model_; }
@@ -44,7 +54,6 @@ class FindView : public QWidget {
     void LimitDays();
     void Search();
     void OpenRow(const QModelIndex& index);
-    Persons ChosenPersons() const;
 
     PointChooser* point_;
     QComboBox* persons_;
@@ -53,6 +62,8 @@ class FindView : public QWidget {
     QLabel* summary_;
     QTableView* results_;
     FindResultsModel* model_;
+    TimeBasis basis_;
+    SearchResult result_;
 };
 
 }  // namespace kelvaro

@@ -3,6 +3,10 @@
 #include "PlannerSettings.h"
 
 #include <QSettings>
+#include <algorithm>
+#include <cmath>
+
+#include "SolarTime.h"
 
 namespace kelvaro {
 
@@ -13,6 +17,12 @@ PlannerSettings LoadPlannerSettings() {
     settings.Geometry = store.value(QStringLiteral("geometry")).toByteArray();
     settings.Tab = store.value(QStringLiteral("tab"), 0).toInt();
     settings.IsMan = store.value(QStringLiteral("person")).toString() == QStringLiteral("man");
+    settings.Solar = store.value(QStringLiteral("solar"), false).toBool();
+    bool read = false;
+    const double longitude = store.value(QStringLiteral("longitude")).toDouble(&read);
+    if (read && std::isfinite(longitude)) {
+        settings.Longitude = std::clamp(longitude, MinLongitude, MaxLongitude);
+    }
     return settings;
 }
 
@@ -23,6 +33,8 @@ void SavePlannerSettings(const PlannerSettings& settings) {
     store.setValue(QStringLiteral("tab"), settings.Tab);
     store.setValue(QStringLiteral("person"),
                    settings.IsMan ? QStringLiteral("man") : QStringLiteral("woman"));
+    store.setValue(QStringLiteral("solar"), settings.Solar);
+    store.setValue(QStringLiteral("longitude"), settings.Longitude);
 }
 
 }  // namespace kelvaro

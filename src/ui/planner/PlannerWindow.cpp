@@ -5,19 +5,28 @@
 #include "PlannerWindow.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QHideEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTime>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "DayView.h"
 #include "FindView.h"
+#include "OrganClock.h"
 #include "PersonSwitch.h"
+#include "PlanOutput.h"
 #include "PlannerDates.h"
 #include "PlannerSettings.h"
+#include "PlannerTime.h"
+#include "SolarBar.h"
+#include "ViewPlans.h"
 #include "WeekView.h"
 
 namespace kelvaro {
@@ -31,6 +40,13 @@ constexpr int BoundaryMargin = 50;
 int MillisecondsToNextMinute() {
     return MillisecondsPerMinute -
            QTime::currentTime().msecsSinceStartOfDay() % MillisecondsPerMinute + BoundaryMargin;
+}
+
+QToolButton* ButtonOf(QAction* action, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
 }
 
 }  // namespace
@@ -60,8 +76,38 @@ PlannerWindow::PlannerWindow(LocalClock clock, QWidget* parent)
     person_ = new PersonSwitch(tabs_);
     tabs_->setCornerWidget(person_, Qt::TopRightCorner);
 
+    output_ =
+        new PlanOutput(this, {[this] { return CurrentRows(); }, [this] { return CurrentPage(); },
+                              [this] { return day_->Clock()->Content(); }});
+    // The clock's own menu holds its picture actions, where one looks for them.
+    day_->Clock()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    day_->Clock()->addAction(output_->CopyClockAction());
+    day_->Clock()->addAction(output_->SaveClockAction());
+
+    solar_ = new SolarBar(this);
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(6, 4, 6, 0);
+    bar->addWidget(ButtonOf(output_->ExportAction(), this));
+    bar->addWidget(ButtonOf(output_->PrintAction(), this));
+    bar->addWidget(ButtonOf(output_->PdfAction(), this));
+    bar->addWidget(ButtonOf(output_->SaveClockAction(), this));
+    bar->addStretch(1);
+    bar->addWidget(solar_);
+
+    timeHeader_ = new QLabel(this);
+    timeHeader_->setObjectName(QStringLiteral("TimeHeader"));
+    timeHeader_->setWordWrap(true);
+    timeHeader_->setContentsMargins(8, 2, 8, 0);
+    timeHeader_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    timeHeader_->setAccessibleName(QStringLiteral("Time of the periods"));
+    QFont headerFont = timeHeader_->font();
+    headerFont.setBold(true);
+    timeHeader_->setFont(headerFont);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(bar);
+    layout->addWidget(timeHeader_);
     layout->addWidget(tabs_);
 
     clockTimer_ = new QTimer(this);
@@ -75,6 +121,8 @@ PlannerWindow::PlannerWindow(LocalClock clock, QWidget* parent)
     connect(week_, &WeekView::WeekChanged, this, &PlannerWindow::ScheduleClockTimer);
     connect(week_, &WeekView::DayRequested, this, &PlannerWindow::ShowDay);
     connect(find_, &FindView::DayRequested, this, &PlannerWindow::ShowDay);
+    connect(solar_, &SolarBar::BasisChanged, this, &PlannerWindow::SetTimeBasis);
+    connect(day_, &DayView::DateChanged, this, &PlannerWindow::UpdateTimeHeader);
 
     const PlannerSettings settings = LoadPlannerSettings();
     if (settings.Geometry.isEmpty() || !restoreGeometry(settings.Geometry)) {
@@ -85,6 +133,9 @@ PlannerWindow::PlannerWindow(LocalClock clock, QWidget* parent)
     }
     person_->SetMan(settings.IsMan);
     SetPerson(settings.IsMan);
+    const TimeBasis basis{settings.Solar, settings.Longitude};
+    solar_->SetBasis(basis);
+    SetTimeBasis(basis);
     setFocusProxy(tabs_);
 }
 
@@ -98,6 +149,50 @@ PlannerWindow::~PlannerWindow() {
 void PlannerWindow::SetPerson(bool isMan) {
     day_->SetPerson(isMan);
     week_->SetPerson(isMan);
+}
+
+void PlannerWindow::SetTimeBasis(const TimeBasis& basis) {
+    day_->SetTimeBasis(basis);
+    week_->SetTimeBasis(basis);
+    find_->SetTimeBasis(basis);
+    UpdateTimeHeader();
+}
+
+// Worded for the date the Day view shows, which is today most of the time.
+void PlannerWindow::UpdateTimeHeader() {
+    const TimeBasis basis = solar_->Basis();
+    timeHeader_->setVisible(basis.Solar);
+    if (basis.Solar) {
+        timeHeader_->setText(SolarHeadline(basis, day_->Date(), day_->ShowsToday()));
+    }
+    timeHeader_->setAccessibleDescription(timeHeader_->text());
+}
+
+QString PlannerWindow::TimeNote() const {
+    return solar_->Basis().Solar ? timeHeader_->text()
+                                 : QStringLiteral("Periods by the clock (local time).");
+}
+
+PlanRows PlannerWindow::CurrentRows() const {
+    switch (tabs_->currentIndex()) {
+        case WeekTab:
+            return WeekPlanRows(*week_, person_->IsMan());
+        case FindTab:
+            return FindPlanRows(*find_);
+        default:
+            return DayPlanRows(*day_);
+    }
+}
+
+PrintedPlan PlannerWindow::CurrentPage() const {
+    switch (tabs_->currentIndex()) {
+        case WeekTab:
+            return WeekPrint(*week_, person_->IsMan(), TimeNote());
+        case FindTab:
+            return FindPrint(*find_, TimeNote());
+        default:
+            return DayPrint(*day_, TimeNote());
+    }
 }
 
 void PlannerWindow::ShowDay(const CalendarDate& date, int minuteOfDay) {
@@ -115,6 +210,7 @@ void PlannerWindow::FollowClock() {
     lastToday_ = today;
     day_->RefreshNow();
     week_->RefreshNow();
+    UpdateTimeHeader();
     ScheduleClockTimer();
 }
 
@@ -128,7 +224,9 @@ void PlannerWindow::ScheduleClockTimer() {
 }
 
 void PlannerWindow::SaveSettings() const {
-    SavePlannerSettings({saveGeometry(), tabs_->currentIndex(), person_->IsMan()});
+    const TimeBasis basis = solar_->Basis();
+    SavePlannerSettings(
+        {saveGeometry(), tabs_->currentIndex(), person_->IsMan(), basis.Solar, basis.Longitude});
 }
 
 void PlannerWindow::showEvent(QShowEvent* event) {

@@ -1,7 +1,9 @@
 // The Planner: one resizable window with the Day, Week and Find views and
 // the Woman / Man switch. It owns the clock the views read and the one timer
 // that moves the current period on; Week and Find hand a chosen period to
-// the Day view. It follows the desktop's theme and style.
+// the Day view. Its bar exports and prints the shown view and switches all
+// views between clock and true solar time. It follows the desktop's theme
+// and style.
 #pragma once
 
 #include <QWidget>
@@ -9,6 +11,7 @@
 #include "CalendarDate.h"
 #include "LocalClock.h"
 
+class QLabel;
 class QTabWidget;
 class QTimer;
 
@@ -17,7 +20,12 @@ namespace kelvaro {
 class DayView;
 class FindView;
 class PersonSwitch;
+class PlanOutput;
+class SolarBar;
 class WeekView;
+struct PlanRows;
+struct PrintedPlan;
+struct TimeBasis;
 
 class PlannerWindow : public QWidget {
     Q_OBJECT
@@ -34,6 +42,13 @@ class PlannerWindow : public QWidget {
     QTabWidget* Tabs() const { return tabs_; }
     PersonSwitch* Person() const { return person_; }
     QTimer* ClockTimer() const { return clockTimer_; }
+    SolarBar* Solar() const { return solar_; }
+    QLabel* TimeHeader() const { return timeHeader_; }
+    PlanOutput* Output() const { return output_; }
+
+    // What the shown view exports and prints.
+    PlanRows CurrentRows() const;
+    PrintedPlan CurrentPage() const;
 
     // Shows a date in the Day view with the interval of a minute selected.
     void ShowDay(const CalendarDate& date, int minuteOfDay);
@@ -55,6 +70,9 @@ class PlannerWindow : public QWidget {
     void ScheduleClockTimer();
     void SetPerson(bool isMan);
     void SaveSettings() const;
+    void SetTimeBasis(const TimeBasis& basis);
+    void UpdateTimeHeader();
+    QString TimeNote() const;
 
     LocalClock clock_;
     CalendarDate lastToday_;
@@ -64,6 +82,9 @@ class PlannerWindow : public QWidget {
     WeekView* week_;
     FindView* find_;
     QTimer* clockTimer_;
+    SolarBar* solar_;
+    QLabel* timeHeader_;
+    PlanOutput* output_;
 };
 
 }  // namespace kelvaro

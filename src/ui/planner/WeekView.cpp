@@ -59,10 +59,19 @@ void WeekView::SetPerson(bool isMan) { model_->SetPerson(isMan); }
 
 bool WeekView::ShowsToday() const { return model_->TodayColumn() >= 0; }
 
-void WeekView::RefreshNow() { model_->SetNow(ReadClock(clock_)); }
+void WeekView::SetTimeBasis(const TimeBasis& basis) {
+    if (basis == basis_) {
+        return;
+    }
+    basis_ = basis;
+    Rebuild();
+}
+
+// By the sun, the current cell is the sun's date and period.
+void WeekView::RefreshNow() { model_->SetNow(PeriodReading(ReadClock(clock_), basis_)); }
 
 void WeekView::Rebuild() {
-    model_->SetWeek(WeekOf(FirstDay()));
+    model_->SetWeek(WeekIn(FirstDay(), basis_));
     RefreshNow();
     emit WeekChanged();
 }
@@ -72,14 +81,15 @@ void WeekView::OpenCell(const QModelIndex& index) {
     if (period == nullptr) {
         return;
     }
-    const CalendarDate date = model_->Days()[static_cast<std::size_t>(index.column())].Date;
-    int minute = PeriodStartMinute(period->DoubleHour);
+    const DaySchedule& day = model_->Days()[static_cast<std::size_t>(index.column())];
     // Today's Zi period: the interval the clock is in, not always the first.
     const ClockReading now = ReadClock(clock_);
-    if (date == now.Date && DoubleHourOf(now.Minute) == period->DoubleHour) {
-        minute = now.Minute;
+    const int minute =
+        MinuteOfPeriod(day, period->DoubleHour,
+                       day.Date == now.Date ? std::optional<int>(now.Minute) : std::nullopt);
+    if (minute >= 0) {
+        emit DayRequested(day.Date, minute);
     }
-    emit DayRequested(date, minute);
 }
 
 }  // namespace kelvaro

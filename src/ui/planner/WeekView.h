@@ -7,6 +7,7 @@
 
 #include "CalendarDate.h"
 #include "LocalClock.h"
+#include "PlannerTime.h"
 
 class QTableView;
 
@@ -24,6 +25,7 @@ class WeekView : public QWidget {
     CalendarDate FirstDay() const;
     void SetFirstDay(const CalendarDate& date);
     void SetPerson(bool isMan);
+    void SetTimeBasis(const TimeBasis& basis);
     void RefreshNow();
     bool ShowsToday() const;
 
@@ -39,6 +41,7 @@ class WeekView : public QWidget {
     void OpenCell(const QModelIndex& index);
 
     LocalClock clock_;
+    TimeBasis basis_;
     DateStepper* stepper_;
     QTableView* grid_;
     WeekGridModel* model_;

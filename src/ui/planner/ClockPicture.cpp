@@ -1,0 +1,75 @@
+// The SVG is written with the side as its view box and a physical size at
+// 96 dpi, which is how SVG readers map pixels, so it opens at that size.
+#include "ClockPicture.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include "PaperPalette.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr int SvgDotsPerInch = 96;
+
+void PaintOnWhite(QPainter& painter, const OrganClockContent& content, int side) {
+    const QRectF area(0, 0, side, side);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(area, Qt::white);
+    OrganClock::Paint(painter, area, content, PaperPalette());
+}
+
+}  // namespace
+
+QImage ClockImage(const OrganClockContent& content, int side) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintOnWhite(painter, content, side);
+    return image;
+}
+
+QByteArray ClockPictureBytes(const OrganClockContent& content, int side, PictureFormat format) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (format == PictureFormat::Png) {
+        if (!ClockImage(content, side).save(&buffer, "PNG")) {
+            return {};
+        }
+        return buffer.data();
+    }
+    {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(QSize(side, side));
+        generator.setViewBox(QRect(0, 0, side, side));
+        generator.setResolution(SvgDotsPerInch);
+        generator.setTitle(QStringLiteral("Organ clock"));
+        generator.setDescription(OrganClock::Description(content));
+        QPainter painter(&generator);
+        PaintOnWhite(painter, content, side);
+    }
+    return buffer.data();
+}
+
+PictureFormat PictureFormatOfName(const QString& path, PictureFormat fallback) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"png") {
+        return PictureFormat::Png;
+    }
+    if (suffix == u"svg") {
+        return PictureFormat::Svg;
+    }
+    return fallback;
+}
+
+void CopyClockPicture(const OrganClockContent& content, int side) {
+    QGuiApplication::clipboard()->setImage(ClockImage(content, side));
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,28 @@
+// The organ clock as a picture to keep or pass on: a square PNG or SVG of a
+// chosen side, or an image on the clipboard. Drawn by the clock's own Paint
+// on white with the paper colours, so a picture looks the same on any
+// desktop theme and in any document it is pasted into.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <array>
+
+#include "OrganClock.h"
+
+namespace kelvaro {
+
+inline constexpr std::array<int, 3> PictureSides{512, 1024, 2048};
+inline constexpr int DefaultPictureSide = 1024;
+
+enum class PictureFormat { Png, Svg };
+
+QImage ClockImage(const OrganClockContent& content, int side);
+// The file's bytes; empty if encoding failed.
+QByteArray ClockPictureBytes(const OrganClockContent& content, int side, PictureFormat format);
+// The format a file name asks for by its suffix, else `fallback`.
+PictureFormat PictureFormatOfName(const QString& path, PictureFormat fallback);
+
+void CopyClockPicture(const OrganClockContent& content, int side = DefaultPictureSide);
+
+}  // namespace kelvaro

@@ -1,0 +1,42 @@
+// The calendar carries the system's zone by name with its VTIMEZONE, so a
+// calendar program shows the same clock times the Planner does.
+#include "PlanExport.h"
+
+#include <QFileInfo>
+#include <ctime>
+
+#include "CsvTable.h"
+#include "IcsCalendar.h"
+#include "KelvaroVersion.h"
+#include "SystemTimeZone.h"
+
+namespace kelvaro {
+
+QString SuffixOf(ExportFormat format) {
+    return format == ExportFormat::Calendar ? QStringLiteral("ics") : QStringLiteral("csv");
+}
+
+ExportFormat FormatOfName(const QString& path, ExportFormat fallback) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"ics") {
+        return ExportFormat::Calendar;
+    }
+    if (suffix == u"csv") {
+        return ExportFormat::Table;
+    }
+    return fallback;
+}
+
+QByteArray ExportBytes(const PlanRows& plan, ExportFormat format) {
+    if (format == ExportFormat::Table) {
+        return QByteArray::fromStdString(CsvTableOf(plan.Rows, plan.Who));
+    }
+    IcsSettings settings;
+    settings.ProductVersion = std::string(KelvaroVersion);
+    settings.ZoneName = SystemZoneName();
+    settings.UtcOffset = SystemUtcOffset;
+    settings.StampUtcSeconds = static_cast<std::int64_t>(std::time(nullptr));
+    return QByteArray::fromStdString(IcsCalendarOf(plan.Rows, plan.Who, settings));
+}
+
+}  // namespace kelvaro

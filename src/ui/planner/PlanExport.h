@@ -1,0 +1,33 @@
+// The Planner's exports: the rows of the shown view, for the chosen person
+// or persons, as an iCalendar file or a CSV table. The rows come from the
+// same core functions as the view (and kelvaro-calc), the bytes from the
+// interchange library; this module only names the file and picks the form.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+#include "DaySchedule.h"
+#include "Persons.h"
+
+namespace kelvaro {
+
+enum class ExportFormat { Calendar, Table };
+
+struct PlanRows {
+    std::vector<ScheduleRow> Rows;
+    Persons Who = Persons::Woman;
+    // "kelvaro-2003-12-06", "kelvaro-F3-2003-12-06": the file name offered.
+    QString BaseName;
+};
+
+QString SuffixOf(ExportFormat format);  // "ics", "csv"
+// The format a file name asks for by its suffix, else `fallback`.
+ExportFormat FormatOfName(const QString& path, ExportFormat fallback);
+
+// The file's bytes; the calendar is stamped with the current time and the
+// system's zone.
+QByteArray ExportBytes(const PlanRows& plan, ExportFormat format);
+
+}  // namespace kelvaro

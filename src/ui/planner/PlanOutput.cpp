@@ -1,0 +1,162 @@
+// The print preview paints the plan as it was when Ctrl+P was pressed; the
+// dialog is modal, so the views cannot change under it. The folder of the
+// last file saved is offered next time within the session.
+#include "PlanOutput.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include "AtomicFile.h"
+#include "PlanPrinter.h"
+
+namespace kelvaro {
+
+namespace {
+
+QAction* MakeAction(QWidget* window, const char* name, const QString& text,
+                    const QKeySequence& keys, const QString& tip) {
+    // No mnemonics: the tabs and the views have taken the useful letters.
+    auto* action = new QAction(text, window);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setToolTip(keys.isEmpty() ? tip
+                                      : tip + QStringLiteral(" (") +
+                                            keys.toString(QKeySequence::NativeText) + u')');
+    window->addAction(action);
+    return action;
+}
+
+// "iCalendar (*.ics)" -> "ics".
+QString SuffixOfFilter(const QString& filter) {
+    const qsizetype star = filter.lastIndexOf(QStringLiteral("*."));
+    return star < 0 ? QString() : filter.mid(star + 2).chopped(1);
+}
+
+}  // namespace
+
+PlanOutput::PlanOutput(QWidget* window, Sources sources)
+    : QObject(window),
+      window_(window),
+      sources_(std::move(sources)),
+      folder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
+    export_ = MakeAction(window, "ExportAction", QStringLiteral("Export…"),
+                         QKeySequence(Qt::CTRL | Qt::Key_E),
+                         QStringLiteral("Save the shown view as a calendar file or a CSV table"));
+    print_ = MakeAction(window, "PrintAction", QStringLiteral("Print…"), QKeySequence::Print,
+                        QStringLiteral("Print the shown view, with a preview"));
+    pdf_ = MakeAction(window, "PdfAction", QStringLiteral("Save as PDF…"), {},
+                      QStringLiteral("Save the shown view as a PDF document"));
+    copyClock_ = MakeAction(window, "CopyClockAction", QStringLiteral("Copy clock picture"),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                            QStringLiteral("Copy a picture of the organ clock"));
+    saveClock_ = MakeAction(window, "SaveClockAction", QStringLiteral("Save clock picture…"), {},
+                            QStringLiteral("Save a picture of the organ clock as PNG or SVG"));
+    connect(export_, &QAction::triggered, this, &PlanOutput::Export);
+    connect(print_, &QAction::triggered, this, &PlanOutput::Print);
+    connect(pdf_, &QAction::triggered, this, &PlanOutput::SavePdf);
+    connect(copyClock_, &QAction::triggered, this, [this] { CopyClockPicture(sources_.Clock()); });
+    connect(saveClock_, &QAction::triggered, this, &PlanOutput::SaveClockPicture);
+}
+
+bool PlanOutput::ExportTo(const QString& path, ExportFormat format) const {
+    return SaveWithMessage(window_, path, ExportBytes(sources_.Rows(), format));
+}
+
+bool PlanOutput::SavePdfTo(const QString& path) const {
+    return SaveWithMessage(window_, path, PdfOfPlan(sources_.Page()));
+}
+
+bool PlanOutput::SaveClockTo(const QString& path, int side, PictureFormat format) const {
+    return SaveWithMessage(window_, path, ClockPictureBytes(sources_.Clock(), side, format));
+}
+
+QString PlanOutput::AskSavePath(const QString& title, const QString& name,
+                                const QStringList& filters, int* chosen) {
+    QString selected = filters.value(*chosen);
+    QString path = QFileDialog::getSaveFileName(window_, title, QDir(folder_).filePath(name),
+                                                filters.join(QStringLiteral(";;")), &selected);
+    if (path.isEmpty()) {
+        return {};
+    }
+    *chosen = std::max<int>(0, static_cast<int>(filters.indexOf(selected)));
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += u'.' + SuffixOfFilter(filters.value(*chosen));
+    }
+    folder_ = QFileInfo(path).absolutePath();
+    return path;
+}
+
+void PlanOutput::Export() {
+    const QStringList filters{QStringLiteral("iCalendar (*.ics)"),
+                              QStringLiteral("CSV table (*.csv)")};
+    int chosen = 0;
+    const QString path =
+        AskSavePath(QStringLiteral("Export"), sources_.Rows().BaseName + QStringLiteral(".ics"),
+                    filters, &chosen);
+    if (!path.isEmpty()) {
+        const ExportFormat byFilter = chosen == 1 ? ExportFormat::Table : ExportFormat::Calendar;
+        ExportTo(path, FormatOfName(path, byFilter));
+    }
+}
+
+void PlanOutput::SavePdf() {
+    const QStringList filters{QStringLiteral("PDF document (*.pdf)")};
+    int chosen = 0;
+    const QString path =
+        AskSavePath(QStringLiteral("Save as PDF"),
+                    sources_.Rows().BaseName + QStringLiteral(".pdf"), filters, &chosen);
+    if (!path.isEmpty()) {
+        SavePdfTo(path);
+    }
+}
+
+void PlanOutput::Print() {
+    const PrintedPlan plan = sources_.Page();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(plan.Title);
+    PreparePage(printer, plan);
+    QPrintPreviewDialog preview(&printer, window_);
+    preview.setObjectName(QStringLiteral("PrintPreview"));
+    preview.setWindowTitle(QStringLiteral("Print preview"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+            [&plan](QPrinter* device) { PaintPlan(*device, plan); });
+    preview.exec();
+}
+
+void PlanOutput::SaveClockPicture() {
+    const QStringList filters{QStringLiteral("PNG image (*.png)"),
+                              QStringLiteral("SVG drawing (*.svg)")};
+    int chosen = 0;
+    const QString name = sources_.Rows().BaseName + QStringLiteral("-clock.png");
+    const QString path = AskSavePath(QStringLiteral("Save clock picture"), name, filters, &chosen);
+    if (path.isEmpty()) {
+        return;
+    }
+    QStringList sides;
+    for (const int side : PictureSides) {
+        sides << QStringLiteral("%1 x %1 pixels").arg(side);
+    }
+    bool ok = false;
+    const qsizetype defaultIndex =
+        std::find(PictureSides.begin(), PictureSides.end(), DefaultPictureSide) -
+        PictureSides.begin();
+    const QString side =
+        QInputDialog::getItem(window_, QStringLiteral("Picture size"), QStringLiteral("&Size:"),
+                              sides, static_cast<int>(defaultIndex), false, &ok);
+    if (!ok) {
+        return;
+    }
+    const auto format =
+        PictureFormatOfName(path, chosen == 1 ? PictureFormat::Svg : PictureFormat::Png);
+    SaveClockTo(path, PictureSides[static_cast<std::size_t>(sides.indexOf(side))], format);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,65 @@
+// The Planner's ways out: export the shown view (Ctrl+E), print it through
+// a preview (Ctrl+P), save it as PDF, and copy (Ctrl+Shift+C) or save a
+// picture of the organ clock. The window hands in what its current view
+// shows; the dialogs ask where, the ...To functions write (the tests call
+// those), every file through the safe write with a message on failure.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "ClockPicture.h"
+#include "PlanExport.h"
+#include "PrintedPlan.h"
+
+class QAction;
+class QWidget;
+
+namespace kelvaro {
+
+class PlanOutput : public QObject {
+    Q_OBJECT
+
+ public:
+    struct Sources {
+        std::function<PlanRows()> Rows;
+        std::function<PrintedPlan()> Page;
+        std::function<OrganClockContent()> Clock;
+    };
+
+    PlanOutput(QWidget* window, Sources sources);
+
+    QAction* ExportAction() const { return export_; }
+    QAction* PrintAction() const { return print_; }
+    QAction* PdfAction() const { return pdf_; }
+    QAction* CopyClockAction() const { return copyClock_; }
+    QAction* SaveClockAction() const { return saveClock_; }
+
+    // True when written; otherwise the user has been told why.
+    bool ExportTo(const QString& path, ExportFormat format) const;
+    bool SavePdfTo(const QString& path) const;
+    bool SaveClockTo(const QString& path, int side, PictureFormat format) const;
+
+    void Export();
+    void Print();
+    void SavePdf();
+    void SaveClockPicture();
+
+ private:
+    // The desktop's save dialog; empty when cancelled. The chosen filter's
+    // suffix is added to a name typed without one.
+    QString AskSavePath(const QString& title, const QString& name, const QStringList& filters,
+                        int* chosen);
+
+    QWidget* window_;
+    Sources sources_;
+    QString folder_;
+    QAction* export_;
+    QAction* print_;
+    QAction* pdf_;
+    QAction* copyClock_;
+    QAction* saveClock_;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,45 @@
+// A view as it goes on paper: a title, a few lines under it, the organ clock
+// for a day, and a table of plain texts. Made from the view's own models, so
+// the page shows the same cells as the screen; the printer and the PDF
+// writer paint this, never the widgets.
+#pragma once
+
+#include <QPageLayout>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "OrganClock.h"
+
+class QAbstractItemModel;
+
+namespace kelvaro {
+
+struct PrintedTable {
+    QStringList Header;
+    std::vector<QStringList> Rows;
+    int BoldRow = -1;  // the current period, -1 none
+};
+
+enum class PlanLayout {
+    Day,   // one portrait page: clock and table
+    Week,  // one landscape page: the grid
+    List,  // as many portrait pages as the rows need, the header on each
+};
+
+struct PrintedPlan {
+    PlanLayout Layout = PlanLayout::Day;
+    QString Title;
+    QStringList Lines;
+    std::optional<OrganClockContent> Clock;
+    PrintedTable Table;
+};
+
+// The display texts of a model; with `rowTitles` non-empty the vertical
+// header's texts come first, under that title.
+PrintedTable TableOfModel(const QAbstractItemModel& model, const QString& rowTitles = {});
+
+QPageLayout::Orientation OrientationOf(const PrintedPlan& plan);
+
+}  // namespace kelvaro

@@ -1,0 +1,100 @@
+// The Day view's export is for the person of the switch, the Find view's
+// for the persons of its own choice ("both" gives both), as the lists show.
+#include "ViewPlans.h"
+
+#include "DayTableModel.h"
+#include "DayView.h"
+#include "ExportRows.h"
+#include "FindResultsModel.h"
+#include "FindView.h"
+#include "OrganClock.h"
+#include "PlannerDates.h"
+#include "PointLabels.h"
+#include "WeekGridModel.h"
+#include "WeekView.h"
+
+namespace kelvaro {
+
+namespace {
+
+QString IsoDate(const CalendarDate& date) { return QString::fromStdString(DateString(date)); }
+
+Persons PersonOf(bool isMan) { return isMan ? Persons::Man : Persons::Woman; }
+
+QString PersonText(Persons persons) {
+    switch (persons) {
+        case Persons::Man:
+            return QStringLiteral("man");
+        case Persons::Woman:
+            return QStringLiteral("woman");
+        default:
+            return QStringLiteral("woman and man");
+    }
+}
+
+QString PointText(const FindView& find) {
+    const auto point = find.Point();
+    if (!point) {
+        return QStringLiteral("no-point");
+    }
+    const std::string_view label = LabelOf(*point);
+    return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
+}
+
+}  // namespace
+
+PlanRows DayPlanRows(const DayView& day) {
+    return {RowsOfDays({day.Model()->Schedule()}), PersonOf(day.IsMan()),
+            QStringLiteral("kelvaro-") + IsoDate(day.Date())};
+}
+
+PlanRows WeekPlanRows(const WeekView& week, bool isMan) {
+    return {RowsOfDays(week.Model()->Days()), PersonOf(isMan),
+            QStringLiteral("kelvaro-week-") + IsoDate(week.FirstDay())};
+}
+
+PlanRows FindPlanRows(const FindView& find) {
+    return {RowsOfSearch(find.Result()), find.ChosenPersons(),
+            QStringLiteral("kelvaro-") + PointText(find) + u'-' + IsoDate(find.Result().FirstDay)};
+}
+
+PrintedPlan DayPrint(const DayView& day, const QString& timeNote) {
+    PrintedPlan plan;
+    plan.Layout = PlanLayout::Day;
+    plan.Title = QStringLiteral("Kelvaro plan for %1, %2")
+                     .arg(LongDateText(day.Date()), PersonText(PersonOf(day.IsMan())));
+    for (const QString& line : day.CodeLines()) {
+        plan.Lines << line;
+    }
+    plan.Lines << timeNote;
+    plan.Clock = day.Clock()->Content();
+    plan.Table = TableOfModel(*day.Model());
+    plan.Table.BoldRow = day.Model()->CurrentRow();
+    return plan;
+}
+
+PrintedPlan WeekPrint(const WeekView& week, bool isMan, const QString& timeNote) {
+    PrintedPlan plan;
+    plan.Layout = PlanLayout::Week;
+    const auto& days = week.Model()->Days();
+    plan.Title = QStringLiteral("Kelvaro week from %1 to %2, %3")
+                     .arg(LongDateText(week.FirstDay()),
+                          days.empty() ? QString() : LongDateText(days.back().Date),
+                          PersonText(PersonOf(isMan)));
+    plan.Lines << timeNote;
+    plan.Table = TableOfModel(*week.Model(), QStringLiteral("Period"));
+    plan.Table.BoldRow = week.Model()->CurrentRow();
+    return plan;
+}
+
+PrintedPlan FindPrint(const FindView& find, const QString& timeNote) {
+    PrintedPlan plan;
+    plan.Layout = PlanLayout::List;
+    plan.Title =
+        QStringLiteral("When %1 opens, %2").arg(PointText(find), PersonText(find.ChosenPersons()));
+    plan.Lines << find.Summary() << timeNote;
+    plan.Table = TableOfModel(*find.Model());
+    return plan;
+}
+
+}  // namespace kelvaro

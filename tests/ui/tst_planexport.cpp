@@ -1,0 +1,433 @@
+// The Planner's plans leaving the program: each view exported as a calendar
+// that libical reads back and as a CSV table, the Day view's PDF as text,
+// the Week's landscape page, a long Find list over pages, the print preview,
+// pictures of the organ clock, files that cannot be written, and true solar
+// time in the views and the header, under a fixed clock and zone.
+#include <libical/ical.h>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <ctime>
+
+#include "CycleCodes.h"
+#include "DayTableModel.h"
+#include "DayView.h"
+#include "FindView.h"
+#include "OrganClock.h"
+#include "PersonSwitch.h"
+#include "PlanOutput.h"
+#include "PlannerDates.h"
+#include "PlannerTime.h"
+#include "PlannerWindow.h"
+#include "PointLabels.h"
+#include "SolarBar.h"
+#include "SystemTimeZone.h"
+#include "UiTestSupport.h"
+
+using namespace kelvaro;
+using namespace kelvaro::testing;
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The output of a poppler tool; fails the test when the tool is missing.
+QString Poppler(const QString& tool, const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty()) {
+        qWarning("%s not found: install poppler-utils", qPrintable(tool));
+        return {};
+    }
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PdfPages(const QString& path) {
+    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                           .match(Poppler(QStringLiteral("pdfinfo"), {path}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString PdfText(const QString& path, int page = 0) {
+    QStringList arguments;
+    if (page > 0) {
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+                  << QString::number(page);
+    }
+    arguments << path << QStringLiteral("-");
+    return Poppler(QStringLiteral("pdftotext"), arguments);
+}
+
+int CalendarEvents(const QByteArray& text) {
+    icalcomponent* calendar = icalparser_parse_string(text.constData());
+    if (calendar == nullptr) {
+        return -1;
+    }
+    const int events = icalcomponent_count_components(calendar, ICAL_VEVENT_COMPONENT);
+    icalcomponent_free(calendar);
+    return events;
+}
+
+}  // namespace
+
+class PlanExportTest : public QObject {
+    Q_OBJECT
+
+ private slots:
+    void initTestCase() {
+        QVERIFY(configHome_.isValid());
+        QVERIFY(files_.isValid());
+        qputenv("XDG_CONFIG_HOME", configHome_.path().toLocal8Bit());
+        // A fixed zone: the calendar's times and the sun's shift depend on it.
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+    }
+
+    void init() {
+        QSettings(QStringLiteral("kelvaro"), QStringLiteral("kelvaro")).clear();
+        now_ = {2003, 12, 6, 14, 5};
+    }
+
+    void cleanup() {
+        planner_.reset();
+        watchdog_.Check();
+    }
+
+    // Each view exports the rows it shows: 13 a day, 7 x 13 a week, one per
+    // interval found (both persons in one event); the table has a header.
+    void exportsTheShownView_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("calendar");
+        for (const bool calendar : {true, false}) {
+            const char* form = calendar ? "ics" : "csv";
+            QTest::addRow("day %s", form) << int(PlannerWindow::DayTab) << calendar;
+            QTest::addRow("week %s", form) << int(PlannerWindow::WeekTab) << calendar;
+            QTest::addRow("find %s", form) << int(PlannerWindow::FindTab) << calendar;
+        }
+    }
+    void exportsTheShownView() {
+        QFETCH(int, tab);
+        QFETCH(bool, calendar);
+        PlannerWindow* planner = OpenPlanner();
+        planner->Find()->SetPoint(*PointOfLabel("F3"));
+        planner->Tabs()->setCurrentIndex(tab);
+        const int found = static_cast<int>(planner->Find()->Result().Found.size());
+        QVERIFY(found > 0);
+        const int expected = tab == PlannerWindow::DayTab    ? 13
+                             : tab == PlannerWindow::WeekTab ? 7 * 13
+                                                             : found;
+        const QString path = files_.filePath(calendar ? "plan.ics" : "plan.csv");
+        QVERIFY(planner->Output()->ExportTo(
+            path, calendar ? ExportFormat::Calendar : ExportFormat::Table));
+        const QByteArray bytes = ReadAll(path);
+        if (calendar) {
+            QCOMPARE(CalendarEvents(bytes), expected);
+            QVERIFY(bytes.contains("TZID=Europe/Berlin"));
+        } else {
+            QCOMPARE(bytes.count("\r\n"), expected + 1);
+        }
+        QCOMPARE(QDir(files_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QFile::remove(path);
+    }
+
+    // One page with the date and every point of the Day view as text.
+    void dayPdfHoldsTheDayAsText() {
+        PlannerWindow* planner = OpenPlanner();
+        const QString path = files_.filePath("day.pdf");
+        QVERIFY(planner->Output()->SavePdfTo(path));
+        QCOMPARE(PdfPages(path), 1);
+        const QString text = PdfText(path);
+        QVERIFY2(text.contains(QStringLiteral("Saturday 2003-12-06")), qPrintable(text));
+        const DaySchedule& schedule = planner->Day()->Model()->Schedule();
+        QCOMPARE(schedule.Rows.size(), std::size_t{13});
+        for (const ScheduleRow& row : schedule.Rows) {
+            for (const ActivePoint& point : {row.Period.Woman, row.Period.Man}) {
+                QVERIFY2(text.contains(QString::fromStdString(PointSummary(point))),
+                         PointSummary(point).c_str());
+            }
+        }
+        for (const QString& line : planner->Day()->CodeLines()) {
+            QVERIFY2(text.contains(line), qPrintable(line));
+        }
+        QFile::remove(path);
+    }
+
+    // The week grid is one landscape page.
+    void weekPdfIsOneLandscapePage() {
+        PlannerWindow* planner = OpenPlanner();
+        planner->Tabs()->setCurrentIndex(PlannerWindow::WeekTab);
+        const QString path = files_.filePath("week.pdf");
+        QVERIFY(planner->Output()->SavePdfTo(path));
+        QCOMPARE(PdfPages(path), 1);
+        const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"))
+                              .match(Poppler(QStringLiteral("pdfinfo"), {path}));
+        QVERIFY(size.hasMatch());
+        QVERIFY(size.captured(1).toDouble() > size.captured(2).toDouble());
+        QVERIFY(PdfText(path).contains(QStringLiteral("2003-12-12")));
+        QFile::remove(path);
+    }
+
+    // A year of one point for both persons runs over pages, each with the
+    // header row and its number.
+    void longFindListRepeatsItsHeader() {
+        PlannerWindow* planner = OpenPlanner();
+        planner->Tabs()->setCurrentIndex(PlannerWindow::FindTab);
+        planner->Find()->SetPoint(*PointOfLabel("F3"));
+        planner->Find()->SetDays(365);
+        const QString path = files_.filePath("find.pdf");
+        QVERIFY(planner->Output()->SavePdfTo(path));
+        const int pages = PdfPages(path);
+        QVERIFY2(pages > 2, qPrintable(QString::number(pages)));
+        int rows = 0;
+        for (int page = 1; page <= pages; ++page) {
+            const QString text = PdfText(path, page);
+            QVERIFY2(text.contains(QStringLiteral("Hand and side")), qPrintable(text));
+            QVERIFY(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)));
+            rows += static_cast<int>(
+                text.count(QRegularExpression(QStringLiteral("\\b(Woman|Man)\\b"))));
+        }
+        QCOMPARE(rows, planner->Find()->Results()->model()->rowCount());
+        QFile::remove(path);
+    }
+
+    // Ctrl+P opens the preview of the shown view.
+    void printPreviewOpens() {
+        PlannerWindow* planner = OpenPlanner();
+        bool seen = false;
+        QTimer::singleShot(200, this, [&seen] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* preview = qobject_cast<QPrintPreviewDialog*>(window);
+                    preview != nullptr && preview->isVisible()) {
+                    seen = true;
+                    preview->reject();
+                }
+            }
+        });
+        QTest::keyClick(planner, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(seen);
+    }
+
+    // Pictures at the size asked for, PNG as pixels and SVG as a drawing.
+    void clockPictures_data() {
+        QTest::addColumn<bool>("svg");
+        QTest::addColumn<int>("side");
+        QTest::newRow("png 512") << false << 512;
+        QTest::newRow("png 2048") << false << 2048;
+        QTest::newRow("svg 1024") << true << 1024;
+    }
+    void clockPictures() {
+        QFETCH(bool, svg);
+        QFETCH(int, side);
+        PlannerWindow* planner = OpenPlanner();
+        const QString path = files_.filePath(svg ? "clock.svg" : "clock.png");
+        QVERIFY(planner->Output()->SaveClockTo(path, side,
+                                               svg ? PictureFormat::Svg : PictureFormat::Png));
+        if (svg) {
+            const QByteArray text = ReadAll(path);
+            QVERIFY(text.contains("<svg"));
+            QVERIFY(text.contains(QStringLiteral("viewBox=\"0 0 %1 %1\"").arg(side).toLatin1()));
+            // Texts stay text in the drawing: every sector's point label.
+            for (const PeriodPoints& period : planner->Day()->Model()->Schedule().Periods) {
+                const std::string_view label = LabelOf(period.Point);
+                QVERIFY(
+                    text.contains(QByteArray(label.data(), static_cast<qsizetype>(label.size()))));
+            }
+        } else {
+            QImageReader reader(path);
+            QCOMPARE(reader.format(), QByteArray("png"));
+            QCOMPARE(reader.size(), QSize(side, side));
+            // Paper colours under a dark desktop: white round the dial, a
+            // light sector fill.
+            const QPalette desktop = QApplication::palette();
+            QApplication::setPalette(QPalette(QColor(0x30, 0x30, 0x30)));
+            const QString dark = files_.filePath("dark.png");
+            QVERIFY(planner->Output()->SaveClockTo(dark, side, PictureFormat::Png));
+            QApplication::setPalette(desktop);
+            const QImage image(dark);
+            QCOMPARE(image.pixelColor(1, 1), QColor(Qt::white));
+            QVERIFY(image.pixelColor(side / 2, side / 5).lightnessF() > 0.6);
+            QFile::remove(dark);
+        }
+        QFile::remove(path);
+    }
+
+    // A file that cannot be written: a message naming it and the reason,
+    // and nothing left behind, neither the file nor a temporary.
+    void unwritableFilesAreReported_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("directory");
+        QTest::newRow("no such folder")
+            << QStringLiteral("missing/plan.ics") << QStringLiteral("No such file");
+        QTest::newRow("read-only system") << QStringLiteral("/proc/plan.ics") << QString();
+        QTest::newRow("full disk")
+            << QStringLiteral("/dev/full") << QStringLiteral("No space left");
+    }
+    void unwritableFilesAreReported() {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        PlannerWindow* planner = OpenPlanner();
+        QTemporaryDir scratch;
+        QVERIFY(QDir(scratch.path()).mkdir(QStringLiteral("folder")));
+        const QString target = QDir(scratch.path()).filePath(path);
+        const bool wasDevice = QFileInfo(target).exists() && !QFileInfo(target).isFile();
+        BoxCatcher catcher(planner);
+        QVERIFY(!planner->Output()->ExportTo(target, ExportFormat::Calendar));
+        QTRY_VERIFY(catcher.First().Seen);
+        const CaughtBox box = catcher.First();
+        QCOMPARE(box.Icon, QMessageBox::Warning);
+        QVERIFY2(box.Text.contains(target), qPrintable(box.Text));
+        QVERIFY2(box.Text.contains(reason), qPrintable(box.Text));
+        QVERIFY(box.Text.section(u'\n', 1).trimmed().size() > 3);  // a reason is given
+        QCOMPARE(box.Format, Qt::PlainText);
+        // Only the folder made above remains; the device is still a device.
+        QCOMPARE(
+            QDir(scratch.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("folder")});
+        QVERIFY(QDir(QDir(scratch.path()).filePath(QStringLiteral("folder")))
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        if (wasDevice) {
+            QVERIFY(QFileInfo(target).exists() && !QFileInfo(target).isFile());
+        } else if (!QFileInfo(target).isDir()) {
+            QVERIFY(!QFileInfo::exists(target));
+        }
+    }
+
+    // By the sun at a longitude: the Day table is the core's solar schedule,
+    // the current period is the sun's, Week and Find follow, the header says
+    // how far and that the main window keeps the clock; the choice is kept.
+    void solarTimeInTheViews() {
+        now_ = {2003, 12, 6, 14, 59};  // the sun reads 15:01 at 13.40° E
+        PlannerWindow* planner = OpenPlanner();
+        const DaySchedule byClock = planner->Day()->Model()->Schedule();
+        QVERIFY(planner->TimeHeader()->isHidden());
+        planner->Solar()->Longitude()->setValue(13.40);
+        planner->Solar()->Switch()->setChecked(true);
+
+        const SolarSetting setting{13.40, SystemUtcOffset};
+        const DaySchedule expected = SolarScheduleOf({2003, 12, 6}, setting);
+        const DaySchedule& shown = planner->Day()->Model()->Schedule();
+        QCOMPARE(shown.Rows.size(), expected.Rows.size());
+        QVERIFY(shown.Rows[1].Interval != byClock.Rows[1].Interval);
+        const QAbstractItemModel* table = planner->Day()->Table()->model();
+        for (std::size_t i = 0; i < expected.Rows.size(); ++i) {
+            QCOMPARE(shown.Rows[i].Interval, expected.Rows[i].Interval);
+            QCOMPARE(shown.Rows[i].Period.HourCode, expected.Rows[i].Period.HourCode);
+            QVERIFY(table->index(static_cast<int>(i), DayTableModel::IntervalColumn)
+                        .data()
+                        .toString()
+                        .startsWith(IntervalText(expected.Rows[i].Interval)));
+        }
+        const int sunPeriod = DoubleHourOf(15 * 60 + 1);
+        QVERIFY(sunPeriod != DoubleHourOf(14 * 60 + 59));
+        const int current = planner->Day()->Model()->CurrentRow();
+        QVERIFY(current >= 0);
+        QCOMPARE(shown.Rows[static_cast<std::size_t>(current)].Period.DoubleHour, sunPeriod);
+        QCOMPARE(planner->Day()->Clock()->Content().HighlightedPeriod, sunPeriod);
+
+        const SearchResult found = planner->Find()->Result();
+        QCOMPARE(
+            found.Found.size(),
+            FindActivePeriods(*planner->Find()->Point(), {2003, 12, 6}, 30, setting).Found.size());
+        QCOMPARE(found.Found.front().Interval,
+                 FindActivePeriods(*planner->Find()->Point(), {2003, 12, 6}, 30, setting)
+                     .Found.front()
+                     .Interval);
+        planner->Tabs()->setCurrentIndex(PlannerWindow::WeekTab);
+        const QString path = files_.filePath("solar-week.ics");
+        QVERIFY(planner->Output()->ExportTo(path, ExportFormat::Calendar));
+        int solarRows = 0;
+        for (int day = 0; day < 7; ++day) {
+            solarRows += static_cast<int>(
+                SolarScheduleOf(*AddDays({2003, 12, 6}, day), setting).Rows.size());
+        }
+        QCOMPARE(CalendarEvents(ReadAll(path)), solarRows);
+        QFile::remove(path);
+
+        QVERIFY(planner->TimeHeader()->isVisible());
+        QCOMPARE(planner->TimeHeader()->text(),
+                 QStringLiteral("True solar time at 13.40° E: the periods start about 2 minutes "
+                                "before the hour on the clock today. The main window keeps the "
+                                "clock time."));
+
+        planner->close();
+        planner_.reset();
+        PlannerWindow* again = OpenPlanner();
+        QVERIFY(again->Solar()->Switch()->isChecked());
+        QCOMPARE(again->Solar()->Longitude()->value(), 13.40);
+        QCOMPARE(again->Day()->Model()->Schedule().Rows.size(), expected.Rows.size());
+    }
+
+    // The header's words for a shift before, after and under a minute,
+    // worked out by hand from the rule for noon in Berlin.
+    void solarHeadline_data() {
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("expected");
+        // 12:00 CET - 60 + 53.60 + 8.81 (equation of time) = 12:02.41
+        QTest::newRow("east, before") << 13.40 << QDate(2003, 12, 6)
+                                      << QStringLiteral(
+                                             "True solar time at 13.40° E: the "
+                                             "periods start about 2 minutes before the "
+                                             "hour on the clock today.");
+        // 12:00 CET - 60 + 51.60 + 8.81 = 12:00.41
+        QTest::newRow("on the hour") << 12.90 << QDate(2003, 12, 6)
+                                     << QStringLiteral(
+                                            "True solar time at 12.90° E: the "
+                                            "periods start on the hour on the clock "
+                                            "today.");
+        // 12:00 CEST - 120 - 33.00 - 3.55 = 09:23.45, 157 minutes behind
+        QTest::newRow("west, after, another day")
+            << -8.25 << QDate(2004, 7, 1)
+            << QStringLiteral(
+                   "True solar time at 8.25° W: the periods start about 157 minutes "
+                   "after the hour on the clock on 2004-07-01.");
+    }
+    void solarHeadline() {
+        QFETCH(double, longitude);
+        QFETCH(QDate, date);
+        QFETCH(QString, expected);
+        const CalendarDate day = FromQDate(date);
+        const bool today = day == CalendarDate{2003, 12, 6};
+        QCOMPARE(SolarHeadline({true, longitude}, day, today),
+                 expected + QStringLiteral(" The main window keeps the clock time."));
+    }
+
+ private:
+    PlannerWindow* OpenPlanner() {
+        planner_ = std::make_unique<PlannerWindow>([this] { return now_; });
+        planner_->show();
+        planner_->activateWindow();
+        if (!QTest::qWaitForWindowActive(planner_.get())) {
+            qWarning("the Planner did not become active");
+        }
+        return planner_.get();
+    }
+
+    QTemporaryDir configHome_;
+    QTemporaryDir files_;
+    LocalDateTime now_;
+    std::unique_ptr<PlannerWindow> planner_;
+    ModalWatchdog watchdog_;
+};
+
+KELVARO_UI_TEST_MAIN(PlanExportTest)
+#include "tst_planexport.moc"

@@ -211,6 +211,47 @@ class OrganClockTest : public QObject {
                  palette.color(QPalette::Base).rgb());
         QCOMPARE(QColor(image.pixel(2, 2)).rgb(), palette.color(QPalette::Window).rgb());
     }
+
+    // The widget keeps its sectors as a picture between dates; whatever
+    // changes, it must show what Paint draws, never the sectors of before.
+    void WidgetShowsWhatPaintDraws() {
+        OrganClock clock;
+        clock.setPalette(LightPalette());
+        clock.resize(320, 320);
+        const auto expectShown = [&clock](const OrganClockContent& content) {
+            clock.SetContent(content);
+            const QImage shown = clock.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QImage drawn(clock.size(), QImage::Format_RGB32);
+            drawn.fill(clock.palette().color(QPalette::Window));
+            {
+                QPainter painter(&drawn);
+                OrganClock::Paint(painter, QRectF(drawn.rect()), content, clock.palette());
+            }
+            int differing = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const QColor a(shown.pixel(x, y));
+                    const QColor b(drawn.pixel(x, y));
+                    // Edges laid over the picture may round a little differently.
+                    if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                            std::abs(a.blue() - b.blue()) >
+                        24) {
+                        ++differing;
+                    }
+                }
+            }
+            return differing;
+        };
+        OrganClockContent content = SampleContent();
+        content.HighlightedPeriod = 3;
+        QVERIFY(expectShown(content) < 40);
+        content.Schedule = ScheduleOf({2004, 2, 29});
+        QVERIFY(expectShown(content) < 40);
+        content.HighlightedPeriod = 9;
+        QVERIFY(expectShown(content) < 40);
+        clock.setPalette(DarkPalette());
+        QVERIFY(expectShown(content) < 40);
+    }
 };
 
 QTEST_MAIN(OrganClockTest)

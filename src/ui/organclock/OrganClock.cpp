@@ -387,6 +387,27 @@ void PaintHand(QPainter& painter, const Dial& dial, int minute, const QPalette& 
     painter.drawPolygon(notch);
 }
 
+// The sectors and the ticks: everything that does not change with the date.
+void PaintFace(QPainter& painter, const Dial& dial, const OrganClockContent& content,
+               const QPalette& palette) {
+    PaintSectors(painter, dial, content, palette);
+    PaintTicks(painter, dial, palette);
+}
+
+// The labels, the selection, the centre and the hand, over the face.
+void PaintOverFace(QPainter& painter, const Dial& dial, const OrganClockContent& content,
+                   const QPalette& palette) {
+    if (HasDate(content)) PaintLabels(painter, dial, content, palette);
+    PaintSelection(painter, dial, content, palette);
+    PaintCentre(painter, dial, content, palette);
+    if (content.NowMinute) PaintHand(painter, dial, *content.NowMinute, palette);
+}
+
+void SetClockHints(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
 }  // namespace
 
 OrganClock::OrganClock(QWidget* parent) : QWidget(parent) {
@@ -412,14 +433,9 @@ void OrganClock::Paint(QPainter& painter, const QRectF& area, const OrganClockCo
     const Dial dial = DialIn(area);
     if (dial.Radius < 8) return;
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    PaintSectors(painter, dial, content, palette);
-    PaintTicks(painter, dial, palette);
-    if (HasDate(content)) PaintLabels(painter, dial, content, palette);
-    PaintSelection(painter, dial, content, palette);
-    PaintCentre(painter, dial, content, palette);
-    if (content.NowMinute) PaintHand(painter, dial, *content.NowMinute, palette);
+    SetClockHints(painter);
+    PaintFace(painter, dial, content, palette);
+    PaintOverFace(painter, dial, content, palette);
     painter.restore();
 }
 
@@ -476,7 +492,24 @@ int OrganClock::heightForWidth(int width) const { return width; }
 
 void OrganClock::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    Paint(painter, QRectF(rect()), content_, palette());
+    const Dial dial = DialIn(QRectF(rect()));
+    if (dial.Radius < 8) return;
+    FaceKey key{size(), devicePixelRatioF(), palette().cacheKey(), content_.HighlightedPeriod, {}};
+    for (int h = 0; h < PeriodsPerDay && HasDate(content_); ++h) {
+        key.Meridians[static_cast<std::size_t>(h)] = PeriodAtHour(content_, h).Meridian + 1;
+    }
+    if (face_.isNull() || !(key == faceKey_)) {
+        face_ = QPixmap(size() * key.PixelRatio);
+        face_.setDevicePixelRatio(key.PixelRatio);
+        face_.fill(Qt::transparent);
+        QPainter facePainter(&face_);
+        SetClockHints(facePainter);
+        PaintFace(facePainter, dial, content_, palette());
+        faceKey_ = key;
+    }
+    painter.drawPixmap(0, 0, face_);
+    SetClockHints(painter);
+    PaintOverFace(painter, dial, content_, palette());
     if (hasFocus()) {
         // Dashed, so it is not taken for the selection's solid outline.
         const Dial dial = DialIn(QRectF(rect()));

@@ -3,7 +3,9 @@
 // code, meridian and the chosen person's point.
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
+#include <array>
 #include <optional>
 
 #include "DaySchedule.h"
@@ -54,8 +56,22 @@ class OrganClock : public QWidget {
  private:
     void Select(int doubleHour);
 
+    // What the coloured sectors and the ticks depend on. They stay the same
+    // from date to date (a period's meridian is the period's own), so the
+    // widget paints them once into a picture and only the labels anew.
+    struct FaceKey {
+        QSize Size;
+        qreal PixelRatio = 0;
+        qint64 Palette = 0;
+        int Highlighted = -1;
+        std::array<int, 12> Meridians{};
+        friend bool operator==(const FaceKey&, const FaceKey&) = default;
+    };
+
     OrganClockContent content_;
     int pressedPeriod_ = -1;
+    QPixmap face_;
+    FaceKey faceKey_;
 };
 
 }  // namespace kelvaro

@@ -1,7 +1,7 @@
 // Fuzzes the whole command runner with a fixed clock: the input, cut at NUL
 // bytes, gives up to eight arguments. Every run must end with status 0, 1 or
-// 2; a successful --json run of at, now, day or find must write exactly one
-// valid JSON line; a status 2 must explain itself on standard error.
+// 2; a successful --json run of at, now, day, week or find must write exactly
+// one valid JSON line; a status 2 must explain itself on standard error.
 #include "Commands.h"
 #include "FuzzRequire.h"
 #include "JsonCheck.h"
@@ -68,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Require(status >= 0 && status <= 2, "exit status 0, 1 or 2");
     if (status == 2) Require(!err.Text().empty(), "a status 2 explains itself");
-    const bool help = Contains(args, "--help") || Contains(args, "-h");
+    // The help and the version are plain text whatever else is asked for.
+    const bool help = Contains(args, "--help") || Contains(args, "-h") ||
+                      Contains(args, "--version") || Contains(args, "-V");
     if (status == 0 && !help && Contains(args, "--json") && !Contains(args, "batch") &&
         !Contains(args, "--")) {
         const std::string_view text = out.Text();

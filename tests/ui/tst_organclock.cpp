@@ -12,6 +12,7 @@
 #include "MeridianColors.h"
 #include "OrganClock.h"
 #include "PointLabels.h"
+#include "SolarTime.h"
 
 using namespace kelvaro;
 
@@ -251,6 +252,31 @@ class OrganClockTest : public QObject {
         QVERIFY(expectShown(content) < 40);
         clock.setPalette(DarkPalette());
         QVERIFY(expectShown(content) < 40);
+    }
+
+    // Each sector names its span of the clock on the shown date, by the sun
+    // as well as by the clock.
+    void SectorSpans_data() {
+        QTest::addColumn<bool>("solar");
+        QTest::addColumn<int>("doubleHour");
+        QTest::addColumn<QString>("span");
+        QTest::newRow("03:00 by the clock") << false << 0 << "03:00-04:59";
+        QTest::newRow("Zi by the clock") << false << 10 << "23:00-00:59";
+        QTest::newRow("01:00 by the clock") << false << 11 << "01:00-02:59";
+        // 13.40 degrees east on 2026-12-17 in a zone one hour east: the sun
+        // is 2.4 minutes behind the clock, so each period starts 3 minutes late.
+        QTest::newRow("03:00 by the sun") << true << 0 << "03:03-05:02";
+        QTest::newRow("Zi by the sun") << true << 10 << "23:03-01:02";
+        QTest::newRow("01:00 by the sun") << true << 11 << "01:03-03:02";
+    }
+    void SectorSpans() {
+        QFETCH(bool, solar);
+        QFETCH(int, doubleHour);
+        QFETCH(QString, span);
+        const CalendarDate date{2026, 12, 17};
+        const SolarSetting berlin{13.40, [](const CalendarDate&, std::int32_t) { return 60; }};
+        const DaySchedule schedule = solar ? SolarScheduleOf(date, berlin) : ScheduleOf(date);
+        QCOMPARE(OrganClock::SectorSpan(schedule, doubleHour), span);
     }
 };
 

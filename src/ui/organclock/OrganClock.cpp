@@ -87,16 +87,27 @@ QString SpanText(int doubleHour) {
     return QString::fromStdString(MinuteString(first) + "-" + MinuteString(last));
 }
 
-// The clock intervals of the date itself: two for the Zi period, which opens
-// and closes the same calendar day.
-QString IntervalsText(const DaySchedule& schedule, int doubleHour) {
-    QStringList parts;
+// The rows of the date's own period: two for the Zi period, which opens and
+// closes the same calendar day. By the sun, rows that carry the day before's
+// or after's codes belong to no sector of this date.
+std::vector<const ScheduleRow*> OwnRows(const DaySchedule& schedule, int doubleHour) {
+    std::vector<const ScheduleRow*> rows;
     for (const ScheduleRow& row : schedule.Rows) {
-        if (row.Period.DoubleHour == doubleHour) {
-            parts << QString::fromStdString(MinuteString(row.Interval.First) + "-" +
-                                            MinuteString(row.Interval.Last));
+        if (row.Period.DoubleHour == doubleHour && row.CodeDate == schedule.Date) {
+            rows.push_back(&row);
         }
     }
+    return rows;
+}
+
+QString RowText(const ScheduleRow& row) {
+    return QString::fromStdString(MinuteString(row.Interval.First) + "-" +
+                                  MinuteString(row.Interval.Last));
+}
+
+QString IntervalsText(const DaySchedule& schedule, int doubleHour) {
+    QStringList parts;
+    for (const ScheduleRow* row : OwnRows(schedule, doubleHour)) parts << RowText(*row);
     return parts.isEmpty() ? SpanText(doubleHour) : parts.join(QStringLiteral(" and "));
 }
 
@@ -244,7 +255,7 @@ void PaintLabels(QPainter& painter, const Dial& dial, const OrganClockContent& c
     std::vector<SectorLine> times, codes, meridians, points;
     for (int h = 0; h < PeriodsPerDay; ++h) {
         const PeriodPoints& period = PeriodAtHour(content, h);
-        times.push_back({SpanText(h), Radii.Time * r});
+        times.push_back({OrganClock::SectorSpan(content.Schedule, h), Radii.Time * r});
         codes.push_back({FromView(period.HourCode), Radii.Code * r});
         points.push_back({ShortPoint(period.For(content.IsMan)), Radii.Point * r});
     }
@@ -480,6 +491,15 @@ QString OrganClock::Description(const OrganClockContent& content) {
         text += QLatin1Char(' ') + tr("Selected period: %1.").arg(period(content.SelectedPeriod));
     }
     return text;
+}
+
+QString OrganClock::SectorSpan(const DaySchedule& schedule, int doubleHour) {
+    const std::vector<const ScheduleRow*> rows = OwnRows(schedule, doubleHour);
+    if (rows.empty()) return SpanText(doubleHour);
+    if (rows.size() == 1) return RowText(*rows.front());
+    // Over midnight, as the dial runs: from the evening row to the morning one.
+    return QString::fromStdString(MinuteString(rows.back()->Interval.First) + "-" +
+                                  MinuteString(rows.front()->Interval.Last));
 }
 
 QSize OrganClock::sizeHint() const { return {360, 360}; }

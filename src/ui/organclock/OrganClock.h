@@ -38,6 +38,11 @@ class OrganClock : public QWidget {
     int PeriodAt(const QPointF& position) const;
     // What a screen reader reads: the date, the current and the selected period.
     static QString Description(const OrganClockContent& content);
+    // A sector's label: its period's span of the clock on the shown date,
+    // "03:00-04:59", the Zi period "23:00-00:59"; by the sun, the shifted
+    // span of the rows that carry the date's own codes.
+    static QString SectorSpan(const DaySchedule& schedule, int doubleHour);
+
     QSize sizeHint() const override;         // about 360 x 360
     QSize minimumSizeHint() const override;  // about 200 x 200
     bool hasHeightForWidth() const override;

@@ -21,7 +21,6 @@
 #include "SystemTimeZone.h"
 
 #include <array>
-#include <ctime>
 #include <string>
 
 namespace kelvaro::cli {
@@ -79,8 +78,6 @@ std::optional<DateFields> DateOrUsageError(std::string_view text, std::FILE* err
     return date;
 }
 
-SolarSetting SolarAt(double longitude) { return {longitude, SystemUtcOffset}; }
-
 int RunMoment(const CommandLine& command, const DateFields& date, std::string_view time,
               std::FILE* out, std::FILE* err, const LocalClock& clock) {
     CalculationState state;
@@ -91,14 +88,14 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
         // solar date and time, entered through the same steps.
         const CalendarDate clockDate{state.Year, state.Month, state.Day};
         const DayMinute clockMoment{clockDate, state.Hours * 60 + state.Minutes};
-        const auto solar = SolarMomentOf(clockMoment, SolarAt(*command.Longitude));
+        const auto solar = SolarMomentOf(clockMoment, LocalSolarSetting(*command.Longitude));
         if (!solar) {
             std::string message("the true solar date of ");
             AppendDate(message, clockDate);
             message += ' ';
             AppendMinuteOfDay(message, clockMoment.Minute);
             message += " at ";
-            AppendLongitude(message, *command.Longitude);
+            message += LongitudeText(*command.Longitude);
             message += " lies outside 2002-2061";
             return Rejected(err, message);
         }
@@ -133,12 +130,7 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
 // The calendar file or the table of the rows a command found.
 std::string ExportOf(const CommandLine& command, const std::vector<ScheduleRow>& rows) {
     if (command.Form == OutputForm::Csv) return CsvTableOf(rows, command.Person);
-    IcsSettings settings;
-    settings.ProductVersion = KelvaroVersion;
-    settings.ZoneName = SystemZoneName();
-    settings.UtcOffset = SystemUtcOffset;
-    settings.StampUtcSeconds = static_cast<std::int64_t>(std::time(nullptr));
-    return IcsCalendarOf(rows, command.Person, settings);
+    return IcsCalendarOf(rows, command.Person, LocalIcsSettings());
 }
 
 // The date of a DATE argument, entered through the window's own steps.
@@ -161,8 +153,9 @@ int RunDay(const CommandLine& command, std::FILE* out, std::FILE* err, const Loc
     int status = ExitDone;
     const auto date = EnteredDate(command.Date, err, clock, status);
     if (!date) return status;
-    const DaySchedule schedule =
-        command.Longitude ? SolarScheduleOf(*date, SolarAt(*command.Longitude)) : ScheduleOf(*date);
+    const DaySchedule schedule = command.Longitude
+                                     ? SolarScheduleOf(*date, LocalSolarSetting(*command.Longitude))
+                                     : ScheduleOf(*date);
     std::string text;
     if (command.Form == OutputForm::Json) {
         AppendScheduleJson(text, schedule, command.Person);
@@ -181,7 +174,8 @@ int RunWeek(const CommandLine& command, std::FILE* out, std::FILE* err, const Lo
     if (!first) return status;
     std::vector<DaySchedule> week = WeekOf(*first);
     if (command.Longitude) {
-        for (DaySchedule& day : week) day = SolarScheduleOf(day.Date, SolarAt(*command.Longitude));
+        for (DaySchedule& day : week)
+            day = SolarScheduleOf(day.Date, LocalSolarSetting(*command.Longitude));
     }
     std::string text;
     if (command.Form == OutputForm::Json) {
@@ -204,9 +198,10 @@ int RunFind(const CommandLine& command, std::FILE* out, std::FILE* err, const Lo
     int status = ExitDone;
     const auto from = EnteredDate(command.From.value_or("--"), err, clock, status);
     if (!from) return status;
-    const SearchResult result = command.Longitude ? FindActivePeriods(*point, *from, command.Days,
-                                                                      SolarAt(*command.Longitude))
-                                                  : FindActivePeriods(*point, *from, command.Days);
+    const SearchResult result =
+        command.Longitude
+            ? FindActivePeriods(*point, *from, command.Days, LocalSolarSetting(*command.Longitude))
+            : FindActivePeriods(*point, *from, command.Days);
     std::string text;
     if (command.Form == OutputForm::Json) {
         AppendSearchJson(text, LabelOf(*point), result, command.Person);

@@ -2,9 +2,8 @@
 // the picture window shows them, trailing blank included.
 #include "MomentText.h"
 
+#include "SolarTime.h"
 #include "TextToInteger.h"
-
-#include <cstdio>
 
 namespace kelvaro::cli {
 namespace {
@@ -42,17 +41,10 @@ std::string_view FaceOf(const PersonPoint& person) {
     return person.SideFace.size() >= 2 && person.SideFace[1] == 'u' ? "palm" : "back";
 }
 
-void AppendLongitude(std::string& out, double longitude) {
-    char number[32];
-    std::snprintf(number, sizeof number, "%.2f", longitude < 0 ? -longitude : longitude);
-    out += number;
-    out += longitude < 0 ? "\u00b0 W" : "\u00b0 E";
-}
-
 void AppendMomentText(std::string& out, const Moment& moment) {
     if (moment.Solar) {
         out += "True solar time at ";
-        AppendLongitude(out, moment.Solar->Longitude);
+        out += LongitudeText(moment.Solar->Longitude);
         out += ": ";
         AppendDate(out, moment.Solar->Date);
         out += ' ';

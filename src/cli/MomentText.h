@@ -14,9 +14,6 @@ std::string_view HandOf(const PersonPoint& person);
 // "palm" or "back".
 std::string_view FaceOf(const PersonPoint& person);
 
-// "13.40° E", "74.00° W".
-void AppendLongitude(std::string& out, double longitude);
-
 void AppendMomentText(std::string& out, const Moment& moment);
 
 }  // namespace kelvaro::cli

@@ -8,6 +8,7 @@
 #include "CycleCodes.h"
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 namespace kelvaro {
@@ -51,6 +52,12 @@ PeriodKey KeyAt(const CalendarDate& date, std::int32_t minute, const SolarSettin
 }
 
 }  // namespace
+
+std::string LongitudeText(double longitude) {
+    char number[32];
+    std::snprintf(number, sizeof number, "%.2f", std::fabs(longitude));
+    return std::string(number) + (longitude < 0 ? "\u00b0 W" : "\u00b0 E");
+}
 
 double EquationOfTime(std::int32_t year, std::int32_t month, std::int32_t day,
                       double utcMinuteOfDay) {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace kelvaro {
@@ -39,6 +40,9 @@ struct DayMinute {
     std::int32_t Minute = 0;
     friend bool operator==(const DayMinute&, const DayMinute&) = default;
 };
+
+// "13.40° E", "8.25° W": a longitude as the program writes it.
+std::string LongitudeText(double longitude);
 
 // The equation of time in minutes at a UTC moment (minutes of the UTC day
 // may run past 1439 or below 0; the date is normalised first).

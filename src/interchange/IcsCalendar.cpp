@@ -3,10 +3,13 @@
 // times, which every calendar program reads the same way.
 #include "IcsCalendar.h"
 
+#include "KelvaroVersion.h"
 #include "PointLabels.h"
+#include "SystemTimeZone.h"
 
 #include <libical/ical.h>
 
+#include <ctime>
 #include <memory>
 
 namespace kelvaro {
@@ -74,6 +77,15 @@ std::string Uid(const ScheduleRow& row, Persons persons) {
 }
 
 }  // namespace
+
+IcsSettings LocalIcsSettings() {
+    IcsSettings settings;
+    settings.ProductVersion = std::string(KelvaroVersion);
+    settings.ZoneName = SystemZoneName();
+    settings.UtcOffset = SystemUtcOffset;
+    settings.StampUtcSeconds = static_cast<std::int64_t>(std::time(nullptr));
+    return settings;
+}
 
 std::string IcsCalendarOf(const std::vector<ScheduleRow>& rows, Persons persons,
                           const IcsSettings& settings) {

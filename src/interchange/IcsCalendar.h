@@ -20,6 +20,10 @@ struct IcsSettings {
     std::int64_t StampUtcSeconds = 0;  // DTSTAMP, seconds since 1970 in UTC
 };
 
+// This program's version, the local zone and the current time as DTSTAMP:
+// what every export of a plan uses.
+IcsSettings LocalIcsSettings();
+
 // One VEVENT per row; the UID depends on the row's date, interval start,
 // point and persons only, so a second import of the same plan replaces the
 // first instead of doubling it.

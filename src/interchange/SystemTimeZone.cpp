@@ -79,4 +79,6 @@ std::int32_t SystemUtcOffset(const CalendarDate& date, std::int32_t minuteOfDay)
     return static_cast<std::int32_t>(resolved.tm_gmtoff / 60);
 }
 
+SolarSetting LocalSolarSetting(double longitude) { return {longitude, SystemUtcOffset}; }
+
 }  // namespace kelvaro

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CalendarDate.h"
+#include "SolarTime.h"
 
 #include <cstdint>
 #include <string>
@@ -24,5 +25,8 @@ bool IsPlainZoneName(std::string_view name);
 // Minutes east of UTC at that clock minute of the date, in the process's
 // local zone (daylight saving included), as the C library resolves it.
 std::int32_t SystemUtcOffset(const CalendarDate& date, std::int32_t minuteOfDay);
+
+// True solar time at a longitude in the local zone.
+SolarSetting LocalSolarSetting(double longitude);
 
 }  // namespace kelvaro

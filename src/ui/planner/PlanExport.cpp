@@ -3,12 +3,9 @@
 #include "PlanExport.h"
 
 #include <QFileInfo>
-#include <ctime>
 
 #include "CsvTable.h"
 #include "IcsCalendar.h"
-#include "KelvaroVersion.h"
-#include "SystemTimeZone.h"
 
 namespace kelvaro {
 
@@ -31,12 +28,7 @@ QByteArray ExportBytes(const PlanRows& plan, ExportFormat format) {
     if (format == ExportFormat::Table) {
         return QByteArray::fromStdString(CsvTableOf(plan.Rows, plan.Who));
     }
-    IcsSettings settings;
-    settings.ProductVersion = std::string(KelvaroVersion);
-    settings.ZoneName = SystemZoneName();
-    settings.UtcOffset = SystemUtcOffset;
-    settings.StampUtcSeconds = static_cast<std::int64_t>(std::time(nullptr));
-    return QByteArray::fromStdString(IcsCalendarOf(plan.Rows, plan.Who, settings));
+    return QByteArray::fromStdString(IcsCalendarOf(plan.Rows, plan.Who, LocalIcsSettings()));
 }
 
 }  // namespace kelvaro

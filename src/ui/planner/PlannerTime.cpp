@@ -16,7 +16,7 @@ constexpr std::int32_t Noon = 12 * 60;
 
 }  // namespace
 
-SolarSetting SolarSettingOf(const TimeBasis& basis) { return {basis.Longitude, SystemUtcOffset}; }
+SolarSetting SolarSettingOf(const TimeBasis& basis) { return LocalSolarSetting(basis.Longitude); }
 
 DaySchedule ScheduleIn(const CalendarDate& date, const TimeBasis& basis) {
     return basis.Solar ? SolarScheduleOf(date, SolarSettingOf(basis)) : ScheduleOf(date);
@@ -66,18 +66,13 @@ int MinuteOfPeriod(const DaySchedule& schedule, int doubleHour, std::optional<in
     return -1;
 }
 
-QString LongitudeText(double longitude) {
-    return QStringLiteral("%1° %2")
-        .arg(std::abs(longitude), 0, 'f', 2)
-        .arg(longitude < 0 ? QLatin1Char('W') : QLatin1Char('E'));
-}
-
 QString SolarHeadline(const TimeBasis& basis, const CalendarDate& date, bool isToday) {
     const QString when = isToday ? QStringLiteral("today")
                                  : QStringLiteral("on ") + QString::fromStdString(DateString(date));
     const QString clockNote = QStringLiteral(" The main window keeps the clock time.");
     const auto shift = SolarShiftAt({date, Noon}, SolarSettingOf(basis));
-    const QString start = QStringLiteral("True solar time at ") + LongitudeText(basis.Longitude);
+    const QString start = QStringLiteral("True solar time at ") +
+                          QString::fromStdString(LongitudeText(basis.Longitude));
     if (!shift) {
         return start + QStringLiteral(": the sun's date lies outside 2002-2061 ") + when + u'.' +
                clockNote;

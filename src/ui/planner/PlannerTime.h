@@ -41,9 +41,6 @@ ClockReading PeriodReading(const ClockReading& clock, const TimeBasis& basis);
 // else the first row of the period; -1 when no row has it.
 int MinuteOfPeriod(const DaySchedule& schedule, int doubleHour, std::optional<int> now);
 
-// "13.40° E", "8.25° W".
-QString LongitudeText(double longitude);
-
 // The Planner's header in solar mode: the longitude, how far the periods
 // move against the clock at noon of `date` ("about 7 minutes before the
 // hour"; "on the hour" under a minute), and that the main window keeps the

@@ -8,12 +8,23 @@
 namespace kelvaro::cli {
 namespace {
 
+// "left hand" or "right hand".
+std::string_view HandOf(const PersonPoint& person) {
+    return !person.SideFace.empty() && person.SideFace[0] == 'L' ? "left hand" : "right hand";
+}
+
+// "palm" or "back of the fingers".
+std::string_view FaceOf(const PersonPoint& person) {
+    return person.SideFace.size() >= 2 && person.SideFace[1] == 'u' ? "palm"
+                                                                    : "back of the fingers";
+}
+
 void AppendPersonText(std::string& out, std::string_view who, const PersonPoint& person) {
     out += who;
     out += ": ";
     out += HandOf(person);
     out += ", ";
-    out += FaceOf(person) == "palm" ? "palm" : "back of the fingers";
+    out += FaceOf(person);
     out += " (";
     out += person.SideFace;
     out += "), picture window ";
@@ -32,14 +43,6 @@ void AppendPersonText(std::string& out, std::string_view who, const PersonPoint&
 }
 
 }  // namespace
-
-std::string_view HandOf(const PersonPoint& person) {
-    return !person.SideFace.empty() && person.SideFace[0] == 'L' ? "left hand" : "right hand";
-}
-
-std::string_view FaceOf(const PersonPoint& person) {
-    return person.SideFace.size() >= 2 && person.SideFace[1] == 'u' ? "palm" : "back";
-}
 
 void AppendMomentText(std::string& out, const Moment& moment) {
     if (moment.Solar) {

@@ -9,11 +9,6 @@
 
 namespace kelvaro::cli {
 
-// "left hand" or "right hand".
-std::string_view HandOf(const PersonPoint& person);
-// "palm" or "back".
-std::string_view FaceOf(const PersonPoint& person);
-
 void AppendMomentText(std::string& out, const Moment& moment);
 
 }  // namespace kelvaro::cli

@@ -61,7 +61,7 @@ DayView::DayView(LocalClock clock, QWidget* parent) : QWidget(parent), clock_(st
     // Every column as wide as its texts: the points must never be cut; a
     // narrow window scrolls instead.
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setStretchLastSection(false);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->setAccessibleName(QStringLiteral("Periods of the day"));
     table_->setAccessibleDescription(

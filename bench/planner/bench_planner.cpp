@@ -1,8 +1,8 @@
-// Times the Planner as a user meets it: built and shown for the first time
-// up to its first paint, the Day view moved to another date (the date set,
-// the schedule, the table and the clock repainted), and a Find over the
-// whole range with the list filled. Prints the median and the worst of each
-// against its goal. Runs on the offscreen platform when there is no display.
+// Times the Planner as a user meets it: its module loaded, the window built
+// and shown for the first time up to its first paint, the Day view moved to another date (the date
+// set, the schedule, the table and the clock repainted), and a Find over the whole range with the
+// list filled. Prints the median and the worst of each against its goal. Runs on the offscreen
+// platform when there is no display.
 #include <QApplication>
 #include <QDateEdit>
 #include <QElapsedTimer>
@@ -17,6 +17,7 @@
 
 #include "DayView.h"
 #include "FindView.h"
+#include "PlannerModule.h"
 #include "PlannerWindow.h"
 
 namespace {
@@ -89,17 +90,23 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const kelvaro::LocalClock clock = [] { return kelvaro::LocalDateTime{2003, 12, 6, 14, 5}; };
 
-    // First opening: once per process, as the user meets it.
+    // First opening: once per process, as the user meets it, from the module.
     QElapsedTimer opening;
     opening.start();
-    kelvaro::PlannerWindow planner(clock);
-    FirstPaint probe(&planner);
-    planner.show();
+    const std::unique_ptr<QWidget> opened = kelvaro::PlannerFromModule(
+        QStringLiteral(KELVARO_PLANNER_MODULE_FILE))(kelvaro::PlannerHost(clock));
+    FirstPaint probe(opened.get());
+    opened->show();
     while (!probe.Seen() && opening.elapsed() < 10000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     const double firstPaint = Milliseconds(opening);
     std::printf("%-34s %7.2f ms  (goal < 100 ms)\n", "first opening to first paint", firstPaint);
+    opened->close();
+
+    // The rest on a window of this program's own, whose views it can reach.
+    kelvaro::PlannerWindow planner{kelvaro::PlannerHost(clock)};
+    planner.show();
     Settle(&planner);
 
     planner.Tabs()->setCurrentIndex(kelvaro::PlannerWindow::DayTab);

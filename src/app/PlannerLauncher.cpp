@@ -2,23 +2,35 @@
 // one of the six classic windows and takes no part in their start-up.
 #include "PlannerLauncher.h"
 
-#include "PlannerWindow.h"
+#include <QWidget>
+
+#include "Application.h"
+#include "PointPicture.h"
 #include "Unit1.h"
 
 namespace kelvaro {
 
-PlannerLauncher::PlannerLauncher(LocalClock clock) : clock_(std::move(clock)) {}
+PlannerHost ProgramHost(LocalClock clock) {
+    return PlannerHost(std::move(clock), [](const PointHandOver& handOver, QWidget* above) {
+        RunHandler([&] { ShowPointPicture(handOver, above); });
+    });
+}
+
+PlannerLauncher::PlannerLauncher(PlannerFactory factory, LocalClock clock)
+    : factory_(std::move(factory)), clock_(std::move(clock)) {}
 
 PlannerLauncher::~PlannerLauncher() = default;
 
 void PlannerLauncher::Attach(TForm1& mainWindow) {
-    connect(&mainWindow, &TForm1::PlannerRequested, this, &PlannerLauncher::Open);
+    connect(&mainWindow, &TForm1::PlannerRequested, this,
+            [this] { RunHandler([this] { Open(); }); });
 }
 
-PlannerWindow* PlannerLauncher::Open() {
+QWidget* PlannerLauncher::Open() {
     if (!window_) {
-        window_ = std::make_unique<PlannerWindow>(clock_);
-        connect(window_.get(), &PlannerWindow::Closed, this, &PlannerLauncher::PlannerClosed);
+        PlannerHost host = ProgramHost(clock_);
+        host.Closed = [this] { emit PlannerClosed(); };
+        window_ = factory_(host);
     }
     if (window_->isMinimized()) {
         window_->showNormal();

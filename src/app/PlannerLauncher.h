@@ -1,40 +1,52 @@
 // The one Planner window of a run, built on the first request and raised on
 // every later one. The main window only signals that it wants the Planner;
 // this is where that request is answered, so the main window does not depend
-// on the Planner.
+// on the Planner, and where the Planner is given the program's clock and
+// picture windows.
 #pragma once
 
 #include <QObject>
 #include <memory>
 
 #include "LocalClock.h"
+#include "PlannerHost.h"
+#include "PlannerModule.h"
+
+class QWidget;
 
 namespace kelvaro {
 
-class PlannerWindow;
 class TForm1;
+
+// The program's side of the Planner: the clock, and points shown on the
+// program's own picture windows, their errors in the program's error box.
+PlannerHost ProgramHost(LocalClock clock = SystemLocalNow);
 
 class PlannerLauncher : public QObject {
     Q_OBJECT
 
  public:
-    explicit PlannerLauncher(LocalClock clock = SystemLocalNow);
+    explicit PlannerLauncher(PlannerFactory factory = PlannerFromModule(),
+                             LocalClock clock = SystemLocalNow);
     ~PlannerLauncher() override;
 
-    // The main window's F2 and context menu open the Planner.
+    // The main window's F2 and context menu open the Planner; a Planner that
+    // cannot be built is reported in the error box and the run goes on.
     void Attach(TForm1& mainWindow);
 
     // Builds the window on first use, shows it, raises and activates it.
-    PlannerWindow* Open();
+    // Throws, as the factory does, when it cannot be built.
+    QWidget* Open();
     // Null until the first Open.
-    PlannerWindow* Window() const { return window_.get(); }
+    QWidget* Window() const { return window_.get(); }
 
  signals:
     void PlannerClosed();
 
  private:
+    PlannerFactory factory_;
     LocalClock clock_;
-    std::unique_ptr<PlannerWindow> window_;
+    std::unique_ptr<QWidget> window_;
 };
 
 }  // namespace kelvaro

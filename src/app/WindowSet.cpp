@@ -31,8 +31,9 @@ void CreateWindowSet(TApplication& app, const std::vector<WindowStep>& steps) {
     }
 }
 
-int RunKelvaro(TApplication& app, const std::vector<WindowStep>& steps, StartMode mode) {
-    PlannerLauncher planner;
+int RunKelvaro(TApplication& app, const std::vector<WindowStep>& steps, StartMode mode,
+               PlannerFactory plannerFactory) {
+    PlannerLauncher planner(std::move(plannerFactory));
     try {
         app.Initialize();
         // The application's icon is every window's icon: windows that set

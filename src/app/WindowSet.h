@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "PlannerModule.h"
 #include "StartOptions.h"
 
 namespace kelvaro {
@@ -22,9 +23,10 @@ void CreateWindowSet(TApplication& app, const std::vector<WindowStep>& steps);
 // Initialize, the windows, Run. An exception from any of them is shown in
 // the error box and the windows not yet created are not created; the event
 // loop then never runs. Always 0. The main window's request for the Planner
-// opens it; with StartMode::Planner the Planner opens alone, the main window
-// stays hidden and closing the Planner ends the run.
+// opens it from `planner`; with StartMode::Planner the Planner opens alone,
+// the main window stays hidden and closing the Planner ends the run.
 int RunKelvaro(TApplication& app, const std::vector<WindowStep>& steps,
-               StartMode mode = StartMode::MainWindow);
+               StartMode mode = StartMode::MainWindow,
+               PlannerFactory planner = PlannerFromModule());
 
 }  // namespace kelvaro

@@ -413,7 +413,7 @@ class PlanExportTest : public QObject {
 
  private:
     PlannerWindow* OpenPlanner() {
-        planner_ = std::make_unique<PlannerWindow>([this] { return now_; });
+        planner_ = std::make_unique<PlannerWindow>(PlannerHost([this] { return now_; }));
         planner_->show();
         planner_->activateWindow();
         if (!QTest::qWaitForWindowActive(planner_.get())) {

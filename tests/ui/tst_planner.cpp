@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QSettings>
 #include <QSpinBox>
@@ -26,12 +28,14 @@
 #include "DayView.h"
 #include "FindResultsModel.h"
 #include "FindView.h"
+#include "KelvaroVersion.h"
 #include "MeridianColors.h"
 #include "OrganClock.h"
 #include "PersonSwitch.h"
 #include "PictureForm.h"
 #include "PlannerDates.h"
 #include "PlannerLauncher.h"
+#include "PlannerModule.h"
 #include "PlannerWindow.h"
 #include "PointLabels.h"
 #include "PointSearch.h"
@@ -110,7 +114,8 @@ class PlannerTest : public QObject {
     void openedFromTheMainWindow() {
         QFETCH(bool, byKey);
         CreateWindows();
-        PlannerLauncher launcher(Clock());
+        PlannerLauncher launcher(PlannerFromModule(QStringLiteral(KELVARO_PLANNER_MODULE_FILE)),
+                                 Clock());
         launcher.Attach(*Form1);
         Form1->show();
         QTRY_COMPARE(Application()->ActiveForm(), static_cast<TForm*>(Form1));
@@ -132,8 +137,9 @@ class PlannerTest : public QObject {
             }
         };
         request();
-        PlannerWindow* planner = launcher.Window();
+        QWidget* planner = launcher.Window();
         QVERIFY(planner != nullptr);
+        QCOMPARE(planner->objectName(), QStringLiteral("Planner"));
         QVERIFY(planner->isVisible());
         QVERIFY(Form1->isVisible());
         QVERIFY(!planner->isModal());
@@ -149,6 +155,55 @@ class PlannerTest : public QObject {
             planners += window->objectName() == u"Planner" ? 1 : 0;
         }
         QCOMPARE(planners, 1);
+    }
+
+    // The program finds its Planner beside itself, by the same relative
+    // place in the build tree as once installed.
+    void moduleBesideTheProgram() {
+        const QString program = QFileInfo(QStringLiteral(KELVARO_EXECUTABLE)).absolutePath();
+        QCOMPARE(PlannerModulePath(program),
+                 QFileInfo(QStringLiteral(KELVARO_PLANNER_MODULE_FILE)).absoluteFilePath());
+    }
+
+    // A Planner that cannot be loaded is one error box from F2; no window
+    // appears and the main window goes on. A module is never run unless it
+    // is the Planner of this very version.
+    void refusedModules_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << configHome_.filePath(QStringLiteral("kelvaro-planner.so"))
+                                 << QStringLiteral("its module is missing");
+        QTest::newRow("not a module") << QStringLiteral(KELVARO_EXECUTABLE)
+                                      << QStringLiteral("the file is not Kelvaro's Planner");
+        QTest::newRow("another plugin") << QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                                               QStringLiteral("/platforms/libqoffscreen.so")
+                                        << QStringLiteral("the file is not Kelvaro's Planner");
+        QTest::newRow("another version")
+            << QStringLiteral(KELVARO_OTHER_VERSION_MODULE_FILE)
+            << QStringLiteral("its module is version 0.0.0, the program %1")
+                   .arg(QString::fromUtf8(KelvaroVersion.data(),
+                                          static_cast<qsizetype>(KelvaroVersion.size())));
+    }
+    void refusedModules() {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        CreateWindows();
+        PlannerLauncher launcher(PlannerFromModule(path), Clock());
+        launcher.Attach(*Form1);
+        Form1->show();
+        QTRY_COMPARE(Application()->ActiveForm(), static_cast<TForm*>(Form1));
+        {
+            BoxCatcher catcher(Form1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            QCOMPARE(catcher.Caught().size(), 1);
+            QCOMPARE(catcher.First().Icon, QMessageBox::Critical);
+            QCOMPARE(catcher.First().Text,
+                     QStringLiteral("The Planner could not be opened: %1 (%2).").arg(reason, path));
+        }
+        QVERIFY(launcher.Window() == nullptr);
+        QVERIFY(PlannerShown() == nullptr);
+        QVERIFY(Form1->isVisible());
+        QTRY_COMPARE(Application()->ActiveForm(), static_cast<TForm*>(Form1));
     }
 
     void commandLine_data() {
@@ -202,7 +257,9 @@ class PlannerTest : public QObject {
             QCoreApplication::quit();
         });
         guard.start(10000);
-        QCOMPARE(RunKelvaro(*Application(), StandardWindowSteps(), StartMode::Planner), 0);
+        QCOMPARE(RunKelvaro(*Application(), StandardWindowSteps(), StartMode::Planner,
+                            PlannerFromModule(QStringLiteral(KELVARO_PLANNER_MODULE_FILE))),
+                 0);
         QCOMPARE(seen, (QStringList{"all created", "Planner"}));
         QVERIFY(PlannerShown() == nullptr);
     }
@@ -666,7 +723,7 @@ class PlannerTest : public QObject {
             CreateWindows();
         }
         beeps_ = std::make_unique<BeepCounter>();
-        planner_ = std::make_unique<PlannerWindow>(Clock());
+        planner_ = std::make_unique<PlannerWindow>(ProgramHost(Clock()));
         planner_->show();
         planner_->activateWindow();
         if (!QTest::qWaitForWindowActive(planner_.get())) {

@@ -10,7 +10,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "Application.h"
 #include "CycleCodes.h"
 #include "DateStepper.h"
 #include "DayCodes.h"
@@ -18,11 +17,11 @@
 #include "DayTableModel.h"
 #include "OrganClock.h"
 #include "PlannerDates.h"
-#include "PointPicture.h"
 
 namespace kelvaro {
 
-DayView::DayView(LocalClock clock, QWidget* parent) : QWidget(parent), clock_(std::move(clock)) {
+DayView::DayView(LocalClock clock, PointShower showPoint, QWidget* parent)
+    : QWidget(parent), clock_(std::move(clock)), showPoint_(std::move(showPoint)) {
     setObjectName(QStringLiteral("DayView"));
     stepper_ = new DateStepper({"Day", "day", 1, "&Today"}, this);
 
@@ -184,10 +183,9 @@ void DayView::Rebuild() {
 
 void DayView::OpenCell(const QModelIndex& index) {
     const auto point = model_->PointAt(index);
-    if (!point) {
-        return;
+    if (point && showPoint_) {
+        showPoint_(HandOverOf(*point), this);
     }
-    RunHandler([this, &point] { ShowPointPicture(HandOverOf(*point), this); });
 }
 
 }  // namespace kelvaro

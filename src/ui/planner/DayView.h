@@ -12,6 +12,7 @@
 
 #include "CalendarDate.h"
 #include "LocalClock.h"
+#include "PlannerHost.h"
 #include "PlannerTime.h"
 
 class QLabel;
@@ -28,7 +29,7 @@ class DayView : public QWidget {
     Q_OBJECT
 
  public:
-    DayView(LocalClock clock, QWidget* parent = nullptr);
+    DayView(LocalClock clock, PointShower showPoint, QWidget* parent = nullptr);
 
     CalendarDate Date() const;
     void SetDate(const CalendarDate& date);
@@ -57,6 +58,7 @@ class DayView : public QWidget {
     void UpdateOrganClock();
 
     LocalClock clock_;
+    PointShower showPoint_;
     bool isMan_ = false;
     TimeBasis basis_;
     DateStepper* stepper_;

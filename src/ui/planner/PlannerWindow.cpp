@@ -51,22 +51,22 @@ QToolButton* ButtonOf(QAction* action, QWidget* parent) {
 
 }  // namespace
 
-PlannerWindow::PlannerWindow(LocalClock clock, QWidget* parent)
-    : QWidget(parent, Qt::Window), clock_(std::move(clock)) {
+PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
+    : QWidget(parent, Qt::Window), host_(std::move(host)) {
     setObjectName(QStringLiteral("Planner"));
     setWindowTitle(QStringLiteral("Kelvaro Planner"));
     setAccessibleName(QStringLiteral("Planner"));
     setAccessibleDescription(
         QStringLiteral("The day's periods, the week's points and when a point opens"));
-    lastToday_ = ReadClock(clock_).Date;
+    lastToday_ = ReadClock(host_.Clock).Date;
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("PlannerTabs"));
     tabs_->setAccessibleName(QStringLiteral("Views"));
     tabs_->setDocumentMode(true);
-    day_ = new DayView(clock_, tabs_);
-    week_ = new WeekView(clock_, tabs_);
-    find_ = new FindView(clock_, tabs_);
+    day_ = new DayView(host_.Clock, host_.ShowPoint, tabs_);
+    week_ = new WeekView(host_.Clock, tabs_);
+    find_ = new FindView(host_.Clock, tabs_);
     tabs_->addTab(day_, QStringLiteral("&Day"));
     tabs_->addTab(week_, QStringLiteral("W&eek"));
     tabs_->addTab(find_, QStringLiteral("&Find"));
@@ -203,7 +203,7 @@ void PlannerWindow::ShowDay(const CalendarDate& date, int minuteOfDay) {
 }
 
 void PlannerWindow::FollowClock() {
-    const CalendarDate today = ReadClock(clock_).Date;
+    const CalendarDate today = ReadClock(host_.Clock).Date;
     if (today != lastToday_ && day_->Date() == lastToday_) {
         day_->SetDate(today);
     }
@@ -245,7 +245,9 @@ void PlannerWindow::hideEvent(QHideEvent* event) {
 void PlannerWindow::closeEvent(QCloseEvent* event) {
     SaveSettings();
     QWidget::closeEvent(event);
-    emit Closed();
+    if (host_.Closed) {
+        host_.Closed();
+    }
 }
 
 void PlannerWindow::changeEvent(QEvent* event) {

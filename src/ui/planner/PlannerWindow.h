@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "CalendarDate.h"
-#include "LocalClock.h"
+#include "PlannerHost.h"
 
 class QLabel;
 class QTabWidget;
@@ -33,7 +33,7 @@ class PlannerWindow : public QWidget {
  public:
     enum Tab { DayTab, WeekTab, FindTab };
 
-    explicit PlannerWindow(LocalClock clock = SystemLocalNow, QWidget* parent = nullptr);
+    explicit PlannerWindow(PlannerHost host = PlannerHost(), QWidget* parent = nullptr);
     ~PlannerWindow() override;
 
     DayView* Day() const { return day_; }
@@ -57,9 +57,6 @@ class PlannerWindow : public QWidget {
     // next minute; the timer calls it, and tests call it with a fixed clock.
     void FollowClock();
 
- signals:
-    void Closed();
-
  protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -74,7 +71,7 @@ class PlannerWindow : public QWidget {
     void UpdateTimeHeader();
     QString TimeNote() const;
 
-    LocalClock clock_;
+    PlannerHost host_;
     CalendarDate lastToday_;
     QTabWidget* tabs_;
     PersonSwitch* person_;

@@ -1,0 +1,32 @@
+// What the Planner needs from the program around it: the clock its views
+// read, the way a point reaches the program's own picture windows, and word
+// that the window was closed. The Planner is loaded as a module on its first
+// opening, so all it shares with the main window passes through here and
+// never through the main window's globals, which the module cannot see.
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "ActivePoint.h"
+#include "LocalClock.h"
+
+class QWidget;
+
+namespace kelvaro {
+
+// Shows a point on its photograph until BACK, kept above `above`. It
+// handles its own errors: nothing may unwind into the Planner's frames.
+using PointShower = std::function<void(const PointHandOver& handOver, QWidget* above)>;
+
+struct PlannerHost {
+    explicit PlannerHost(LocalClock clock = SystemLocalNow, PointShower showPoint = {},
+                         std::function<void()> closed = {})
+        : Clock(std::move(clock)), ShowPoint(std::move(showPoint)), Closed(std::move(closed)) {}
+
+    LocalClock Clock;
+    PointShower ShowPoint;  // none: points are not shown
+    std::function<void()> Closed;
+};
+
+}  // namespace kelvaro

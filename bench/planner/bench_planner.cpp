@@ -1,63 +1,25 @@
-// Times the Planner as a user meets it: its module loaded, the window built
-// and shown for the first time up to its first paint, the Day view moved to another date (the date
-// set, the schedule, the table and the clock repainted), and a Find over the whole range with the
-// list filled. Prints the median and the worst of each against its goal. Runs on the offscreen
-// platform when there is no display.
+// Times the Planner's views as a user meets them: the Day view moved to
+// another date (the date set, the schedule, the table and the clock
+// repainted), and a Find over the whole range with the list filled. Prints
+// the median and the worst of each against its goal. The first opening,
+// module and all, is bench_planner_open's. Runs on the offscreen platform
+// when there is no display.
 #include <QApplication>
 #include <QDateEdit>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "DayView.h"
+#include "Figures.h"
 #include "FindView.h"
-#include "PlannerModule.h"
 #include "PlannerWindow.h"
 
 namespace {
-
-// Quits the wait at the first paint of any widget of one window.
-class FirstPaint : public QObject {
- public:
-    explicit FirstPaint(QWidget* window) : window_(window) {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    bool Seen() const { return seen_; }
-
- protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == window_) {
-            seen_ = true;
-        }
-        return false;
-    }
-
- private:
-    QWidget* window_;
-    bool seen_ = false;
-};
-
-struct Figures {
-    double Median = 0;
-    double Worst = 0;
-};
-
-Figures Summarise(std::vector<double> milliseconds) {
-    std::sort(milliseconds.begin(), milliseconds.end());
-    return {milliseconds[milliseconds.size() / 2], milliseconds.back()};
-}
-
-void Report(const char* what, const Figures& figures, double goal) {
-    std::printf("%-34s median %7.2f ms  worst %7.2f ms  (goal < %g ms)\n", what, figures.Median,
-                figures.Worst, goal);
-}
 
 double Milliseconds(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e6; }
 
@@ -70,17 +32,9 @@ void Settle(QWidget* view) {
 
 }  // namespace
 
-// The offscreen platform warns on every window resize; the figures are the output.
-void QuietWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type != QtWarningMsg && type != QtDebugMsg && type != QtInfoMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-    }
-}
-
 int main(int argc, char** argv) {
     qInstallMessageHandler(QuietWarnings);
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    if (NoDisplay()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     // Never the user's own settings, and none from an earlier run: a fresh
@@ -90,21 +44,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const kelvaro::LocalClock clock = [] { return kelvaro::LocalDateTime{2003, 12, 6, 14, 5}; };
 
-    // First opening: once per process, as the user meets it, from the module.
-    QElapsedTimer opening;
-    opening.start();
-    const std::unique_ptr<QWidget> opened = kelvaro::PlannerFromModule(
-        QStringLiteral(KELVARO_PLANNER_MODULE_FILE))(kelvaro::PlannerHost(clock));
-    FirstPaint probe(opened.get());
-    opened->show();
-    while (!probe.Seen() && opening.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    const double firstPaint = Milliseconds(opening);
-    std::printf("%-34s %7.2f ms  (goal < 100 ms)\n", "first opening to first paint", firstPaint);
-    opened->close();
-
-    // The rest on a window of this program's own, whose views it can reach.
     kelvaro::PlannerWindow planner{kelvaro::PlannerHost(clock)};
     planner.show();
     Settle(&planner);

@@ -20,8 +20,9 @@ namespace kelvaro {
 namespace {
 
 [[noreturn]] void Refuse(const QString& path, const QString& reason) {
-    throw std::runtime_error(
-        QStringLiteral("The Planner could not be opened: %1 (%2).").arg(reason, path).toStdString());
+    throw std::runtime_error(QStringLiteral("The Planner could not be opened: %1 (%2).")
+                                 .arg(reason, path)
+                                 .toStdString());
 }
 
 PlannerPlugin& LoadPlanner(const QString& path) {
@@ -38,8 +39,8 @@ PlannerPlugin& LoadPlanner(const QString& path) {
                                 .toObject()
                                 .value(QStringLiteral("Version"))
                                 .toString();
-    const QString ours = QString::fromUtf8(KelvaroVersion.data(),
-                                           static_cast<qsizetype>(KelvaroVersion.size()));
+    const QString ours =
+        QString::fromUtf8(KelvaroVersion.data(), static_cast<qsizetype>(KelvaroVersion.size()));
     if (version != ours) {
         Refuse(path, QStringLiteral("its module is version %1, the program %2").arg(version, ours));
     }

@@ -8,9 +8,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -603,6 +605,48 @@ class PlannerTest : public QObject {
         chooser->lineEdit()->selectAll();
         QTest::keyClicks(chooser->lineEdit(), QStringLiteral("zz"));
         QCOMPARE(model->rowCount(), 0);
+    }
+
+    // The Day table's columns are as wide as their texts. The window opens
+    // wide enough for all of them where the screen allows; when it is too
+    // narrow, the clock gives way first and only then does the table scroll.
+    void dayTableKeepsItsColumns_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("as it opens") << 0;
+        QTest::newRow("narrow") << 700;
+    }
+    void dayTableKeepsItsColumns() {
+        QFETCH(int, width);
+        PlannerWindow* planner = OpenPlanner();
+        if (width > 0) {
+            planner->resize(width, planner->height());
+        }
+        QTableView* table = planner->Day()->Table();
+        QTRY_VERIFY(table->isVisible());
+        QCoreApplication::processEvents();
+        const QHeaderView* header = table->horizontalHeader();
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            for (int column = 0; column < table->model()->columnCount(); ++column) {
+                const QModelIndex cell = table->model()->index(row, column);
+                QFont font = table->font();
+                if (const QVariant cellFont = cell.data(Qt::FontRole); cellFont.isValid()) {
+                    font = cellFont.value<QFont>();
+                }
+                const int needed = QFontMetrics(font).horizontalAdvance(cell.data().toString());
+                QVERIFY2(needed < header->sectionSize(column), qPrintable(cell.data().toString()));
+            }
+        }
+        const bool fits = header->length() <= table->viewport()->width();
+        const OrganClock* clock = planner->Day()->Clock();
+        QVERIFY2(fits || clock->width() <= clock->minimumSizeHint().width(),
+                 qPrintable(QStringLiteral("table %1 of %2, clock %3")
+                                .arg(table->viewport()->width())
+                                .arg(header->length())
+                                .arg(clock->width())));
+        if (width == 0 &&
+            planner->screen()->availableSize().width() >= planner->sizeHint().width() + 24) {
+            QVERIFY(fits);
+        }
     }
 
     // Everything from the keyboard: the date shortcuts of the shown view,

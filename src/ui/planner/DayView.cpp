@@ -62,6 +62,9 @@ DayView::DayView(LocalClock clock, PointShower showPoint, QWidget* parent)
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(false);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Its size hint is its full width, so that the window can open wide
+    // enough for every column.
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table_->setAccessibleName(QStringLiteral("Periods of the day"));
     table_->setAccessibleDescription(
         QStringLiteral("The day's clock intervals from 00:00 to 23:59; Enter on a Woman or Man "
@@ -72,9 +75,10 @@ DayView::DayView(LocalClock clock, PointShower showPoint, QWidget* parent)
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(organClock_);
     splitter->addWidget(table_);
+    // The columns keep their widths, so room to spare goes to the clock,
+    // which scales; the table loses width only after the clock is at its least.
     splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 2);
-    splitter->setSizes({340, 880});
+    splitter->setStretchFactor(1, 0);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(stepper_);
@@ -95,6 +99,10 @@ DayView::DayView(LocalClock clock, PointShower showPoint, QWidget* parent)
     if (model_->rowCount() == 0) {
         Rebuild();  // the clock's date was the editor's first date: no change signalled
     }
+    // The table as wide as its columns, now that it holds a day (laid out
+    // now, or its row headers would not count yet); the clock takes the rest.
+    table_->doItemsLayout();
+    splitter->setSizes({organClock_->sizeHint().width(), table_->sizeHint().width()});
 }
 
 CalendarDate DayView::Date() const { return stepper_->Date(); }

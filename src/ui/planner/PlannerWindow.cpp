@@ -9,6 +9,7 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTableView>
@@ -126,7 +127,12 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
 
     const PlannerSettings settings = LoadPlannerSettings();
     if (settings.Geometry.isEmpty() || !restoreGeometry(settings.Geometry)) {
-        resize(1220, 700);
+        // Wide enough for the Day table's columns where the screen allows,
+        // with room for the window manager's frame; on a smaller screen the
+        // clock gives way first, then the table scrolls.
+        const QSize wanted = QSize(1220, 700).expandedTo(sizeHint());
+        resize(screen() != nullptr ? wanted.boundedTo(screen()->availableSize() - QSize(24, 64))
+                                   : wanted);
     }
     if (settings.Tab >= 0 && settings.Tab < tabs_->count()) {
         tabs_->setCurrentIndex(settings.Tab);

@@ -3,6 +3,8 @@
 // dates stays well under a frame.
 #include "DayView.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -62,9 +64,6 @@ DayView::DayView(LocalClock clock, PointShower showPoint, QWidget* parent)
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(false);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // Its size hint is its full width, so that the window can open wide
-    // enough for every column.
-    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table_->setAccessibleName(QStringLiteral("Periods of the day"));
     table_->setAccessibleDescription(
         QStringLiteral("The day's clock intervals from 00:00 to 23:59; Enter on a Woman or Man "
@@ -102,7 +101,19 @@ DayView::DayView(LocalClock clock, PointShower showPoint, QWidget* parent)
     // The table as wide as its columns, now that it holds a day (laid out
     // now, or its row headers would not count yet); the clock takes the rest.
     table_->doItemsLayout();
-    splitter->setSizes({organClock_->sizeHint().width(), table_->sizeHint().width()});
+    splitter->setSizes({organClock_->sizeHint().width(), TableWidth()});
+}
+
+// Asked once, for the window's first size. The table itself does not follow
+// its contents: that would lay the whole window out again on every date.
+QSize DayView::sizeHint() const {
+    const QSize hint = QWidget::sizeHint();
+    return {hint.width() + std::max(0, TableWidth() - table_->sizeHint().width()), hint.height()};
+}
+
+int DayView::TableWidth() const {
+    return table_->verticalHeader()->width() + table_->horizontalHeader()->length() +
+           2 * table_->frameWidth();
 }
 
 CalendarDate DayView::Date() const { return stepper_->Date(); }

@@ -44,6 +44,9 @@ class DayView : public QWidget {
     void RefreshNow();
     bool ShowsToday() const;
 
+    // Wide enough for every column of the table.
+    QSize sizeHint() const override;
+
     QTableView* Table() const { return table_; }
     OrganClock* Clock() const { return organClock_; }
     const DayTableModel* Model() const { return model_; }
@@ -53,6 +56,8 @@ class DayView : public QWidget {
 
  private:
     void Rebuild();
+    // The table's width with every column whole.
+    int TableWidth() const;
     void OpenCell(const QModelIndex& index);
     void SelectPeriod(int doubleHour);
     void UpdateOrganClock();

@@ -36,6 +36,8 @@
 #include "SolarBar.h"
 #include "SystemTimeZone.h"
 #include "UiTestSupport.h"
+#include "WeekGridModel.h"
+#include "WeekView.h"
 
 using namespace kelvaro;
 using namespace kelvaro::testing;
@@ -361,6 +363,38 @@ class PlanExportTest : public QObject {
         }
         QCOMPARE(CalendarEvents(ReadAll(path)), solarRows);
         QFile::remove(path);
+
+        // Each cell names the intervals of its own date in which its point is
+        // active; by the sun they move through the week, away from the row's
+        // title, which is the first day's.
+        const WeekGridModel* grid = planner->Week()->Model();
+        int movedCells = 0;
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const CalendarDate date = *AddDays({2003, 12, 6}, column);
+            const DaySchedule day = SolarScheduleOf(date, setting);
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                const int doubleHour = WeekGridModel::PeriodOfRow[static_cast<std::size_t>(row)];
+                QStringList own;
+                for (const ScheduleRow& scheduleRow : day.Rows) {
+                    if (scheduleRow.Period.DoubleHour == doubleHour &&
+                        scheduleRow.CodeDate == date) {
+                        own << IntervalText(scheduleRow.Interval);
+                    }
+                }
+                QVERIFY(!own.isEmpty());
+                const QString intervals = own.join(QStringLiteral(" and "));
+                const QString tip = grid->index(row, column).data(Qt::ToolTipRole).toString();
+                QVERIFY2(tip.startsWith(LongDateText(date) + QStringLiteral(", ") + intervals +
+                                        QStringLiteral(": ")),
+                         qPrintable(tip));
+                movedCells += intervals != grid->headerData(row, Qt::Vertical, Qt::DisplayRole)
+                                               .toString()
+                                               .remove(QStringLiteral("Now: "))
+                                  ? 1
+                                  : 0;
+            }
+        }
+        QVERIFY(movedCells > 0);
 
         QVERIFY(planner->TimeHeader()->isVisible());
         QCOMPARE(planner->TimeHeader()->text(),

@@ -26,6 +26,19 @@ QFont BoldFont() {
     return bold;
 }
 
+// The clock intervals of a date in which its own period of that double hour
+// is active. By the sun, the first minutes of a date can still belong to the
+// day before; those carry that day's points, not this cell's.
+QString IntervalsOf(const DaySchedule& day, int doubleHour) {
+    QStringList intervals;
+    for (const ScheduleRow& row : day.Rows) {
+        if (row.Period.DoubleHour == doubleHour && row.CodeDate == day.Date) {
+            intervals << IntervalText(row.Interval);
+        }
+    }
+    return intervals.join(QStringLiteral(" and "));
+}
+
 }  // namespace
 
 int WeekGridModel::RowOfPeriod(int doubleHour) {
@@ -97,19 +110,11 @@ int WeekGridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(days_.size());
 }
 
+// By the sun the intervals move by about a minute over a week; the title is
+// the first day's, and each cell's description names its own.
 QString WeekGridModel::RowTitle(int row) const {
-    if (days_.empty()) {
-        return {};
-    }
-    // The clock intervals of that period on a date, as the schedule lists them.
-    const int doubleHour = PeriodOfRow[static_cast<std::size_t>(row)];
-    QStringList intervals;
-    for (const ScheduleRow& scheduleRow : days_.front().Rows) {
-        if (scheduleRow.Period.DoubleHour == doubleHour) {
-            intervals << IntervalText(scheduleRow.Interval);
-        }
-    }
-    return intervals.join(QStringLiteral(" and "));
+    return days_.empty() ? QString()
+                         : IntervalsOf(days_.front(), PeriodOfRow[static_cast<std::size_t>(row)]);
 }
 
 QVariant WeekGridModel::data(const QModelIndex& index, int role) const {
@@ -128,8 +133,9 @@ QVariant WeekGridModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole: {
             const DaySchedule& day = days_[static_cast<std::size_t>(index.column())];
-            QString text = LongDateText(day.Date) + QStringLiteral(", ") + RowTitle(index.row()) +
-                           QStringLiteral(": ") + QString::fromStdString(PointSummary(point)) +
+            QString text = LongDateText(day.Date) + QStringLiteral(", ") +
+                           IntervalsOf(day, period->DoubleHour) + QStringLiteral(": ") +
+                           QString::fromStdString(PointSummary(point)) +
                            QStringLiteral(", meridian ") + Latin1(MeridianName(period->Meridian));
             return current ? text + QStringLiteral("; current period") : text;
         }

@@ -655,8 +655,7 @@ class PlannerTest : public QObject {
     void keyboardOnly() {
         PlannerWindow* planner = OpenPlanner();
         auto* dayDate = Child<QDateEdit>(planner, "DayDate");
-        dayDate->setFocus();
-        QTRY_VERIFY(dayDate->hasFocus());
+        QTRY_VERIFY(dayDate->hasFocus());  // the keyboard starts in the view, at its date
         const auto key = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
         };
@@ -720,6 +719,15 @@ class PlannerTest : public QObject {
         QCOMPARE(planner->Day()->Date(), (CalendarDate{2003, 12, 14}));
         key(Qt::Key_M, Qt::AltModifier);  // a mnemonic clicks after a short flash
         QTRY_VERIFY(planner->Person()->IsMan());
+
+        // Alt+F carries the keyboard to the point, so a label can be typed at once.
+        key(Qt::Key_F, Qt::AltModifier);
+        QCOMPARE(planner->Tabs()->currentIndex(), int(PlannerWindow::FindTab));
+        auto* chooser = Child<QComboBox>(planner, "FindPoint");
+        QTRY_VERIFY(chooser->hasFocus());
+        chooser->lineEdit()->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("k34"));
+        QCOMPARE(planner->Find()->Point(), PointOfLabel("K34"));
 
         for (QWidget* control : planner->findChildren<QWidget*>()) {
             // Qt's own inner parts (qt_...) are described by the control they belong to.

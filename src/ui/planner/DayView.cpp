@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,6 +27,7 @@ DayView::DayView(LocalClock clock, PointShower showPoint, QWidget* parent)
     : QWidget(parent), clock_(std::move(clock)), showPoint_(std::move(showPoint)) {
     setObjectName(QStringLiteral("DayView"));
     stepper_ = new DateStepper({"Day", "day", 1, "&Today"}, this);
+    setFocusProxy(stepper_->Editor());  // the keyboard arrives at the date
 
     auto* codes = new QWidget(this);
     auto* codesLayout = new QHBoxLayout(codes);

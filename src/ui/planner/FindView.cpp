@@ -40,6 +40,7 @@ FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent) {
     const CalendarDate today = ClampToRange(now.Date);
 
     point_ = new PointChooser(this);
+    setFocusProxy(point_);  // the keyboard arrives at the point, ready for a label
     point_->setObjectName(QStringLiteral("FindPoint"));
     Describe(point_, QStringLiteral("Point"),
              QStringLiteral("One of the sixty points; type a label or a meridian to filter"));

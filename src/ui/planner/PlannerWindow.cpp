@@ -4,6 +4,7 @@
 // changes at midnight, it moves on to the new today.
 #include "PlannerWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTime>
@@ -142,7 +144,18 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
     const TimeBasis basis{settings.Solar, settings.Longitude};
     solar_->SetBasis(basis);
     SetTimeBasis(basis);
-    setFocusProxy(tabs_);
+    // The keyboard starts in the shown view, and a view shown by Alt+D,
+    // Alt+E or Alt+F takes it along, ready for typing, from wherever it was
+    // (Qt moves it only from the view before). On the tab bar it stays, where
+    // the arrow keys go through the tabs.
+    tabs_->currentWidget()->setFocus(Qt::OtherFocusReason);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus != nullptr && isAncestorOf(focus) && focus != tabs_->tabBar() &&
+            !tabs_->currentWidget()->isAncestorOf(focus)) {
+            tabs_->currentWidget()->setFocus(Qt::TabFocusReason);
+        }
+    });
 }
 
 PlannerWindow::~PlannerWindow() {

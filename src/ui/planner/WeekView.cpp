@@ -2,6 +2,7 @@
 // kelvaro-calc week prints.
 #include "WeekView.h"
 
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -17,6 +18,7 @@ namespace kelvaro {
 WeekView::WeekView(LocalClock clock, QWidget* parent) : QWidget(parent), clock_(std::move(clock)) {
     setObjectName(QStringLiteral("WeekView"));
     stepper_ = new DateStepper({"Week", "week", 7, "T&his week"}, this);
+    setFocusProxy(stepper_->Editor());  // the keyboard arrives at the first day
 
     model_ = new WeekGridModel(this);
     grid_ = new QTableView(this);

@@ -720,14 +720,23 @@ class PlannerTest : public QObject {
         key(Qt::Key_M, Qt::AltModifier);  // a mnemonic clicks after a short flash
         QTRY_VERIFY(planner->Person()->IsMan());
 
-        // Alt+F carries the keyboard to the point, so a label can be typed at once.
+        // Alt+F carries the keyboard to the point, so a label can be typed at
+        // once: from the Day table, and from outside the views (the Man button).
+        table->setFocus();
+        QTRY_VERIFY(table->hasFocus());
         key(Qt::Key_F, Qt::AltModifier);
         QCOMPARE(planner->Tabs()->currentIndex(), int(PlannerWindow::FindTab));
         auto* chooser = Child<QComboBox>(planner, "FindPoint");
         QTRY_VERIFY(chooser->hasFocus());
-        chooser->lineEdit()->selectAll();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("k34"));
         QCOMPARE(planner->Find()->Point(), PointOfLabel("K34"));
+        key(Qt::Key_D, Qt::AltModifier);
+        key(Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(!planner->Person()->IsMan());
+        key(Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(chooser->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("f3"));
+        QCOMPARE(planner->Find()->Point(), PointOfLabel("F3"));
 
         for (QWidget* control : planner->findChildren<QWidget*>()) {
             // Qt's own inner parts (qt_...) are described by the control they belong to.

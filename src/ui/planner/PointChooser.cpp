@@ -4,6 +4,7 @@
 #include "PointChooser.h"
 
 #include <QCompleter>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include "PointLabels.h"
@@ -53,6 +54,14 @@ void PointChooser::SetPoint(int point) {
     if (index >= 0) {
         setCurrentIndex(index);
         setEditText(itemText(index));
+    }
+}
+
+void PointChooser::focusInEvent(QFocusEvent* event) {
+    QComboBox::focusInEvent(event);
+    if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason &&
+        lineEdit() != nullptr) {
+        lineEdit()->selectAll();
     }
 }
 

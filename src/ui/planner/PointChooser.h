@@ -21,6 +21,11 @@ class PointChooser : public QComboBox {
 
  signals:
     void PointChanged();
+
+ protected:
+    // Reached by the keyboard, the whole text is selected, so that a typed
+    // label replaces the point shown rather than trailing after it.
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 }  // namespace kelvaro

@@ -145,15 +145,17 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
     solar_->SetBasis(basis);
     SetTimeBasis(basis);
     // The keyboard starts in the shown view, and a view shown by Alt+D,
-    // Alt+E or Alt+F takes it along, ready for typing, from wherever it was
-    // (Qt moves it only from the view before). On the tab bar it stays, where
-    // the arrow keys go through the tabs.
+    // Alt+E or Alt+F takes it along from wherever it was, back to where it
+    // was in that view (Qt itself does this only from the view before). On
+    // the tab bar it stays, where the arrow keys go through the tabs.
     tabs_->currentWidget()->setFocus(Qt::OtherFocusReason);
     connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         const QWidget* focus = QApplication::focusWidget();
         if (focus != nullptr && isAncestorOf(focus) && focus != tabs_->tabBar() &&
             !tabs_->currentWidget()->isAncestorOf(focus)) {
-            tabs_->currentWidget()->setFocus(Qt::TabFocusReason);
+            QWidget* view = tabs_->currentWidget();
+            QWidget* last = view->focusWidget();  // where the keyboard was in it, if ever
+            (last != nullptr ? last : view)->setFocus(Qt::TabFocusReason);
         }
     });
 }

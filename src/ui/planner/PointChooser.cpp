@@ -34,6 +34,7 @@ PointChooser::PointChooser(QWidget* parent) : QComboBox(parent) {
     completer()->setCompletionMode(QCompleter::PopupCompletion);
     lineEdit()->setPlaceholderText(QStringLiteral("Point, such as F3"));
     connect(this, &QComboBox::editTextChanged, this, &PointChooser::PointChanged);
+    connect(lineEdit(), &QLineEdit::returnPressed, this, &PointChooser::NameTypedPoint);
 }
 
 std::optional<int> PointChooser::Point() const {
@@ -54,6 +55,20 @@ void PointChooser::SetPoint(int point) {
     if (index >= 0) {
         setCurrentIndex(index);
         setEditText(itemText(index));
+    }
+}
+
+void PointChooser::NameTypedPoint() {
+    const auto point = Point();
+    if (point && currentText() != itemText(findData(*point))) {
+        SetPoint(*point);
+    }
+}
+
+void PointChooser::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason) {
+        NameTypedPoint();
     }
 }
 

@@ -26,6 +26,12 @@ class PointChooser : public QComboBox {
     // Reached by the keyboard, the whole text is selected, so that a typed
     // label replaces the point shown rather than trailing after it.
     void focusInEvent(QFocusEvent* event) override;
+    // Done typing (Return, or the focus moves on), a label typed in ("f3")
+    // becomes its entry, so the box names the point as the list does.
+    void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+    void NameTypedPoint();
 };
 
 }  // namespace kelvaro

@@ -7,10 +7,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,9 +22,12 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <ctime>
+#include <functional>
 
+#include "ClockPicture.h"
 #include "CycleCodes.h"
 #include "DayTableModel.h"
 #include "DayView.h"
@@ -111,6 +117,66 @@ class PlanExportTest : public QObject {
     void cleanup() {
         planner_.reset();
         watchdog_.Check();
+    }
+
+    // Export… through its dialog: a name without an extension takes the
+    // chosen filter's, a name's own extension decides the format, and the
+    // next dialog opens in the folder used last.
+    void exportThroughTheDialog_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<bool>("calendar");
+        QTest::newRow("no extension, iCalendar") << "plan" << 0 << "plan.ics" << true;
+        QTest::newRow("no extension, CSV") << "plan" << 1 << "plan.csv" << false;
+        QTest::newRow("the name's own extension") << "plan.csv" << 0 << "plan.csv" << false;
+    }
+    void exportThroughTheDialog() {
+        QFETCH(QString, typed);
+        QFETCH(int, filter);
+        QFETCH(QString, saved);
+        QFETCH(bool, calendar);
+        PlannerWindow* planner = OpenPlanner();
+        // Answers the next file dialog from inside its own event loop.
+        const auto answer = [](const std::function<void(QFileDialog*)>& act) {
+            auto* poll = new QTimer;
+            QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+                if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                    poll->stop();
+                    poll->deleteLater();
+                    act(dialog);
+                }
+            });
+            poll->start(20);
+        };
+        QStringList filters;
+        answer([&](QFileDialog* dialog) {
+            filters = dialog->nameFilters();
+            dialog->selectNameFilter(dialog->nameFilters().value(filter));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name != nullptr);
+            name->setText(files_.filePath(typed));    // as if typed
+            static_cast<QDialog*>(dialog)->accept();  // as its Save button does
+        });
+        planner->Output()->ExportAction()->trigger();
+        QCOMPARE(filters, (QStringList{"iCalendar (*.ics)", "CSV table (*.csv)"}));
+        const QByteArray bytes = ReadAll(files_.filePath(saved));
+        if (calendar) {
+            QCOMPARE(CalendarEvents(bytes), 13);
+        } else {
+            QCOMPARE(bytes.count("\r\n"), 13 + 1);
+        }
+        QCOMPARE(QDir(files_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{saved});
+
+        QString folder;
+        answer([&](QFileDialog* dialog) {
+            folder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        planner->Output()->ExportAction()->trigger();
+        QCOMPARE(folder, QDir(files_.path()).absolutePath());
+        QCOMPARE(QDir(files_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{saved});
+        QFile::remove(files_.filePath(saved));
     }
 
     // Each view exports the rows it shows: 13 a day, 7 x 13 a week, one per
@@ -268,6 +334,21 @@ class PlanExportTest : public QObject {
             QVERIFY(image.pixelColor(side / 2, side / 5).lightnessF() > 0.6);
             QFile::remove(dark);
         }
+        QFile::remove(path);
+    }
+
+    // Ctrl+Shift+C puts the same picture on the clipboard as Save clock
+    // picture writes at its default size.
+    void clockPictureCopied() {
+        PlannerWindow* planner = OpenPlanner();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(planner, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), QSize(DefaultPictureSide, DefaultPictureSide));
+        const QString path = files_.filePath("clock.png");
+        QVERIFY(planner->Output()->SaveClockTo(path, DefaultPictureSide, PictureFormat::Png));
+        QVERIFY(copied.convertToFormat(QImage::Format_ARGB32) ==
+                QImage(path).convertToFormat(QImage::Format_ARGB32));
         QFile::remove(path);
     }
 

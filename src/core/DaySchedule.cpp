@@ -57,6 +57,16 @@ std::int32_t DaySchedule::RowAt(std::int32_t minuteOfDay) const {
     return -1;
 }
 
+std::vector<ClockInterval> DaySchedule::OwnIntervals(std::int32_t doubleHour) const {
+    std::vector<ClockInterval> intervals;
+    for (const ScheduleRow& row : Rows) {
+        if (row.Period.DoubleHour == doubleHour && row.CodeDate == Date) {
+            intervals.push_back(row.Interval);
+        }
+    }
+    return intervals;
+}
+
 DaySchedule ScheduleOf(const CalendarDate& date) {
     DaySchedule schedule;
     schedule.Date = date;

@@ -69,6 +69,10 @@ struct DaySchedule {
 
     // The row of a minute of the day, or -1 outside the day.
     std::int32_t RowAt(std::int32_t minuteOfDay) const;
+    // The clock intervals in which the date's own period of a double hour is
+    // active, in clock order: two for the Zi period. By the sun, the minutes
+    // that carry the day before's or after's codes are not among them.
+    std::vector<ClockInterval> OwnIntervals(std::int32_t doubleHour) const;
 };
 
 // The schedule of a date in range: 13 rows, 00:00-00:59 and 23:00-23:59

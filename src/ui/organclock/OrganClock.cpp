@@ -87,27 +87,17 @@ QString SpanText(int doubleHour) {
     return QString::fromStdString(MinuteString(first) + "-" + MinuteString(last));
 }
 
-// The rows of the date's own period: two for the Zi period, which opens and
-// closes the same calendar day. By the sun, rows that carry the day before's
-// or after's codes belong to no sector of this date.
-std::vector<const ScheduleRow*> OwnRows(const DaySchedule& schedule, int doubleHour) {
-    std::vector<const ScheduleRow*> rows;
-    for (const ScheduleRow& row : schedule.Rows) {
-        if (row.Period.DoubleHour == doubleHour && row.CodeDate == schedule.Date) {
-            rows.push_back(&row);
-        }
-    }
-    return rows;
+QString IntervalText(const ClockInterval& interval) {
+    return QString::fromStdString(MinuteString(interval.First) + "-" + MinuteString(interval.Last));
 }
 
-QString RowText(const ScheduleRow& row) {
-    return QString::fromStdString(MinuteString(row.Interval.First) + "-" +
-                                  MinuteString(row.Interval.Last));
-}
-
+// A sector's time: the Zi period opens and closes the same calendar day, so
+// it has two intervals.
 QString IntervalsText(const DaySchedule& schedule, int doubleHour) {
     QStringList parts;
-    for (const ScheduleRow* row : OwnRows(schedule, doubleHour)) parts << RowText(*row);
+    for (const ClockInterval& interval : schedule.OwnIntervals(doubleHour)) {
+        parts << IntervalText(interval);
+    }
     return parts.isEmpty() ? SpanText(doubleHour) : parts.join(QStringLiteral(" and "));
 }
 
@@ -494,12 +484,12 @@ QString OrganClock::Description(const OrganClockContent& content) {
 }
 
 QString OrganClock::SectorSpan(const DaySchedule& schedule, int doubleHour) {
-    const std::vector<const ScheduleRow*> rows = OwnRows(schedule, doubleHour);
-    if (rows.empty()) return SpanText(doubleHour);
-    if (rows.size() == 1) return RowText(*rows.front());
-    // Over midnight, as the dial runs: from the evening row to the morning one.
-    return QString::fromStdString(MinuteString(rows.back()->Interval.First) + "-" +
-                                  MinuteString(rows.front()->Interval.Last));
+    const std::vector<ClockInterval> intervals = schedule.OwnIntervals(doubleHour);
+    if (intervals.empty()) return SpanText(doubleHour);
+    if (intervals.size() == 1) return IntervalText(intervals.front());
+    // Over midnight, as the dial runs: from the evening interval to the morning one.
+    return QString::fromStdString(MinuteString(intervals.back().First) + "-" +
+                                  MinuteString(intervals.front().Last));
 }
 
 QSize OrganClock::sizeHint() const { return {360, 360}; }

@@ -73,12 +73,9 @@ QString DayTableModel::CellText(const ScheduleRow& row, int column) const {
             return note.isEmpty() ? interval : interval + QStringLiteral("  (") + note + u')';
         }
         case HourCodeColumn:
-            return QString::fromLatin1(row.Period.HourCode.data(),
-                                       static_cast<qsizetype>(row.Period.HourCode.size()));
-        case MeridianColumn: {
-            const std::string_view name = MeridianName(row.Period.Meridian);
-            return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-        }
+            return TextOf(row.Period.HourCode);
+        case MeridianColumn:
+            return TextOf(MeridianName(row.Period.Meridian));
         case WomanColumn:
             return QString::fromStdString(PointSummary(row.Period.Woman));
         case ManColumn:

@@ -7,13 +7,7 @@
 
 namespace kelvaro {
 
-namespace {
-
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 FindResultsModel::FindResultsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -55,13 +49,13 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
         case DateColumn:
             return QString::fromStdString(DateString(interval.Date));
         case WeekdayColumn:
-            return Latin1(WeekdayName(WeekdayOf(interval.Date)));
+            return TextOf(WeekdayName(WeekdayOf(interval.Date)));
         case TimeColumn:
             return IntervalText(interval);
         case PersonColumn:
             return row->IsMan ? QStringLiteral("Man") : QStringLiteral("Woman");
         case HandColumn:
-            return Latin1(HandText(point)) + QStringLiteral(", ") + Latin1(FaceText(point));
+            return TextOf(HandText(point)) + QStringLiteral(", ") + TextOf(FaceText(point));
         default:
             return {};
     }

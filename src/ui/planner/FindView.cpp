@@ -179,13 +179,11 @@ void FindView::Search() {
     result_ = SearchIn(*point, FromQDate(from_->date()), days_->value(), basis_);
     const SearchResult& result = result_;
     model_->SetResult(result, ChosenPersons());
-    const std::string_view label = LabelOf(*point);
-    summary_->setText(
-        QStringLiteral("%1 is active in %2 intervals from %3 to %4.")
-            .arg(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())))
-            .arg(result.Found.size())
-            .arg(QString::fromStdString(DateString(result.FirstDay)),
-                 QString::fromStdString(DateString(result.LastDay))));
+    summary_->setText(QStringLiteral("%1 is active in %2 intervals from %3 to %4.")
+                          .arg(TextOf(LabelOf(*point)))
+                          .arg(result.Found.size())
+                          .arg(QString::fromStdString(DateString(result.FirstDay)),
+                               QString::fromStdString(DateString(result.LastDay))));
     summary_->setAccessibleDescription(summary_->text());
 }
 

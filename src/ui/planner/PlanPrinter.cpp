@@ -16,6 +16,7 @@
 
 #include "KelvaroVersion.h"
 #include "PaperPalette.h"
+#include "PlannerDates.h"
 
 namespace kelvaro {
 
@@ -241,9 +242,7 @@ QByteArray PdfOfPlan(const PrintedPlan& plan) {
     {
         QPdfWriter writer(&buffer);
         writer.setTitle(plan.Title);
-        writer.setCreator(QStringLiteral("Kelvaro ") +
-                          QString::fromLatin1(KelvaroVersion.data(),
-                                              static_cast<qsizetype>(KelvaroVersion.size())));
+        writer.setCreator(QStringLiteral("Kelvaro ") + TextOf(KelvaroVersion));
         PreparePage(writer, plan);
         PaintPlan(writer, plan);
     }

@@ -22,14 +22,17 @@ ClockReading ReadClock(const LocalClock& clock) {
     return {{now.Year, now.Month, now.Day}, now.Hour * 60 + now.Minute};
 }
 
+QString TextOf(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString IntervalText(const ClockInterval& interval) {
     return QString::fromStdString(MinuteString(interval.First) + "-" + MinuteString(interval.Last));
 }
 
 QString LongDateText(const CalendarDate& date) {
-    const std::string_view weekday = WeekdayName(WeekdayOf(date));
-    return QString::fromLatin1(weekday.data(), static_cast<qsizetype>(weekday.size())) +
-           QLatin1Char(' ') + QString::fromStdString(DateString(date));
+    return TextOf(WeekdayName(WeekdayOf(date))) + QLatin1Char(' ') +
+           QString::fromStdString(DateString(date));
 }
 
 }  // namespace kelvaro

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <string_view>
 
 #include "CalendarDate.h"
 #include "DaySchedule.h"
@@ -29,6 +30,8 @@ struct ClockReading {
 };
 ClockReading ReadClock(const LocalClock& clock);
 
+// A text of the core's (a label, a name, a code; all ASCII) for a widget.
+QString TextOf(std::string_view text);
 // "hh:mm-hh:mm".
 QString IntervalText(const ClockInterval& interval);
 // "Saturday 2003-12-06".

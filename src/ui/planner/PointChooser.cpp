@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include "PlannerDates.h"
 #include "PointLabels.h"
 
 namespace kelvaro {
@@ -15,18 +16,14 @@ namespace {
 
 constexpr int PointCount = 60;
 
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 PointChooser::PointChooser(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     for (int point = 0; point < PointCount; ++point) {
-        addItem(Latin1(LabelOf(point)) + QStringLiteral(" - ") +
-                    Latin1(MeridianName(MeridianOfPoint(point))),
+        addItem(TextOf(LabelOf(point)) + QStringLiteral(" - ") +
+                    TextOf(MeridianName(MeridianOfPoint(point))),
                 point);
     }
     completer()->setFilterMode(Qt::MatchContains);

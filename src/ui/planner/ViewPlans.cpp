@@ -37,8 +37,7 @@ QString PointText(const FindView& find) {
     if (!point) {
         return QStringLiteral("no-point");
     }
-    const std::string_view label = LabelOf(*point);
-    return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
+    return TextOf(LabelOf(*point));
 }
 
 }  // namespace

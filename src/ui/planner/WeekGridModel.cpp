@@ -16,25 +16,18 @@ namespace kelvaro {
 
 namespace {
 
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QFont BoldFont() {
     QFont bold;
     bold.setBold(true);
     return bold;
 }
 
-// The clock intervals of a date in which its own period of that double hour
-// is active. By the sun, the first minutes of a date can still belong to the
-// day before; those carry that day's points, not this cell's.
+// Where a cell's point is active: by the sun, the first or last minutes of a
+// date can carry the next or the day before's points, not this cell's.
 QString IntervalsOf(const DaySchedule& day, int doubleHour) {
     QStringList intervals;
-    for (const ScheduleRow& row : day.Rows) {
-        if (row.Period.DoubleHour == doubleHour && row.CodeDate == day.Date) {
-            intervals << IntervalText(row.Interval);
-        }
+    for (const ClockInterval& interval : day.OwnIntervals(doubleHour)) {
+        intervals << IntervalText(interval);
     }
     return intervals.join(QStringLiteral(" and "));
 }
@@ -127,7 +120,7 @@ QVariant WeekGridModel::data(const QModelIndex& index, int role) const {
     const bool current = today && index.row() == CurrentRow();
     switch (role) {
         case Qt::DisplayRole:
-            return Latin1(LabelOf(point.PointIndex));
+            return TextOf(LabelOf(point.PointIndex));
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
         case Qt::ToolTipRole:
@@ -136,7 +129,7 @@ QVariant WeekGridModel::data(const QModelIndex& index, int role) const {
             QString text = LongDateText(day.Date) + QStringLiteral(", ") +
                            IntervalsOf(day, period->DoubleHour) + QStringLiteral(": ") +
                            QString::fromStdString(PointSummary(point)) +
-                           QStringLiteral(", meridian ") + Latin1(MeridianName(period->Meridian));
+                           QStringLiteral(", meridian ") + TextOf(MeridianName(period->Meridian));
             return current ? text + QStringLiteral("; current period") : text;
         }
         case Qt::FontRole:
@@ -160,7 +153,7 @@ QVariant WeekGridModel::headerData(int section, Qt::Orientation orientation, int
         if (role == Qt::DisplayRole) {
             const CalendarDate& date = days_[static_cast<std::size_t>(section)].Date;
             const std::string_view weekday = WeekdayName(WeekdayOf(date)).substr(0, 3);
-            return Latin1(weekday) + (today ? QStringLiteral(" (today)") : QString()) + u'\n' +
+            return TextOf(weekday) + (today ? QStringLiteral(" (today)") : QString()) + u'\n' +
                    QString::fromStdString(DateString(date));
         }
         if (role == Qt::FontRole && today) {

@@ -12,8 +12,8 @@ namespace kelvaro::cli {
 namespace {
 
 constexpr std::string_view Usage =
-    R"(Usage: kelvaro-calc [--json|--ics|--csv] [--solar LONGITUDE] [--now "YYYY-MM-DD HH:MM"]
-                    COMMAND [ARGUMENTS]
+    R"(Usage: kelvaro-calc [--json|--ics|--csv] [--solar LONGITUDE] [--zone NAME]
+                    [--now "YYYY-MM-DD HH:MM"] COMMAND [ARGUMENTS]
 
 Cycle codes and the active point of a moment, from the same steps as the
 Kelvaro window.
@@ -26,7 +26,9 @@ Commands:
                  interval with its hour code, meridian and the point with its
                  hand and side for Woman and for Man, or for the chosen one.
                  Every minute takes the codes of its own date, so the day's
-                 last period covers 00:00-00:59 and 23:00-23:59 (13 lines)
+                 last period covers 00:00-00:59 and 23:00-23:59 (13 lines on
+                 an ordinary day; a switch of the clocks is told in a line,
+                 and the two passes of a repeated hour carry their offset)
   week DATE [--person woman|man]
                  seven days from DATE: the same intervals as rows, each day a
                  column with the point's label and the side of the fingers
@@ -52,13 +54,15 @@ Arguments:
 Options:
   --json          write at, now, day, week and find as JSON (batch always does)
   --ics           write day, week and find as an iCalendar file: one event per
-                  interval, in the local time zone (TZ honoured)
+                  interval of real time, in the zone (TZ or --zone)
   --csv           write day, week and find as a CSV table with a header row
   --solar LONGITUDE
                   at, now, day, week and find by true solar time at LONGITUDE
                   (degrees, east positive, -180 to 180) instead of the clock:
                   solar = clock - the zone's offset from UTC + 4 minutes per
                   degree + the equation of time, rounded down to the minute
+  --zone NAME     plan in the time zone NAME (such as Australia/Sydney)
+                  instead of the local one; the same as TZ=NAME
   --person woman|man
                   day, week and find: that person only (any case)
   --now "YYYY-MM-DD HH:MM"
@@ -181,6 +185,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     bool help = false;
     bool version = false;
     std::optional<std::string_view> now;
+    std::optional<std::string_view> zone;
     bool optionsEnded = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -206,7 +211,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             command.Json = form == OutputForm::Json;
         } else if (arg.starts_with("--from") || arg.starts_with("--days") ||
                    arg.starts_with("--person") || arg.starts_with("--solar") ||
-                   arg.starts_with("--now")) {
+                   arg.starts_with("--now") || arg.starts_with("--zone")) {
             const std::string_view name = arg.substr(0, arg.find('='));
             std::optional<std::string_view> value;
             if (name.size() < arg.size()) {
@@ -215,7 +220,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
                 value = args[++i];
             }
             if (name != "--from" && name != "--days" && name != "--person" && name != "--solar" &&
-                name != "--now") {
+                name != "--now" && name != "--zone") {
                 return UsageError("unknown option '" + std::string(arg) + "'");
             }
             if (!value) return UsageError(std::string(name) + " needs a value");
@@ -225,6 +230,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
                                                     : name == "--days"   ? days
                                                     : name == "--person" ? person
                                                     : name == "--solar"  ? solar
+                                                    : name == "--zone"   ? zone
                                                                          : now;
             if (slot) return UsageError(std::string(name) + " is given twice");
             slot = value;
@@ -295,6 +301,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         if (!longitude) return UsageError("--solar needs a longitude from -180 to 180 degrees");
         command.Longitude = *longitude;
     }
+    if (zone) command.Zone = std::string(*zone);
     if (from) command.From = *from;
     if (days) {
         const auto count = ParseDays(*days);

@@ -32,6 +32,7 @@ struct CommandLine {
     std::int32_t Days = 7;
     Persons Person = Persons::Both;
     std::optional<LocalDateTime> Now;  // --now: the clock for every default
+    std::optional<std::string> Zone;   // --zone: a zone instead of TZ's
 };
 
 struct ParsedCommandLine {

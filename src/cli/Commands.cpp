@@ -18,7 +18,11 @@
 #include "PointLabels.h"
 #include "ScheduleOutput.h"
 #include "SecondClock.h"
+#include "SolarTime.h"
 #include "SystemTimeZone.h"
+#include "Timeline.h"
+
+#include <ctime>
 
 #include <array>
 #include <string>
@@ -78,45 +82,108 @@ std::optional<DateFields> DateOrUsageError(std::string_view text, std::FILE* err
     return date;
 }
 
+// The zone of the run: --zone, else TZ as the C library reads it.
+std::optional<ZoneRules> ZoneOfCommand(const CommandLine& command, std::FILE* err, int& status) {
+    const ZoneChoice choice = command.Zone ? ZoneNamed(*command.Zone) : LocalZone();
+    if (choice.Zone) return choice.Zone;
+    status = command.Zone ? UsageError(err, choice.Error) : Rejected(err, choice.Error);
+    return std::nullopt;
+}
+
+TimeBasis BasisOf(const CommandLine& command) {
+    return command.Longitude ? TimeBasis{true, *command.Longitude} : TimeBasis{};
+}
+
+// "2010-03-28 02:30 does not occur in Europe/Berlin: clocks go forward at
+// 02:00: 02:00-02:59 does not occur".
+std::string SwitchNoteOf(const DayMinute& reading, const ZoneRules& zone, bool occurs) {
+    std::string note;
+    AppendDate(note, reading.Date);
+    note += ' ';
+    AppendMinuteOfDay(note, reading.Minute);
+    note += occurs ? " occurs twice in " : " does not occur in ";
+    note += zone.Name().empty() ? std::string("this zone") : zone.Name();
+    const DaySchedule day = ScheduleOf(reading.Date, zone, TimeBasis{});
+    for (const ClockSwitch& change : day.Switches) {
+        if (reading.Minute >= change.First && reading.Minute <= change.Last) {
+            note += " (";
+            note += SwitchText(change);
+            note += ')';
+        }
+    }
+    if (occurs) note += "; the answer is its first pass";
+    return note;
+}
+
+// The codes of a reading through the window's own steps.
+std::optional<std::string> DescribeReading(const DayMinute& reading, const LocalClock& clock,
+                                           Moment& moment) {
+    CalculationState state;
+    const std::string year = std::to_string(reading.Date.Year);
+    const std::string month = std::to_string(reading.Date.Month);
+    const std::string day = std::to_string(reading.Date.Day);
+    if (const auto failure =
+            EnterMoment(state, {year, month, day}, MinuteString(reading.Minute), clock)) {
+        return failure;
+    }
+    DescribeMoment(state, moment);
+    return std::nullopt;
+}
+
 int RunMoment(const CommandLine& command, const DateFields& date, std::string_view time,
               std::FILE* out, std::FILE* err, const LocalClock& clock) {
     CalculationState state;
     if (const auto failure = EnterMoment(state, date, time, clock)) return Rejected(err, *failure);
+    int status = ExitDone;
+    const auto zone = ZoneOfCommand(command, err, status);
+    if (!zone) return status;
+    const CalendarDate clockDate{state.Year, state.Month, state.Day};
+    const DayMinute reading{clockDate, state.Hours * 60 + state.Minutes};
+    const ReadingInstants passes = zone->InstantsOf(ReadingMinuteOf(clockDate, reading.Minute));
     Moment moment;
     if (command.Longitude) {
-        // The clock's moment, read by the sun; its codes are those of the
-        // solar date and time, entered through the same steps.
-        const CalendarDate clockDate{state.Year, state.Month, state.Day};
-        const DayMinute clockMoment{clockDate, state.Hours * 60 + state.Minutes};
-        const auto solar = SolarMomentOf(clockMoment, LocalSolarSetting(*command.Longitude));
-        if (!solar) {
-            std::string message("the true solar date of ");
-            AppendDate(message, clockDate);
-            message += ' ';
-            AppendMinuteOfDay(message, clockMoment.Minute);
-            message += " at ";
-            message += LongitudeText(*command.Longitude);
-            message += " lies outside 2002-2061";
-            return Rejected(err, message);
+        // The sun needs a real instant; a skipped reading has none.
+        if (passes.Count == 0) return Rejected(err, SwitchNoteOf(reading, *zone, false));
+        const auto solarOf = [&](UtcMinute instant, Moment& into) -> std::optional<std::string> {
+            const DayMinute solar = SolarReadingAt(instant, *command.Longitude);
+            if (!IsInRange(solar.Date)) {
+                std::string message("the true solar date of ");
+                AppendDate(message, clockDate);
+                message += ' ';
+                AppendMinuteOfDay(message, reading.Minute);
+                message += " at ";
+                message += LongitudeText(*command.Longitude);
+                message += " lies outside 2002-2061";
+                return message;
+            }
+            if (auto failure = DescribeReading(solar, clock, into)) return failure;
+            into.Solar = SolarMoment{solar.Date, solar.Minute, *command.Longitude};
+            return std::nullopt;
+        };
+        if (const auto failure = solarOf(passes.First, moment)) return Rejected(err, *failure);
+        if (passes.Count == 2) {
+            Moment second;
+            if (!solarOf(passes.Second, second)) {
+                moment.Other = OtherPass{zone->OffsetAt(passes.Second).Minutes, second.HourCode,
+                                         second.Woman, second.Man};
+            }
         }
-        const std::string year = std::to_string(solar->Date.Year);
-        const std::string month = std::to_string(solar->Date.Month);
-        const std::string day = std::to_string(solar->Date.Day);
-        const std::string solarTime = MinuteString(solar->Minute);
-        CalculationState solarState;
-        if (const auto failure = EnterMoment(solarState, {year, month, day}, solarTime, clock)) {
-            return Rejected(err, *failure);
-        }
-        DescribeMoment(solarState, moment);
         moment.Year = clockDate.Year;
         moment.Month = clockDate.Month;
         moment.Day = clockDate.Day;
         moment.Hours = state.Hours;
         moment.Minutes = state.Minutes;
-        moment.Solar = SolarMoment{solar->Date, solar->Minute, *command.Longitude};
     } else {
         DescribeMoment(state, moment);
+        // By the clock a reading's codes need no instant: both passes of a
+        // repeated reading, and a skipped one, carry the reading's codes.
+        if (passes.Count == 2) {
+            moment.Other = OtherPass{zone->OffsetAt(passes.Second).Minutes, moment.HourCode,
+                                     moment.Woman, moment.Man};
+        }
     }
+    moment.Occurs = passes.Count != 0;
+    if (passes.Count != 1) moment.SwitchNote = SwitchNoteOf(reading, *zone, passes.Count == 2);
     std::string text;
     if (command.Json) {
         AppendMomentJson(text, moment);
@@ -128,9 +195,10 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
 }
 
 // The calendar file or the table of the rows a command found.
-std::string ExportOf(const CommandLine& command, const std::vector<ScheduleRow>& rows) {
+std::string ExportOf(const CommandLine& command, const std::vector<ScheduleRow>& rows,
+                     const ZoneRules& zone) {
     if (command.Form == OutputForm::Csv) return CsvTableOf(rows, command.Person);
-    return IcsCalendarOf(rows, command.Person, LocalIcsSettings());
+    return IcsCalendarOf(rows, command.Person, IcsSettingsFor(zone));
 }
 
 // The date of a DATE argument, entered through the window's own steps.
@@ -149,42 +217,31 @@ std::optional<CalendarDate> EnteredDate(std::string_view text, std::FILE* err,
     return CalendarDate{state.Year, state.Month, state.Day};
 }
 
-int RunDay(const CommandLine& command, std::FILE* out, std::FILE* err, const LocalClock& clock) {
-    int status = ExitDone;
-    const auto date = EnteredDate(command.Date, err, clock, status);
-    if (!date) return status;
-    const DaySchedule schedule = command.Longitude
-                                     ? SolarScheduleOf(*date, LocalSolarSetting(*command.Longitude))
-                                     : ScheduleOf(*date);
-    std::string text;
-    if (command.Form == OutputForm::Json) {
-        AppendScheduleJson(text, schedule, command.Person);
-        text += '\n';
-    } else if (command.Form == OutputForm::Text) {
-        AppendScheduleText(text, schedule, command.Person);
-    } else {
-        text = ExportOf(command, RowsOfDays({schedule}));
-    }
-    return Finish(out, err, text, ExitDone);
-}
-
-int RunWeek(const CommandLine& command, std::FILE* out, std::FILE* err, const LocalClock& clock) {
+int RunDays(const CommandLine& command, std::int32_t days, std::FILE* out, std::FILE* err,
+            const LocalClock& clock) {
     int status = ExitDone;
     const auto first = EnteredDate(command.Date, err, clock, status);
     if (!first) return status;
-    std::vector<DaySchedule> week = WeekOf(*first);
-    if (command.Longitude) {
-        for (DaySchedule& day : week)
-            day = SolarScheduleOf(day.Date, LocalSolarSetting(*command.Longitude));
-    }
+    const auto zone = ZoneOfCommand(command, err, status);
+    if (!zone) return status;
+    const std::vector<DaySchedule> schedules = WeekOf(*first, *zone, BasisOf(command), days);
     std::string text;
+    const bool week = command.Kind == CommandKind::Week;
     if (command.Form == OutputForm::Json) {
-        AppendWeekJson(text, week, command.Person);
+        if (week) {
+            AppendWeekJson(text, schedules, command.Person);
+        } else {
+            AppendScheduleJson(text, schedules.front(), command.Person);
+        }
         text += '\n';
     } else if (command.Form == OutputForm::Text) {
-        AppendWeekText(text, week, command.Person);
+        if (week) {
+            AppendWeekText(text, schedules, command.Person);
+        } else {
+            AppendScheduleText(text, schedules.front(), command.Person);
+        }
     } else {
-        text = ExportOf(command, RowsOfDays(week));
+        text = ExportOf(command, RowsOfDays(schedules), *zone);
     }
     return Finish(out, err, text, ExitDone);
 }
@@ -198,10 +255,10 @@ int RunFind(const CommandLine& command, std::FILE* out, std::FILE* err, const Lo
     int status = ExitDone;
     const auto from = EnteredDate(command.From.value_or("--"), err, clock, status);
     if (!from) return status;
+    const auto zone = ZoneOfCommand(command, err, status);
+    if (!zone) return status;
     const SearchResult result =
-        command.Longitude
-            ? FindActivePeriods(*point, *from, command.Days, LocalSolarSetting(*command.Longitude))
-            : FindActivePeriods(*point, *from, command.Days);
+        FindActivePeriods(*point, *from, command.Days, *zone, BasisOf(command));
     std::string text;
     if (command.Form == OutputForm::Json) {
         AppendSearchJson(text, LabelOf(*point), result, command.Person);
@@ -209,7 +266,7 @@ int RunFind(const CommandLine& command, std::FILE* out, std::FILE* err, const Lo
     } else if (command.Form == OutputForm::Text) {
         AppendSearchText(text, result, command.Person);
     } else {
-        text = ExportOf(command, RowsOfSearch(result));
+        text = ExportOf(command, RowsOfSearch(result), *zone);
     }
     if (!result.Found.empty()) return Finish(out, err, text, ExitDone);
     // Nothing found is an answer, told as grep tells it: the machine forms
@@ -259,8 +316,19 @@ int RunCommandLine(const std::vector<std::string_view>& args, std::FILE* in, std
     const ParsedCommandLine parsed = ParseCommandLine(args);
     if (!parsed.Command) return UsageError(err, parsed.Error);
     const CommandLine& command = *parsed.Command;
-    const LocalClock clock =
+    LocalClock clock =
         command.Now ? LocalClock([fixed = *command.Now] { return fixed; }) : systemClock;
+    if (!command.Now && command.Zone) {
+        // The current moment read in the chosen zone, not the local one.
+        if (const ZoneChoice zone = ZoneNamed(*command.Zone); zone.Zone) {
+            clock = [rules = *zone.Zone] {
+                const DayMinute reading =
+                    ClockReadingAt(static_cast<UtcMinute>(std::time(nullptr) / 60), rules);
+                return LocalDateTime{reading.Date.Year, reading.Date.Month, reading.Date.Day,
+                                     reading.Minute / 60, reading.Minute % 60};
+            };
+        }
+    }
     switch (command.Kind) {
         case CommandKind::Help:
             return Finish(out, err, UsageText(), ExitDone);
@@ -279,9 +347,9 @@ int RunCommandLine(const std::vector<std::string_view>& args, std::FILE* in, std
         case CommandKind::Now:
             return RunMoment(command, DateFields{}, {}, out, err, clock);
         case CommandKind::Day:
-            return RunDay(command, out, err, clock);
+            return RunDays(command, 1, out, err, clock);
         case CommandKind::Week:
-            return RunWeek(command, out, err, clock);
+            return RunDays(command, 7, out, err, clock);
         case CommandKind::Find:
             return RunFind(command, out, err, clock);
         case CommandKind::Batch:

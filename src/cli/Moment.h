@@ -37,6 +37,14 @@ struct SolarMoment {
     double Longitude = 0.0;
 };
 
+// The other pass of a reading that the clocks repeat.
+struct OtherPass {
+    std::int32_t UtcOffset = 0;  // minutes east of UTC
+    std::string HourCode;
+    PersonPoint Woman;
+    PersonPoint Man;
+};
+
 struct Moment {
     std::int32_t Year = 0;
     std::int32_t Month = 0;
@@ -51,6 +59,11 @@ struct Moment {
     PersonPoint Woman;
     PersonPoint Man;
     std::optional<SolarMoment> Solar;
+    // Where the clocks switch: a reading that does not occur, or that
+    // occurs twice (this moment is its first pass), and a line that says so.
+    bool Occurs = true;
+    std::optional<OtherPass> Other;
+    std::string SwitchNote;
 };
 
 // After an accepted TIME step: the summary lines and the selection for Woman,

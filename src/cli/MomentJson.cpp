@@ -8,6 +8,9 @@
 // written through AppendJsonString.
 #include "MomentJson.h"
 
+#include "JsonText.h"
+#include "Timeline.h"
+
 #include "CycleTables.h"
 
 #include <charconv>
@@ -159,16 +162,35 @@ void AppendPersonJson(std::string& out, const PersonPoint& person) {
 
 void AppendMomentJson(std::string& out, const Moment& moment) {
     Append<Moment, LayOutMoment<Counter>, LayOutMoment<Writer>>(out, moment);
-    if (!moment.Solar) return;
+    if (!moment.Solar && moment.Occurs && !moment.Other) return;
     // New members go last, so readers of the first ones see no change.
     out.pop_back();
-    out += ",\"solar_date\":\"";
-    AppendDate(out, moment.Solar->Date);
-    out += "\",\"solar_time\":\"";
-    AppendMinuteOfDay(out, moment.Solar->Minute);
-    out += "\",\"longitude\":";
-    char number[32];
-    out.append(number, std::to_chars(number, number + sizeof number, moment.Solar->Longitude).ptr);
+    if (moment.Solar) {
+        out += ",\"solar_date\":\"";
+        AppendDate(out, moment.Solar->Date);
+        out += "\",\"solar_time\":\"";
+        AppendMinuteOfDay(out, moment.Solar->Minute);
+        out += "\",\"longitude\":";
+        char number[32];
+        out.append(number,
+                   std::to_chars(number, number + sizeof number, moment.Solar->Longitude).ptr);
+    }
+    if (!moment.Occurs) out += ",\"occurs\":false";
+    if (moment.Other) {
+        out += ",\"ambiguous\":true,\"other_pass\":{\"utc_offset\":\"";
+        out += OffsetText(moment.Other->UtcOffset);
+        out += "\",\"hour\":\"";
+        out += moment.Other->HourCode;
+        out += "\",\"woman\":";
+        AppendPersonJson(out, moment.Other->Woman);
+        out += ",\"man\":";
+        AppendPersonJson(out, moment.Other->Man);
+        out += '}';
+    }
+    if (!moment.SwitchNote.empty()) {
+        AppendJsonKey(out, "switch");
+        AppendJsonString(out, moment.SwitchNote);
+    }
     out += '}';
 }
 

@@ -45,6 +45,10 @@ void AppendPersonText(std::string& out, std::string_view who, const PersonPoint&
 }  // namespace
 
 void AppendMomentText(std::string& out, const Moment& moment) {
+    if (!moment.SwitchNote.empty()) {
+        out += moment.SwitchNote;
+        out += '\n';
+    }
     if (moment.Solar) {
         out += "True solar time at ";
         out += LongitudeText(moment.Solar->Longitude);

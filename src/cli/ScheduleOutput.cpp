@@ -7,6 +7,10 @@
 #include "Moment.h"
 #include "MomentJson.h"
 #include "PointLabels.h"
+#include "SolarTime.h"
+#include "Timeline.h"
+
+#include <algorithm>
 
 namespace kelvaro::cli {
 namespace {
@@ -47,9 +51,30 @@ const ClockInterval* SharedInterval(const std::vector<ScheduleRow>& rows, const 
     return &rows[static_cast<std::size_t>(row.SharedWith)].Interval;
 }
 
-void AppendRowText(std::string& out, const ClockInterval& interval, const PeriodPoints& period,
-                   Persons persons, const ClockInterval* shared) {
-    AppendInterval(out, interval);
+// "02:00-02:59 (+01:00)": the offset marks the pass of a repeated hour.
+void AppendRowInterval(std::string& out, const ScheduleRow& row) {
+    AppendInterval(out, row.Interval);
+    if (row.Repeated) {
+        out += " (";
+        out += OffsetText(row.Offset);
+        out += ')';
+    }
+}
+
+// An instant as "2010-03-28T01:00Z".
+void AppendUtc(std::string& out, UtcMinute instant) {
+    const DayMinute utc = DayMinuteOfReading(instant);
+    out += '"';
+    AppendDate(out, utc.Date);
+    out += 'T';
+    AppendMinuteOfDay(out, utc.Minute);
+    out += "Z\"";
+}
+
+void AppendRowText(std::string& out, const ScheduleRow& row, Persons persons,
+                   const ClockInterval* shared) {
+    const PeriodPoints& period = row.Period;
+    AppendRowInterval(out, row);
     out += "  ";
     out += period.HourCode;
     out += "  ";
@@ -71,9 +96,10 @@ void AppendRowText(std::string& out, const ClockInterval& interval, const Period
     out += '\n';
 }
 
-void AppendRowJsonMembers(std::string& out, const ClockInterval& interval,
-                          const PeriodPoints& period, Persons persons,
+void AppendRowJsonMembers(std::string& out, const ScheduleRow& row, Persons persons,
                           const ClockInterval* shared) {
+    const ClockInterval& interval = row.Interval;
+    const PeriodPoints& period = row.Period;
     AppendJsonKey(out, "period", true);
     AppendJsonInteger(out, period.DoubleHour);
     AppendJsonKey(out, "date");
@@ -100,6 +126,25 @@ void AppendRowJsonMembers(std::string& out, const ClockInterval& interval,
         AppendJsonKey(out, "man");
         AppendPersonJson(out, PersonPointOf(period.Man));
     }
+    // The real minutes, so two passes of a repeated hour stay apart.
+    AppendJsonKey(out, "start_utc");
+    AppendUtc(out, row.Start);
+    AppendJsonKey(out, "end_utc");
+    AppendUtc(out, row.End);
+    AppendJsonKey(out, "utc_offset");
+    AppendJsonString(out, OffsetText(row.Offset));
+    if (row.Repeated) {
+        AppendJsonKey(out, "repeated");
+        out += "true";
+    }
+    if (row.Solar) {
+        AppendJsonKey(out, "solar_from");
+        AppendQuotedMinute(out, row.SolarFirst.Minute);
+        AppendJsonKey(out, "solar_to");
+        AppendQuotedMinute(out, row.SolarLast.Minute);
+        AppendJsonKey(out, "code_date");
+        AppendQuotedDate(out, row.CodeDate);
+    }
 }
 
 void AppendDayHeading(std::string& out, const DaySchedule& schedule) {
@@ -121,8 +166,12 @@ void AppendSideCode(std::string& out, const ActivePoint& point) {
 void AppendScheduleText(std::string& out, const DaySchedule& schedule, Persons persons) {
     AppendDayHeading(out, schedule);
     out += '\n';
+    for (const ClockSwitch& change : schedule.Switches) {
+        out += SwitchText(change);
+        out += '\n';
+    }
     for (const ScheduleRow& row : schedule.Rows) {
-        AppendRowText(out, row.Interval, row.Period, persons, SharedInterval(schedule.Rows, row));
+        AppendRowText(out, row, persons, SharedInterval(schedule.Rows, row));
     }
 }
 
@@ -134,49 +183,90 @@ void AppendScheduleJson(std::string& out, const DaySchedule& schedule, Persons p
     AppendJsonString(out, WeekdayName(WeekdayOf(schedule.Date)));
     AppendJsonKey(out, "day");
     AppendJsonString(out, DayPairAt(schedule.DayEntry));
+    if (!schedule.Switches.empty()) {
+        AppendJsonKey(out, "switches");
+        out += '[';
+        for (std::size_t i = 0; i < schedule.Switches.size(); ++i) {
+            if (i != 0) out += ',';
+            AppendJsonString(out, SwitchText(schedule.Switches[i]));
+        }
+        out += ']';
+    }
     AppendJsonKey(out, "periods");
     out += '[';
     for (std::size_t i = 0; i < schedule.Rows.size(); ++i) {
         const ScheduleRow& row = schedule.Rows[i];
         if (i != 0) out += ',';
         out += '{';
-        AppendRowJsonMembers(out, row.Interval, row.Period, persons,
-                             SharedInterval(schedule.Rows, row));
+        AppendRowJsonMembers(out, row, persons, SharedInterval(schedule.Rows, row));
         out += '}';
     }
     out += "]}";
 }
 
+// A week's days share their rows' clock intervals on ordinary days by the
+// clock; then the intervals head the rows. Otherwise (by the sun, or around
+// a switch) every cell names its own interval, so no column borrows
+// another's.
+bool SameRows(const std::vector<DaySchedule>& week) {
+    for (const DaySchedule& day : week) {
+        if (day.Rows.size() != week.front().Rows.size()) return false;
+        for (std::size_t r = 0; r < day.Rows.size(); ++r) {
+            const ScheduleRow& a = day.Rows[r];
+            const ScheduleRow& b = week.front().Rows[r];
+            if (a.Interval.First != b.Interval.First || a.Interval.Last != b.Interval.Last ||
+                a.Repeated != b.Repeated) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void AppendWeekText(std::string& out, const std::vector<DaySchedule>& week, Persons persons) {
     if (week.empty()) return;
-    // A cell: the label, then the side code of each chosen person.
-    const std::size_t cellWidth = persons == Persons::Both ? 12 : 9;
+    const bool shared = SameRows(week);
+    // A cell: its own interval where rows differ, the label, then the side
+    // code of each chosen person.
     constexpr std::size_t IntervalWidth = 13;
-    out.append(IntervalWidth, ' ');
+    const std::size_t ownInterval = shared ? 0 : IntervalWidth + 9;
+    const std::size_t cellWidth = ownInterval + (persons == Persons::Both ? 12 : 9);
+    std::size_t rowCount = 0;
+    for (const DaySchedule& day : week) rowCount = std::max(rowCount, day.Rows.size());
+    if (shared) out.append(IntervalWidth, ' ');
     for (const DaySchedule& day : week) {
         std::string heading(WeekdayName(WeekdayOf(day.Date)).substr(0, 3));
         heading += ' ';
         heading += std::string_view(DateText(day.Date).data(), 10).substr(5);  // "12-06"
-        out += ' ';
+        if (shared || &day != &week.front()) out += ' ';
         AppendPadded(out, heading, cellWidth);
     }
     while (out.back() == ' ') out.pop_back();
     out += '\n';
-    for (std::size_t r = 0; r < week.front().Rows.size(); ++r) {
-        AppendInterval(out, week.front().Rows[r].Interval);
-        out += "  ";
+    for (std::size_t r = 0; r < rowCount; ++r) {
+        if (shared) {
+            AppendInterval(out, week.front().Rows[r].Interval);
+            out += "  ";
+        }
         for (const DaySchedule& day : week) {
-            const PeriodPoints& period = day.Rows[r].Period;
-            std::string cell(LabelOf(period.Point));
-            if (IncludesWoman(persons)) {
-                cell += ' ';
-                AppendSideCode(cell, period.Woman);
+            std::string cell;
+            if (r < day.Rows.size()) {
+                const ScheduleRow& row = day.Rows[r];
+                if (!shared) {
+                    AppendRowInterval(cell, row);
+                    cell += ' ';
+                }
+                cell += LabelOf(row.Period.Point);
+                if (IncludesWoman(persons)) {
+                    cell += ' ';
+                    AppendSideCode(cell, row.Period.Woman);
+                }
+                if (IncludesMan(persons)) {
+                    cell += ' ';
+                    AppendSideCode(cell, row.Period.Man);
+                }
             }
-            if (IncludesMan(persons)) {
-                cell += ' ';
-                AppendSideCode(cell, period.Man);
-            }
-            out += ' ';
+            if (shared || &day != &week.front()) out += ' ';
             AppendPadded(out, cell, cellWidth);
         }
         while (!out.empty() && out.back() == ' ') out.pop_back();
@@ -208,7 +298,7 @@ void AppendSearchText(std::string& out, const SearchResult& result, Persons pers
     for (const FoundInterval& found : result.Found) {
         AppendDate(out, found.Interval.Date);
         out += "  ";
-        AppendRowText(out, found.Interval, found.Period, persons, nullptr);
+        AppendRowText(out, found, persons, nullptr);
     }
 }
 
@@ -227,8 +317,7 @@ void AppendSearchJson(std::string& out, std::string_view label, const SearchResu
     for (std::size_t i = 0; i < result.Found.size(); ++i) {
         if (i != 0) out += ',';
         out += '{';
-        AppendRowJsonMembers(out, result.Found[i].Interval, result.Found[i].Period, persons,
-                             nullptr);
+        AppendRowJsonMembers(out, result.Found[i], persons, nullptr);
         out += '}';
     }
     out += "]}";

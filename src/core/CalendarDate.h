@@ -19,6 +19,14 @@ struct CalendarDate {
     friend auto operator<=>(const CalendarDate&, const CalendarDate&) = default;
 };
 
+// A date and a minute of its day (0..1439): a reading of the clock or of
+// the sun.
+struct DayMinute {
+    CalendarDate Date;
+    std::int32_t Minute = 0;
+    friend bool operator==(const DayMinute&, const DayMinute&) = default;
+};
+
 inline constexpr CalendarDate FirstDate{2002, 1, 1};
 inline constexpr CalendarDate LastDate{2061, 12, 31};
 
@@ -35,6 +43,12 @@ std::optional<CalendarDate> DateOfSerial(std::int32_t serial);
 
 // The date `days` later (earlier when negative), when it lies in range.
 std::optional<CalendarDate> AddDays(const CalendarDate& date, std::int32_t days);
+
+// Days since 1970-01-01 of any date of the Gregorian calendar, and back.
+// Instants need them for the days just outside the range, where a zone's
+// offset or the sun may take a reading.
+std::int64_t EpochDayOf(const CalendarDate& date);
+CalendarDate DateOfEpochDay(std::int64_t day);
 
 // 1 Monday .. 7 Sunday (ISO 8601).
 std::int32_t WeekdayOf(const CalendarDate& date);

@@ -1,58 +1,71 @@
-// Schedules from table entries: the date gives the day entry, each double
-// hour its hour entry, and ActivePointOf both persons' points without any
-// text steps.
+// Schedules cut from the timeline by the clock date of each interval.
 #include "DaySchedule.h"
 
 #include "CycleCodes.h"
-#include "CycleTables.h"
 
 namespace kelvaro {
 namespace {
 
-constexpr std::int32_t FirstPeriodStart = 3 * 60;  // 03:00
-constexpr std::int32_t PeriodLength = 120;
-
-struct RowPlan {
-    std::int32_t First;
-    std::int32_t Last;
-    std::int32_t DoubleHour;
-};
-
-// The day in clock order: the Zi period's first hour, 01:00-02:59, the ten
-// periods from 03:00, the Zi period's last hour.
-constexpr std::array<RowPlan, PeriodsPerDay + 1> ClockOrder = [] {
-    std::array<RowPlan, PeriodsPerDay + 1> rows{};
-    rows[0] = {0, 59, ZiPeriod};
-    rows[1] = {60, 179, ZiPeriod + 1};
-    for (std::int32_t h = 0; h < ZiPeriod; ++h) {
-        const std::int32_t start = FirstPeriodStart + PeriodLength * h;
-        rows[static_cast<std::size_t>(h + 2)] = {start, start + PeriodLength - 1, h};
+// Rows of one period that follow each other without a break form one run
+// (a period cut by a switch of the clocks); a row points at a row of the
+// same period in another run (the Zi period at both ends of the day).
+void LinkSharedRows(std::vector<ScheduleRow>& rows) {
+    std::vector<std::size_t> run(rows.size(), 0);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const bool continues = rows[i].Start == rows[i - 1].End &&
+                               rows[i].CodeDate == rows[i - 1].CodeDate &&
+                               rows[i].Period.DoubleHour == rows[i - 1].Period.DoubleHour;
+        run[i] = continues ? run[i - 1] : run[i - 1] + 1;
     }
-    rows[PeriodsPerDay] = {23 * 60, MinutesPerDay - 1, ZiPeriod};
-    return rows;
-}();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t j = 0; j < rows.size(); ++j) {
+            if (run[i] != run[j] && rows[i].CodeDate == rows[j].CodeDate &&
+                rows[i].Period.DoubleHour == rows[j].Period.DoubleHour) {
+                rows[i].SharedWith = static_cast<std::int32_t>(j);
+                break;
+            }
+        }
+    }
+}
+
+DaySchedule EmptyScheduleOf(const CalendarDate& date) {
+    DaySchedule schedule;
+    schedule.Date = date;
+    if (!IsInRange(date)) return schedule;
+    schedule.DayEntry = DayEntryOf(date.Year, date.Month, date.Day);
+    for (std::int32_t h = 0; h < PeriodsPerDay; ++h) {
+        schedule.Periods[static_cast<std::size_t>(h)] = PeriodOf(schedule.DayEntry, h);
+    }
+    return schedule;
+}
 
 }  // namespace
 
-PeriodPoints PeriodOf(std::int32_t dayEntry, std::int32_t doubleHour) {
-    PeriodPoints period;
-    period.DoubleHour = doubleHour;
-    period.HourEntry = HourEntryOf(dayEntry, doubleHour);
-    period.HourCode = HourCodeAt(period.HourEntry);
-    period.Meridian = static_cast<std::int32_t>(CycleTables::BranchOrder.find(period.HourCode[1]));
-    period.Woman = ActivePointOf(dayEntry, period.HourEntry, false);
-    period.Man = ActivePointOf(dayEntry, period.HourEntry, true);
-    period.Point = period.Woman.PointIndex;
-    return period;
-}
-
-std::int32_t PeriodStartMinute(std::int32_t doubleHour) {
-    return (FirstPeriodStart + PeriodLength * doubleHour) % MinutesPerDay;
+ScheduleRow RowOf(const TimelineInterval& interval) {
+    ScheduleRow row;
+    row.Interval = {interval.ClockFirst.Date, interval.ClockFirst.Minute,
+                    interval.ClockLast.Minute};
+    row.CodeDate = interval.CodeDate;
+    row.Period = interval.Period;
+    row.Start = interval.Start;
+    row.End = interval.End;
+    row.Offset = interval.Offset;
+    row.Repeated = interval.Repeated;
+    row.SolarFirst = interval.SolarFirst;
+    row.SolarLast = interval.SolarLast;
+    return row;
 }
 
 std::int32_t DaySchedule::RowAt(std::int32_t minuteOfDay) const {
     for (std::size_t i = 0; i < Rows.size(); ++i) {
         if (Rows[i].Interval.Contains(minuteOfDay)) return static_cast<std::int32_t>(i);
+    }
+    return -1;
+}
+
+std::int32_t DaySchedule::RowAtInstant(UtcMinute instant) const {
+    for (std::size_t i = 0; i < Rows.size(); ++i) {
+        if (instant >= Rows[i].Start && instant < Rows[i].End) return static_cast<std::int32_t>(i);
     }
     return -1;
 }
@@ -67,34 +80,57 @@ std::vector<ClockInterval> DaySchedule::OwnIntervals(std::int32_t doubleHour) co
     return intervals;
 }
 
-DaySchedule ScheduleOf(const CalendarDate& date) {
-    DaySchedule schedule;
-    schedule.Date = date;
-    schedule.DayEntry = DayEntryOf(date.Year, date.Month, date.Day);
-    for (std::int32_t h = 0; h < PeriodsPerDay; ++h) {
-        schedule.Periods[static_cast<std::size_t>(h)] = PeriodOf(schedule.DayEntry, h);
+std::vector<DaySchedule> WeekOf(const CalendarDate& first, const ZoneRules& zone,
+                                const TimeBasis& basis, std::int32_t days) {
+    std::vector<DaySchedule> week;
+    if (!IsInRange(first) || days < 1) return week;
+    CalendarDate last = first;
+    for (std::int32_t n = 1; n < days; ++n) {
+        const auto next = AddDays(first, n);
+        if (!next) break;
+        last = *next;
     }
-    schedule.Rows.reserve(ClockOrder.size());
-    for (const RowPlan& plan : ClockOrder) {
-        ScheduleRow row;
-        row.Interval = {date, plan.First, plan.Last};
-        row.CodeDate = date;
-        row.Period = schedule.Periods[static_cast<std::size_t>(plan.DoubleHour)];
-        schedule.Rows.push_back(row);
+    const Timeline timeline = TimelineOf(first, last, zone, basis);
+    for (CalendarDate date = first;;) {
+        week.push_back(EmptyScheduleOf(date));
+        if (date == last) break;
+        date = *AddDays(date, 1);
     }
-    schedule.Rows.front().SharedWith = PeriodsPerDay;
-    schedule.Rows.back().SharedWith = 0;
-    return schedule;
+    for (const TimelineInterval& interval : timeline.Intervals) {
+        if (interval.OutsideRange) continue;
+        const std::int32_t index = SerialOf(interval.ClockFirst.Date) - SerialOf(first);
+        if (index < 0 || index >= static_cast<std::int32_t>(week.size())) continue;
+        ScheduleRow row = RowOf(interval);
+        row.Solar = basis.Solar;
+        week[static_cast<std::size_t>(index)].Rows.push_back(row);
+    }
+    for (const ClockSwitch& change : timeline.Switches) {
+        const std::int32_t index = SerialOf(change.Date) - SerialOf(first);
+        if (index >= 0 && index < static_cast<std::int32_t>(week.size())) {
+            week[static_cast<std::size_t>(index)].Switches.push_back(change);
+        }
+    }
+    for (DaySchedule& day : week) LinkSharedRows(day.Rows);
+    return week;
 }
 
 std::vector<DaySchedule> WeekOf(const CalendarDate& first, std::int32_t days) {
-    std::vector<DaySchedule> week;
-    for (std::int32_t n = 0; n < days; ++n) {
-        const auto date = AddDays(first, n);
-        if (!date) break;
-        week.push_back(ScheduleOf(*date));
-    }
-    return week;
+    return WeekOf(first, UtcZone(), TimeBasis{}, days);
+}
+
+DaySchedule ScheduleOf(const CalendarDate& date, const ZoneRules& zone, const TimeBasis& basis) {
+    std::vector<DaySchedule> days = WeekOf(date, zone, basis, 1);
+    if (days.empty()) return EmptyScheduleOf(date);
+    return std::move(days.front());
+}
+
+DaySchedule ScheduleOf(const CalendarDate& date) {
+    return ScheduleOf(date, UtcZone(), TimeBasis{});
+}
+
+const ZoneRules& UtcZone() {
+    static const ZoneRules utc = ZoneRules::Fixed("UTC", 0, "UTC");
+    return utc;
 }
 
 }  // namespace kelvaro

@@ -1,43 +1,22 @@
-// The calendar day as the main window computes it: every minute of a date
-// takes the codes of that same date, so the day's Zi period (hour code of
-// 23:00-00:59) covers 00:00-00:59 and 23:00-23:59 of one date, and
-// 01:00-02:59 comes before 03:00. A schedule lists the day in clock order as
-// intervals of clock time; the twelve periods behind them are kept as well,
-// for pictures that show one sector per period.
+// A calendar day as a view of the timeline: the intervals of real time whose
+// clock readings fall on the date, in order, as rows. By the clock every
+// minute takes the codes of its own date, so the Zi period (hour code of
+// 23:00-00:59) covers 00:00-00:59 and 23:00-23:59 of one date; by the sun a
+// row takes the codes of the sun's date and period. A switch of the clocks
+// splits rows at the switch and marks readings that occur twice. The twelve
+// periods of the date are kept as well, for pictures that show one sector
+// per period.
 #pragma once
 
-#include "ActivePoint.h"
 #include "CalendarDate.h"
+#include "PeriodPoints.h"
+#include "Timeline.h"
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 namespace kelvaro {
-
-inline constexpr std::int32_t PeriodsPerDay = 12;
-inline constexpr std::int32_t MinutesPerDay = 1440;
-// The double hour whose code covers 23:00-00:59 of the same date.
-inline constexpr std::int32_t ZiPeriod = 10;
-
-// One two-hour period of a date: its codes and both persons' points.
-struct PeriodPoints {
-    std::int32_t DoubleHour = 0;  // 0 = 03:00-04:59 .. 9 = 21:00-22:59, 10 Zi, 11 = 01:00-02:59
-    std::int32_t HourEntry = 0;
-    std::string_view HourCode;
-    std::int32_t Meridian = 0;  // place in BranchOrder
-    std::int32_t Point = 0;     // the same for both persons; they differ in the hand
-    ActivePoint Woman;
-    ActivePoint Man;
-
-    const ActivePoint& For(bool isMan) const { return isMan ? Man : Woman; }
-};
-
-PeriodPoints PeriodOf(std::int32_t dayEntry, std::int32_t doubleHour);
-
-// The first minute of a double hour's (first) clock interval, 0..1439.
-std::int32_t PeriodStartMinute(std::int32_t doubleHour);
 
 // Minutes First..Last (both counted) of the clock on Date.
 struct ClockInterval {
@@ -51,36 +30,57 @@ struct ClockInterval {
     friend bool operator==(const ClockInterval&, const ClockInterval&) = default;
 };
 
-// A run of clock minutes of one date that all give the same codes.
+// A run of clock readings of one date, in one offset, that all give the same
+// codes.
 struct ScheduleRow {
     ClockInterval Interval;
-    CalendarDate CodeDate;  // the date whose codes apply; the clock's own date
+    CalendarDate CodeDate;  // the date whose codes apply
     PeriodPoints Period;
-    // Another row of the same schedule shows the same period (the Zi period
-    // at both ends of the day); -1 when there is none.
+    // Another row of the same schedule shows the same period and does not
+    // join this one (the Zi period at both ends of the day); -1 when none.
     std::int32_t SharedWith = -1;
+    UtcMinute Start = 0;  // the real minutes of the row: Start..End-1
+    UtcMinute End = 0;
+    std::int32_t Offset = 0;  // the zone's offset, minutes east of UTC
+    bool Repeated = false;    // its readings occur twice that day
+    bool Solar = false;       // read by the sun: SolarFirst..SolarLast
+    DayMinute SolarFirst;
+    DayMinute SolarLast;
 };
 
 struct DaySchedule {
     CalendarDate Date;
     std::int32_t DayEntry = 0;
-    std::array<PeriodPoints, PeriodsPerDay> Periods;  // by double hour
-    std::vector<ScheduleRow> Rows;                    // clock order, 00:00 to 23:59
+    std::array<PeriodPoints, PeriodsPerDay> Periods;  // the clock date's, by double hour
+    std::vector<ScheduleRow> Rows;                    // in real time
+    std::vector<ClockSwitch> Switches;                // readings skipped or repeated
 
-    // The row of a minute of the day, or -1 outside the day.
+    // The first row of a clock minute of the day, or -1 where the minute
+    // has no row (skipped, or the sun's date outside the range).
     std::int32_t RowAt(std::int32_t minuteOfDay) const;
+    // The row holding an instant, or -1.
+    std::int32_t RowAtInstant(UtcMinute instant) const;
     // The clock intervals in which the date's own period of a double hour is
-    // active, in clock order: two for the Zi period. By the sun, the minutes
-    // that carry the day before's or after's codes are not among them.
+    // active, in order: two for the Zi period. By the sun, the minutes that
+    // carry the day before's or after's codes are not among them.
     std::vector<ClockInterval> OwnIntervals(std::int32_t doubleHour) const;
 };
 
-// The schedule of a date in range: 13 rows, 00:00-00:59 and 23:00-23:59
-// sharing the Zi period.
+// A row of the timeline's interval.
+ScheduleRow RowOf(const TimelineInterval& interval);
+
+// The schedule of a date in range in a zone, by a basis.
+DaySchedule ScheduleOf(const CalendarDate& date, const ZoneRules& zone, const TimeBasis& basis);
+// By the clock of a zone without switches (UTC).
 DaySchedule ScheduleOf(const CalendarDate& date);
 
 // The schedules of `days` consecutive dates from `first`, fewer where the
-// range ends on 2061-12-31.
+// range ends on 2061-12-31; one timeline for all of them.
+std::vector<DaySchedule> WeekOf(const CalendarDate& first, const ZoneRules& zone,
+                                const TimeBasis& basis, std::int32_t days = 7);
 std::vector<DaySchedule> WeekOf(const CalendarDate& first, std::int32_t days = 7);
+
+// The zone that keeps UTC; schedules without a zone use it.
+const ZoneRules& UtcZone();
 
 }  // namespace kelvaro

@@ -38,47 +38,35 @@ bool DayHolds(std::int32_t serial, std::int32_t point) {
            ((PointsOfDayEntry[static_cast<std::size_t>(serial % CycleLength)] >> point) & 1U) != 0;
 }
 
-// The rows holding the point, of every date that may hold it, in order.
-template <class MayHold, class ScheduleOfDate>
-SearchResult Search(std::int32_t point, const CalendarDate& from, std::int32_t days,
-                    MayHold mayHold, ScheduleOfDate scheduleOf) {
+}  // namespace
+
+SearchResult FindActivePeriods(std::int32_t point, const CalendarDate& from, std::int32_t days,
+                               const ZoneRules& zone, const TimeBasis& basis) {
     SearchResult result;
     result.FirstDay = from;
     result.LastDay = from;
     if (!IsInRange(from) || point < 0 || point >= CycleTables::PointCount) return result;
     const std::int32_t first = SerialOf(from);
     const std::int32_t end = std::min(first + std::max(days, 1), DaysInRange);
+    // A solar day reaches at most into the clock day before and after.
+    const auto mayHold = [&](std::int32_t serial) {
+        if (!basis.Solar) return DayHolds(serial, point);
+        return DayHolds(serial - 1, point) || DayHolds(serial, point) ||
+               DayHolds(serial + 1, point);
+    };
     for (std::int32_t serial = first; serial < end; ++serial) {
         if (!mayHold(serial)) continue;
-        const DaySchedule schedule = scheduleOf(*DateOfSerial(serial));
+        const DaySchedule schedule = ScheduleOf(*DateOfSerial(serial), zone, basis);
         for (const ScheduleRow& row : schedule.Rows) {
-            if (row.Period.Point == point) {
-                result.Found.push_back({row.Interval, row.CodeDate, row.Period});
-            }
+            if (row.Period.Point == point) result.Found.push_back(row);
         }
     }
     result.LastDay = *DateOfSerial(end - 1);
     return result;
 }
 
-}  // namespace
-
 SearchResult FindActivePeriods(std::int32_t point, const CalendarDate& from, std::int32_t days) {
-    return Search(
-        point, from, days, [point](std::int32_t serial) { return DayHolds(serial, point); },
-        [](const CalendarDate& date) { return ScheduleOf(date); });
-}
-
-SearchResult FindActivePeriods(std::int32_t point, const CalendarDate& from, std::int32_t days,
-                               const SolarSetting& setting) {
-    // A solar day reaches at most into the clock day before and after.
-    return Search(
-        point, from, days,
-        [point](std::int32_t serial) {
-            return DayHolds(serial - 1, point) || DayHolds(serial, point) ||
-                   DayHolds(serial + 1, point);
-        },
-        [&setting](const CalendarDate& date) { return SolarScheduleOf(date, setting); });
+    return FindActivePeriods(point, from, days, UtcZone(), TimeBasis{});
 }
 
 }  // namespace kelvaro

@@ -3,6 +3,7 @@
 #include "CsvTable.h"
 
 #include "PointLabels.h"
+#include "Timeline.h"
 
 namespace kelvaro {
 namespace {
@@ -28,7 +29,8 @@ std::string CsvTableOf(const std::vector<ScheduleRow>& rows, Persons persons) {
     out += "date,weekday,from,to,hour_code,meridian,point";
     if (IncludesWoman(persons)) out += ",woman_hand,woman_side";
     if (IncludesMan(persons)) out += ",man_hand,man_side";
-    out += "\r\n";
+    // Readings that a switch back repeats are told apart by their offset.
+    out += ",utc_offset\r\n";
     for (const ScheduleRow& row : rows) {
         AppendField(out, DateString(row.Interval.Date), true);
         AppendField(out, WeekdayName(WeekdayOf(row.Interval.Date)));
@@ -43,6 +45,7 @@ std::string CsvTableOf(const std::vector<ScheduleRow>& rows, Persons persons) {
             AppendField(out, HandText(point));
             AppendField(out, FaceText(point));
         }
+        AppendField(out, OffsetText(row.Offset));
         out += "\r\n";
     }
     return out;

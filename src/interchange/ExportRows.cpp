@@ -12,18 +12,7 @@ std::vector<ScheduleRow> RowsOfDays(const std::vector<DaySchedule>& days) {
     return rows;
 }
 
-std::vector<ScheduleRow> RowsOfSearch(const SearchResult& result) {
-    std::vector<ScheduleRow> rows;
-    rows.reserve(result.Found.size());
-    for (const FoundInterval& found : result.Found) {
-        ScheduleRow row;
-        row.Interval = found.Interval;
-        row.CodeDate = found.CodeDate;
-        row.Period = found.Period;
-        rows.push_back(row);
-    }
-    return rows;
-}
+std::vector<ScheduleRow> RowsOfSearch(const SearchResult& result) { return result.Found; }
 
 std::string EventSummary(const ScheduleRow& row, Persons persons) {
     std::string text(LabelOf(row.Period.Point));

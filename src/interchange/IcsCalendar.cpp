@@ -1,14 +1,14 @@
-// Components are built with libical and written with its serializer. A zone
-// that libical cannot load (a name without zone data) falls back to UTC
-// times, which every calendar program reads the same way.
+// Components are built with libical and written with its serializer.
 #include "IcsCalendar.h"
 
 #include "KelvaroVersion.h"
 #include "PointLabels.h"
-#include "SystemTimeZone.h"
+#include "SolarTime.h"
+#include "Timeline.h"
 
 #include <libical/ical.h>
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
 
@@ -36,26 +36,43 @@ std::string PersonsWord(Persons persons) {
     return "both";
 }
 
-// The local clock minute as a floating date-time; minute 1440 is the next
-// day's 00:00, where a period ending at 23:59 ends.
-icaltimetype LocalTime(const CalendarDate& date, std::int32_t minute) {
+bool WrittenInUtc(const ZoneRules& zone) { return zone.Name().empty() || zone.Name() == "UTC"; }
+
+// A reading minute as a floating date-time.
+icaltimetype FloatingTime(std::int64_t reading) {
+    const DayMinute minute = DayMinuteOfReading(reading);
     icaltimetype time = icaltime_null_time();
-    time.year = date.Year;
-    time.month = date.Month;
-    time.day = date.Day;
-    time.minute = minute;
+    time.year = minute.Date.Year;
+    time.month = minute.Date.Month;
+    time.day = minute.Date.Day;
+    time.hour = minute.Minute / 60;
+    time.minute = minute.Minute % 60;
     time.is_date = 0;
-    return icaltime_normalize(time);
+    return time;
 }
 
-icaltimetype UtcTime(const CalendarDate& date, std::int32_t minute,
-                     const UtcOffsetFunction& offset) {
-    const std::int32_t shift = offset ? offset(date, minute % 1440) : 0;
-    icaltimetype time = LocalTime(date, minute);
-    time.minute -= shift;
-    time = icaltime_normalize(time);
+icaltimetype UtcTime(UtcMinute instant) {
+    icaltimetype time = FloatingTime(instant);
     time.zone = icaltimezone_get_utc_timezone();
     return time;
+}
+
+// DTSTART or DTEND of an instant: the local reading with the TZID where that
+// reading means this instant alone, else UTC. RFC 5545 reads a repeated
+// reading as its first pass, but readers differ (libical takes the second),
+// so a reading that occurs twice is never written as one.
+icalproperty* TimeProperty(icalproperty* (*make)(icaltimetype), UtcMinute instant,
+                           const ZoneRules& zone) {
+    if (!WrittenInUtc(zone)) {
+        const std::int64_t reading = instant + zone.OffsetAt(instant).Minutes;
+        const ReadingInstants passes = zone.InstantsOf(reading);
+        if (passes.Count == 1 && passes.First == instant) {
+            icalproperty* property = make(FloatingTime(reading));
+            icalproperty_add_parameter(property, icalparameter_new_tzid(zone.Name().c_str()));
+            return property;
+        }
+    }
+    return make(UtcTime(instant));
 }
 
 std::string Uid(const ScheduleRow& row, Persons persons) {
@@ -68,6 +85,12 @@ std::string Uid(const ScheduleRow& row, Persons persons) {
     const auto clock = ClockText(row.Interval.First / 60, row.Interval.First % 60);
     uid += std::string_view(clock.data(), 2);
     uid += std::string_view(clock.data() + 3, 2);
+    if (row.Repeated) {
+        // The two passes of a repeated hour start at the same reading.
+        for (const char c : OffsetText(row.Offset)) {
+            if (c != ':') uid += c;
+        }
+    }
     uid += '-';
     uid += LabelOf(row.Period.Point);
     uid += '-';
@@ -76,39 +99,73 @@ std::string Uid(const ScheduleRow& row, Persons persons) {
     return uid;
 }
 
+icalcomponent* Observance(const ZoneOffset& offset, std::int32_t before, bool first) {
+    icalcomponent* observance =
+        offset.Daylight ? icalcomponent_new_xdaylight() : icalcomponent_new_xstandard();
+    // DTSTART is the reading just before the change, in the offset before it.
+    const std::int64_t start = first ? ReadingMinuteOf({1970, 1, 1}, 0) : offset.From + before;
+    icalcomponent_add_property(observance, icalproperty_new_dtstart(FloatingTime(start)));
+    icalcomponent_add_property(observance, icalproperty_new_tzoffsetfrom(before * 60));
+    icalcomponent_add_property(observance, icalproperty_new_tzoffsetto(offset.Minutes * 60));
+    if (!offset.Abbreviation.empty()) {
+        icalcomponent_add_property(observance,
+                                   icalproperty_new_tzname(offset.Abbreviation.c_str()));
+    }
+    return observance;
+}
+
+icalcomponent* TimezoneComponent(const ZoneRules& zone, UtcMinute from, UtcMinute until) {
+    icalcomponent* timezone = icalcomponent_new_vtimezone();
+    icalcomponent_add_property(timezone, icalproperty_new_tzid(zone.Name().c_str()));
+    const std::vector<ZoneOffset>& offsets = zone.Offsets();
+    const ZoneOffset* inForce = &zone.OffsetAt(from);
+    std::size_t index = static_cast<std::size_t>(inForce - offsets.data());
+    const bool fromStart = index == 0;
+    const std::int32_t before = fromStart ? inForce->Minutes : offsets[index - 1].Minutes;
+    icalcomponent_add_component(timezone, Observance(*inForce, before, fromStart));
+    for (++index; index < offsets.size() && offsets[index].From <= until; ++index) {
+        icalcomponent_add_component(timezone,
+                                    Observance(offsets[index], offsets[index - 1].Minutes, false));
+    }
+    return timezone;
+}
+
+std::string Serialized(icalcomponent* component) {
+    const std::unique_ptr<char, TextFree> text(icalcomponent_as_ical_string_r(component));
+    return text ? std::string(text.get()) : std::string();
+}
+
 }  // namespace
 
-IcsSettings LocalIcsSettings() {
+IcsSettings IcsSettingsFor(const ZoneRules& zone) {
     IcsSettings settings;
     settings.ProductVersion = std::string(KelvaroVersion);
-    settings.ZoneName = SystemZoneName();
-    settings.UtcOffset = SystemUtcOffset;
+    settings.Zone = zone;
     settings.StampUtcSeconds = static_cast<std::int64_t>(std::time(nullptr));
     return settings;
 }
 
+std::string VTimezoneText(const ZoneRules& zone, UtcMinute from, UtcMinute until) {
+    if (WrittenInUtc(zone)) return {};
+    const Component timezone(TimezoneComponent(zone, from, until));
+    return Serialized(timezone.get());
+}
+
 std::string IcsCalendarOf(const std::vector<ScheduleRow>& rows, Persons persons,
                           const IcsSettings& settings) {
-    icaltimezone* zone = nullptr;
-    if (!settings.ZoneName.empty() && settings.ZoneName != "UTC") {
-        zone = icaltimezone_get_builtin_timezone(settings.ZoneName.c_str());
-    }
-
     Component calendar(icalcomponent_new_vcalendar());
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     const std::string productId = "-//Kelvaro//Kelvaro " + settings.ProductVersion + "//EN";
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(productId.c_str()));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-    if (zone != nullptr) {
-        if (icalcomponent* definition = icaltimezone_get_component(zone)) {
-            icalcomponent* copy = icalcomponent_new_clone(definition);
-            // libical names the zones it loads behind a prefix of its own;
-            // the events refer to the plain name.
-            if (icalproperty* tzid = icalcomponent_get_first_property(copy, ICAL_TZID_PROPERTY)) {
-                icalproperty_set_tzid(tzid, settings.ZoneName.c_str());
-            }
-            icalcomponent_add_component(calendar.get(), copy);
+    if (!WrittenInUtc(settings.Zone) && !rows.empty()) {
+        UtcMinute from = rows.front().Start;
+        UtcMinute until = rows.front().End;
+        for (const ScheduleRow& row : rows) {
+            from = std::min(from, row.Start);
+            until = std::max(until, row.End);
         }
+        icalcomponent_add_component(calendar.get(), TimezoneComponent(settings.Zone, from, until));
     }
 
     const icaltimetype stamp = icaltime_from_timet_with_zone(
@@ -117,31 +174,27 @@ std::string IcsCalendarOf(const std::vector<ScheduleRow>& rows, Persons persons,
         icalcomponent* event = icalcomponent_new_vevent();
         icalcomponent_add_property(event, icalproperty_new_uid(Uid(row, persons).c_str()));
         icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
-        const auto addTime = [&](icalproperty* property) {
-            if (zone != nullptr) {
-                icalproperty_add_parameter(property,
-                                           icalparameter_new_tzid(settings.ZoneName.c_str()));
-            }
-            icalcomponent_add_property(event, property);
-        };
-        const std::int32_t end = row.Interval.Last + 1;
-        if (zone != nullptr) {
-            addTime(icalproperty_new_dtstart(LocalTime(row.Interval.Date, row.Interval.First)));
-            addTime(icalproperty_new_dtend(LocalTime(row.Interval.Date, end)));
-        } else {
-            addTime(icalproperty_new_dtstart(
-                UtcTime(row.Interval.Date, row.Interval.First, settings.UtcOffset)));
-            addTime(icalproperty_new_dtend(UtcTime(row.Interval.Date, end, settings.UtcOffset)));
-        }
+        icalcomponent_add_property(
+            event, TimeProperty(icalproperty_new_dtstart, row.Start, settings.Zone));
         icalcomponent_add_property(event,
-                                   icalproperty_new_summary(EventSummary(row, persons).c_str()));
+                                   TimeProperty(icalproperty_new_dtend, row.End, settings.Zone));
+        const std::string summary = EventSummary(row, persons);
+        icalcomponent_add_property(event, icalproperty_new_summary(summary.c_str()));
         icalcomponent_add_property(event,
                                    icalproperty_new_description(EventDescription(row).c_str()));
         icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+        if (settings.AlarmMinutes) {
+            icalcomponent* alarm = icalcomponent_new_valarm();
+            icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+            icalcomponent_add_property(alarm, icalproperty_new_description(summary.c_str()));
+            icaltriggertype trigger = icaltriggertype_from_int(0);
+            trigger.duration = icaldurationtype_from_int(-60 * *settings.AlarmMinutes);
+            icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
+            icalcomponent_add_component(event, alarm);
+        }
         icalcomponent_add_component(calendar.get(), event);
     }
-    const std::unique_ptr<char, TextFree> text(icalcomponent_as_ical_string_r(calendar.get()));
-    return text ? std::string(text.get()) : std::string();
+    return Serialized(calendar.get());
 }
 
 }  // namespace kelvaro

@@ -1,20 +1,40 @@
-// The system's local time zone as the exports and true solar time need it:
-// its IANA name (TZ honoured) and its offset from UTC at a clock minute. The
-// only module of the calendar side that asks the system; the core gets the
-// offset as a function.
+// Time zones from the system's zone data (/usr/share/zoneinfo, through
+// Howard Hinnant's date/tz, the reference of C++20's zones), turned into the
+// core's ZoneRules: a table of offsets over the range and a little beyond,
+// read once. TZ is read as the C library reads it: unset is the system zone
+// (/etc/localtime), empty is UTC, a name is that zone, anything else a POSIX
+// rule; what none of these can read is refused in words, never taken as UTC.
 #pragma once
 
-#include "CalendarDate.h"
-#include "SolarTime.h"
+#include "ZoneRules.h"
 
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelvaro {
 
-// "Europe/Berlin" from TZ, else from the /etc/localtime link or
-// /etc/timezone; empty when unknown or not a plain zone name.
+// A zone, or the reason there is none.
+struct ZoneChoice {
+    std::optional<ZoneRules> Zone;
+    std::string Error;
+};
+
+// An IANA zone by name ("Europe/Berlin"); "UTC" and its aliases are UTC.
+ZoneChoice ZoneNamed(std::string_view name);
+
+// A POSIX rule such as "CET-1CEST,M3.5.0,M10.5.0/3".
+ZoneChoice ZoneOfPosixRule(std::string_view rule);
+
+// The zone of a TZ value; nullptr when TZ is unset.
+ZoneChoice ZoneOfTzVariable(const char* tz);
+
+// The zone of this process's TZ.
+ZoneChoice LocalZone();
+
+// The system zone's IANA name from the /etc/localtime link or
+// /etc/timezone; empty when unknown.
 std::string SystemZoneName();
 
 // A name made only of the characters of zone names, in slash-separated parts
@@ -22,11 +42,17 @@ std::string SystemZoneName();
 // another file.
 bool IsPlainZoneName(std::string_view name);
 
-// Minutes east of UTC at that clock minute of the date, in the process's
-// local zone (daylight saving included), as the C library resolves it.
-std::int32_t SystemUtcOffset(const CalendarDate& date, std::int32_t minuteOfDay);
+// A place of the zone table: a zone and the longitude of its principal city.
+struct ZonePlace {
+    std::string Name;
+    double Longitude = 0.0;  // degrees, east positive
+};
 
-// True solar time at a longitude in the local zone.
-SolarSetting LocalSolarSetting(double longitude);
+// The zones of zone1970.tab with their longitudes, sorted by name; empty
+// where the table is missing.
+std::vector<ZonePlace> ZonePlaces();
+
+// The longitude of a zone's principal city, where the table has it.
+std::optional<double> LongitudeOfZone(std::string_view name);
 
 }  // namespace kelvaro

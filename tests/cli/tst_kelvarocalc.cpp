@@ -703,6 +703,13 @@ class TestKelvaroCalc : public QObject {
             QJsonObject period = found[i].toObject();
             period.remove("period");
             period.remove("meridian");
+            // The real minutes of the row, in whatever zone the test runs.
+            const QString start = period.take("start_utc").toString();
+            const QString end = period.take("end_utc").toString();
+            QVERIFY2(start.endsWith('Z') && end.endsWith('Z') && start < end, qPrintable(start));
+            QVERIFY(QRegularExpression("^[+-]\\d\\d:\\d\\d$")
+                        .match(period.take("utc_offset").toString())
+                        .hasMatch());
             QCOMPARE(period, expected[i].toObject());
         }
     }

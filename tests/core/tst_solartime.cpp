@@ -8,25 +8,38 @@
 #include "EntrySteps.h"
 #include "PointSearch.h"
 #include "SolarTime.h"
+#include "Timeline.h"
+
+#include <optional>
 
 using namespace kelvaro;
 
 namespace {
 
-// Offsets from UTC as the tests need them, without the system's zone files.
+// Zones as the tests need them, without the system's zone files.
 enum class Zone { Fixed, BerlinSpring2003 };
 
-UtcOffsetFunction OffsetOf(Zone zone, int fixedMinutes) {
+ZoneRules ZoneOf(Zone zone, int fixedMinutes) {
     if (zone == Zone::BerlinSpring2003) {
-        // 30 March 2003: 02:00 CET became 03:00 CEST.
-        return [](const CalendarDate& date, std::int32_t minute) {
-            const bool summer = date > CalendarDate{2003, 3, 30} ||
-                                (date == CalendarDate{2003, 3, 30} && minute >= 180);
-            return summer ? 120 : 60;
-        };
+        // 30 March 2003: 02:00 CET (01:00 UTC) became 03:00 CEST.
+        const UtcMinute change = ReadingMinuteOf({2003, 3, 30}, 60);
+        return ZoneRules("Test/Berlin", {{0, 60, false, "CET"}, {change, 120, true, "CEST"}});
     }
-    return [fixedMinutes](const CalendarDate&, std::int32_t) { return fixedMinutes; };
+    return ZoneRules::Fixed("Test/Fixed", fixedMinutes);
 }
+
+// The sun's reading at the first instant of a clock reading; empty outside
+// the range.
+std::optional<DayMinute> SolarOfReading(const CalendarDate& date, std::int32_t minute,
+                                        const ZoneRules& zone, double longitude) {
+    if (!IsInRange(date)) return std::nullopt;
+    const UtcMinute instant = zone.InstantsOf(ReadingMinuteOf(date, minute)).First;
+    const DayMinute solar = SolarReadingAt(instant, longitude);
+    if (!IsInRange(solar.Date)) return std::nullopt;
+    return solar;
+}
+
+TimeBasis Sun(double longitude) { return TimeBasis{true, longitude}; }
 
 CalendarDate DateOf(const QDate& date) { return {date.year(), date.month(), date.day()}; }
 
@@ -95,8 +108,8 @@ class TestSolarTime : public QObject {
         QFETCH(double, longitude);
         QFETCH(QDate, solarDate);
         QFETCH(QTime, solarTime);
-        const SolarSetting setting{longitude, OffsetOf(static_cast<Zone>(zone), offset)};
-        const auto solar = SolarMomentOf({DateOf(date), MinuteOf(clock)}, setting);
+        const ZoneRules rules = ZoneOf(static_cast<Zone>(zone), offset);
+        const auto solar = SolarOfReading(DateOf(date), MinuteOf(clock), rules, longitude);
         QCOMPARE(solar.has_value(), solarDate.isValid());
         if (!solar) return;
         QCOMPARE(solar->Date, DateOf(solarDate));
@@ -104,7 +117,7 @@ class TestSolarTime : public QObject {
 
         // The schedule of the clock date shows, at that clock minute, the
         // codes the window gives for the solar date and time.
-        const DaySchedule schedule = SolarScheduleOf(DateOf(date), setting);
+        const DaySchedule schedule = ScheduleOf(DateOf(date), rules, Sun(longitude));
         const std::int32_t row = schedule.RowAt(MinuteOf(clock));
         QVERIFY(row >= 0);
         const ScheduleRow& shown = schedule.Rows[static_cast<std::size_t>(row)];
@@ -137,31 +150,33 @@ class TestSolarTime : public QObject {
         QFETCH(double, longitude);
         QFETCH(int, firstMinute);
         QFETCH(int, lastMinute);
-        const SolarSetting setting{longitude, OffsetOf(static_cast<Zone>(zone), offset)};
-        const DaySchedule schedule = SolarScheduleOf(DateOf(date), setting);
+        const ZoneRules rules = ZoneOf(static_cast<Zone>(zone), offset);
+        const DaySchedule schedule = ScheduleOf(DateOf(date), rules, Sun(longitude));
         QVERIFY(!schedule.Rows.empty());
         QCOMPARE(schedule.Rows.front().Interval.First, firstMinute);
         QCOMPARE(schedule.Rows.back().Interval.Last, lastMinute);
-        std::int32_t next = firstMinute;
+        // The rows follow each other in real time, and every real minute of
+        // a row carries the row's solar date and period.
         for (std::size_t r = 0; r < schedule.Rows.size(); ++r) {
             const ScheduleRow& row = schedule.Rows[r];
-            QCOMPARE(row.Interval.First, next);
-            next = row.Interval.Last + 1;
-            for (std::int32_t minute = row.Interval.First; minute <= row.Interval.Last; ++minute) {
-                const auto solar = SolarMomentOf({DateOf(date), minute}, setting);
-                QVERIFY(solar.has_value());
-                if (!(solar->Date == row.CodeDate) ||
-                    DoubleHourOf(solar->Minute) != row.Period.DoubleHour) {
-                    QFAIL(qPrintable(QString("minute %1 is not in row %2").arg(minute).arg(r)));
+            if (r > 0) QCOMPARE(row.Start, schedule.Rows[r - 1].End);
+            for (UtcMinute instant = row.Start; instant < row.End; ++instant) {
+                const DayMinute solar = SolarReadingAt(instant, longitude);
+                if (!(solar.Date == row.CodeDate) ||
+                    DoubleHourOf(solar.Minute) != row.Period.DoubleHour ||
+                    !(ClockReadingAt(instant, rules).Date == DateOf(date))) {
+                    QFAIL(qPrintable(QString("minute %1 is not in row %2").arg(instant).arg(r)));
                 }
             }
             if (r > 0) {
+                // Neighbours of one period are split only where the offset
+                // changes.
                 const ScheduleRow& before = schedule.Rows[r - 1];
-                QVERIFY(!(before.CodeDate == row.CodeDate &&
+                QVERIFY(before.Offset != row.Offset ||
+                        !(before.CodeDate == row.CodeDate &&
                           before.Period.DoubleHour == row.Period.DoubleHour));
             }
         }
-        QCOMPARE(next, lastMinute + 1);
     }
 
     // By the sun, the search reads the same rows as the solar schedules: over
@@ -177,18 +192,19 @@ class TestSolarTime : public QObject {
     void solarSearchFindsEverySolarRow() {
         QFETCH(double, longitude);
         QFETCH(int, offset);
-        const SolarSetting setting{longitude, OffsetOf(Zone::Fixed, offset)};
+        const ZoneRules rules = ZoneOf(Zone::Fixed, offset);
         const CalendarDate first{2026, 12, 1};
         constexpr int Days = 12;
         std::vector<std::vector<ScheduleRow>> expected;
         std::size_t rows = 0;
         for (int d = 0; d < Days; ++d) {
-            expected.push_back(SolarScheduleOf(*AddDays(first, d), setting).Rows);
+            expected.push_back(ScheduleOf(*AddDays(first, d), rules, Sun(longitude)).Rows);
             rows += expected.back().size();
         }
         std::size_t found = 0;
         for (std::int32_t point = 0; point < 60; ++point) {
-            const SearchResult result = FindActivePeriods(point, first, Days, setting);
+            const SearchResult result =
+                FindActivePeriods(point, first, Days, rules, Sun(longitude));
             QCOMPARE(result.LastDay, *AddDays(first, Days - 1));
             std::vector<ScheduleRow> wanted;
             for (const auto& day : expected) {

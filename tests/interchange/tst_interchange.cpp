@@ -1,13 +1,15 @@
-// Exports read back: the iCalendar file parsed with libical (events, their
-// times in the zone across a daylight saving change, stable UIDs, folded
-// lines), the CSV table, and the system zone's name and offsets under TZ.
+// Exports read back and zones read from the system's zone data. The
+// iCalendar file is parsed with libical, with the file's own VTIMEZONE: on
+// ordinary and switch days, by the clock and by the sun, its events cover
+// exactly the real minutes of the rows, with no gap, no overlap and no event
+// of no length. The VTIMEZONE of every zone of zone1970.tab agrees with the
+// zone data over the range; TZ is read as the C library reads it.
 #include <QtTest>
 
 #include <libical/ical.h>
 #include <QDateTime>
+#include <QFile>
 #include <QTimeZone>
-#include <cstdlib>
-#include <ctime>
 #include <set>
 
 #include "CsvTable.h"
@@ -17,6 +19,7 @@
 #include "PointLabels.h"
 #include "PointSearch.h"
 #include "SystemTimeZone.h"
+#include "Timeline.h"
 
 using namespace kelvaro;
 
@@ -24,11 +27,18 @@ namespace {
 
 CalendarDate DateOf(const QDate& date) { return {date.year(), date.month(), date.day()}; }
 
+ZoneRules ZoneOfTz(const QByteArray& tz) {
+    const ZoneChoice choice = ZoneOfTzVariable(tz.constData());
+    if (!choice.Zone) qFatal("no zone for %s: %s", tz.constData(), choice.Error.c_str());
+    return *choice.Zone;
+}
+
 // The rows of a view: "day", "week" or "find F3" over 30 days.
-std::vector<ScheduleRow> RowsOf(const QString& view, const QDate& first) {
-    if (view == "day") return RowsOfDays({ScheduleOf(DateOf(first))});
-    if (view == "week") return RowsOfDays(WeekOf(DateOf(first)));
-    return RowsOfSearch(FindActivePeriods(*PointOfLabel("F3"), DateOf(first), 30));
+std::vector<ScheduleRow> RowsOf(const QString& view, const QDate& first, const ZoneRules& zone,
+                                const TimeBasis& basis) {
+    if (view == "day") return RowsOfDays({ScheduleOf(DateOf(first), zone, basis)});
+    if (view == "week") return RowsOfDays(WeekOf(DateOf(first), zone, basis));
+    return RowsOfSearch(FindActivePeriods(*PointOfLabel("F3"), DateOf(first), 30, zone, basis));
 }
 
 struct Parsed {
@@ -37,6 +47,7 @@ struct Parsed {
     qint64 End = 0;
     QString Summary;
     QString Description;
+    int Alarms = 0;
 };
 
 qint64 SecondsOf(icaltimetype time) {
@@ -55,21 +66,26 @@ std::vector<Parsed> ParseEvents(const std::string& text) {
                           SecondsOf(icalcomponent_get_dtstart(event)),
                           SecondsOf(icalcomponent_get_dtend(event)),
                           QString::fromUtf8(icalcomponent_get_summary(event)),
-                          QString::fromUtf8(icalcomponent_get_description(event))});
+                          QString::fromUtf8(icalcomponent_get_description(event)),
+                          icalcomponent_count_components(event, ICAL_VALARM_COMPONENT)});
     }
     icalcomponent_free(calendar);
     return events;
 }
 
-qint64 ZoneSeconds(const CalendarDate& date, std::int32_t minute, const QByteArray& zone) {
-    const QDateTime local(QDate(date.Year, date.Month, date.Day).addDays(minute / 1440),
-                          QTime((minute % 1440) / 60, minute % 60), QTimeZone(zone));
-    return local.toSecsSinceEpoch();
+// libical's offset of a zone (read from our VTIMEZONE text) at an instant.
+int LibicalOffsetMinutes(icaltimezone* zone, UtcMinute instant) {
+    icaltimetype time = icaltime_from_timet_with_zone(static_cast<time_t>(instant * 60), 0,
+                                                      icaltimezone_get_utc_timezone());
+    int daylight = 0;
+    return icaltimezone_get_utc_offset_of_utc_time(zone, &time, &daylight) / 60;
 }
 
-void SetTimeZone(const QByteArray& zone) {
-    qputenv("TZ", zone);
-    tzset();
+std::vector<QByteArray> Zone1970Names() {
+    std::vector<QByteArray> names;
+    for (const ZonePlace& place : ZonePlaces())
+        names.push_back(QByteArray::fromStdString(place.Name));
+    return names;
 }
 
 }  // namespace
@@ -77,53 +93,94 @@ void SetTimeZone(const QByteArray& zone) {
 class TestInterchange : public QObject {
     Q_OBJECT
  private slots:
-    void cleanup() {
-        qunsetenv("TZ");
-        tzset();
-    }
-
-    // Each row an event whose start and end, read back in the zone, are the
-    // row's clock interval on its date, also where summer time begins or ends.
+    // Each row an event whose start and end, read back by libical with the
+    // file's VTIMEZONE, are the row's first and next real minute; together
+    // the events of a day cover its real minutes once each.
     void calendarReadsBack_data() {
         QTest::addColumn<QString>("view");
         QTest::addColumn<QDate>("first");
         QTest::addColumn<QByteArray>("zone");
-        QTest::addColumn<int>("events");
-        QTest::newRow("day") << "day" << QDate(2003, 12, 6) << QByteArray("Europe/Berlin") << 13;
-        QTest::newRow("week") << "week" << QDate(2003, 12, 6) << QByteArray("Europe/Berlin") << 91;
-        QTest::newRow("find") << "find" << QDate(2003, 12, 6) << QByteArray("Asia/Tokyo") << 6;
-        QTest::newRow("summer time begins, Berlin")
-            << "day" << QDate(2003, 3, 30) << QByteArray("Europe/Berlin") << 13;
-        QTest::newRow("summer time ends, New York")
-            << "day" << QDate(2003, 10, 26) << QByteArray("America/New_York") << 13;
+        QTest::addColumn<double>("longitude");  // NaN: by the clock
+        const double clock = qQNaN();
+        QTest::newRow("day") << "day" << QDate(2003, 12, 6) << QByteArray("Europe/Berlin") << clock;
+        QTest::newRow("week") << "week" << QDate(2003, 12, 6) << QByteArray("Europe/Berlin")
+                              << clock;
+        QTest::newRow("find") << "find" << QDate(2003, 12, 6) << QByteArray("Asia/Tokyo") << clock;
+        QTest::newRow("Berlin forward")
+            << "day" << QDate(2010, 3, 28) << QByteArray("Europe/Berlin") << clock;
+        QTest::newRow("Berlin back")
+            << "day" << QDate(2010, 10, 31) << QByteArray("Europe/Berlin") << clock;
+        QTest::newRow("Berlin forward, sun")
+            << "day" << QDate(2010, 3, 28) << QByteArray("Europe/Berlin") << 13.4;
+        QTest::newRow("Berlin back, sun")
+            << "day" << QDate(2010, 10, 31) << QByteArray("Europe/Berlin") << 13.4;
+        QTest::newRow("New York forward, sun")
+            << "day" << QDate(2010, 3, 14) << QByteArray("America/New_York") << -74.0;
+        QTest::newRow("Chatham") << "day" << QDate(2010, 9, 26) << QByteArray("Pacific/Chatham")
+                                 << clock;
+        QTest::newRow("St Johns") << "day" << QDate(2010, 3, 14) << QByteArray("America/St_Johns")
+                                  << clock;
+        QTest::newRow("Havana, midnight")
+            << "day" << QDate(2010, 3, 14) << QByteArray("America/Havana") << clock;
+        QTest::newRow("Sao Paulo, midnight back")
+            << "week" << QDate(2010, 2, 18) << QByteArray("America/Sao_Paulo") << clock;
+        QTest::newRow("Lord Howe, half hour, sun")
+            << "day" << QDate(2010, 4, 4) << QByteArray("Australia/Lord_Howe") << 151.2;
+        QTest::newRow("Troll, two hours")
+            << "day" << QDate(2010, 3, 28) << QByteArray("Antarctica/Troll") << clock;
+        QTest::newRow("Gaza") << "day" << QDate(2010, 3, 27) << QByteArray("Asia/Gaza") << clock;
+        QTest::newRow("POSIX rule back")
+            << "day" << QDate(2010, 10, 31) << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << clock;
+        QTest::newRow("POSIX rule forward")
+            << "day" << QDate(2010, 3, 28) << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << clock;
+        QTest::newRow("Kolkata, sun far west")
+            << "week" << QDate(2061, 12, 25) << QByteArray("Asia/Kolkata") << -180.0;
+        QTest::newRow("UTC, sun far east")
+            << "week" << QDate(2002, 1, 1) << QByteArray("UTC") << 180.0;
     }
     void calendarReadsBack() {
         QFETCH(QString, view);
         QFETCH(QDate, first);
         QFETCH(QByteArray, zone);
-        QFETCH(int, events);
-        const std::vector<ScheduleRow> rows = RowsOf(view, first);
-        QCOMPARE(static_cast<int>(rows.size()), events);
-        IcsSettings settings{"1.2.0", zone.toStdString(), nullptr, 1'700'000'000};
+        QFETCH(double, longitude);
+        const ZoneRules rules = ZoneOfTz(zone);
+        const TimeBasis basis = qIsNaN(longitude) ? TimeBasis{} : TimeBasis{true, longitude};
+        const std::vector<ScheduleRow> rows = RowsOf(view, first, rules, basis);
+        QVERIFY(!rows.empty());
+        IcsSettings settings;
+        settings.ProductVersion = "1.2.0";
+        settings.Zone = rules;
+        settings.StampUtcSeconds = 1'700'000'000;
         const std::string text = IcsCalendarOf(rows, Persons::Man, settings);
         QVERIFY(QByteArray::fromStdString(text).startsWith("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"));
         QVERIFY(text.find("PRODID:-//Kelvaro//Kelvaro 1.2.0//EN") != std::string::npos);
-        // Folded: no line longer than 75 octets.
+        // A named zone keeps its TZID; a POSIX rule or UTC is written in UTC.
+        const bool named = !rules.Name().empty() && rules.Name() != "UTC";
+        QCOMPARE(text.find("TZID=" + rules.Name()) != std::string::npos, named);
         for (const QByteArray& line : QByteArray::fromStdString(text).split('\n')) {
-            QVERIFY2(line.size() <= 76, line.constData());
+            QVERIFY2(line.size() <= 76, line.constData());  // folded
         }
         const std::vector<Parsed> parsed = ParseEvents(text);
-        QCOMPARE(static_cast<int>(parsed.size()), events);
+        QCOMPARE(parsed.size(), rows.size());
         std::set<QString> uids;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const ScheduleRow& row = rows[i];
-            QCOMPARE(parsed[i].Start, ZoneSeconds(row.Interval.Date, row.Interval.First, zone));
-            QCOMPARE(parsed[i].End, ZoneSeconds(row.Interval.Date, row.Interval.Last + 1, zone));
+            QVERIFY(row.End > row.Start);
+            QCOMPARE(parsed[i].Start, row.Start * 60);
+            QCOMPARE(parsed[i].End, row.End * 60);
             QCOMPARE(parsed[i].Summary, QString::fromStdString(EventSummary(row, Persons::Man)));
             QCOMPARE(parsed[i].Description, QString::fromStdString(EventDescription(row)));
+            if (view != "find" && i > 0) QCOMPARE(parsed[i].Start, parsed[i - 1].End);
             uids.insert(parsed[i].Uid);
         }
-        QCOMPARE(static_cast<int>(uids.size()), events);
+        QCOMPARE(uids.size(), rows.size());
+        if (view == "day" && !basis.Solar) {
+            // The day's events span its real minutes from its first instant
+            // to the next date's.
+            const CalendarDate date = DateOf(first);
+            QCOMPARE(rows.front().Start, FirstInstantOf(date, rules));
+            QCOMPARE(rows.back().End, FirstInstantOf(*AddDays(date, 1), rules));
+        }
 
         // Exported again later: the same UIDs, so an import replaces.
         settings.StampUtcSeconds += 86400;
@@ -131,17 +188,82 @@ class TestInterchange : public QObject {
         for (std::size_t i = 0; i < rows.size(); ++i) QCOMPARE(again[i].Uid, parsed[i].Uid);
     }
 
-    // Without a zone name the times are written in UTC from the offset.
-    void unknownZoneWritesUtc() {
-        const auto rows = RowsOf("day", QDate(2003, 12, 6));
-        const UtcOffsetFunction plusOne = [](const CalendarDate&, std::int32_t) { return 60; };
-        const std::string text =
-            IcsCalendarOf(rows, Persons::Woman, IcsSettings{"1.2.0", "", plusOne, 0});
-        QVERIFY(text.find("VTIMEZONE") == std::string::npos);
-        QVERIFY(text.find("DTSTART:20031205T230000Z") != std::string::npos);
-        const auto parsed = ParseEvents(text);
-        QCOMPARE(parsed.size(), rows.size());
-        QCOMPARE(parsed.back().End, ZoneSeconds(rows.back().Interval.Date, 1440, "UTC") - 3600);
+    // Reminders: a VALARM before each event, read back by libical.
+    void alarmsReadBack() {
+        const ZoneRules rules = ZoneOfTz("Europe/Berlin");
+        const auto rows = RowsOf("day", QDate(2003, 12, 6), rules, TimeBasis{});
+        IcsSettings settings = IcsSettingsFor(rules);
+        settings.AlarmMinutes = 10;
+        const std::string text = IcsCalendarOf(rows, Persons::Woman, settings);
+        QVERIFY(text.find("TRIGGER:-PT10M") != std::string::npos);
+        QVERIFY(text.find("ACTION:DISPLAY") != std::string::npos);
+        for (const Parsed& event : ParseEvents(text)) QCOMPARE(event.Alarms, 1);
+    }
+
+    // The VTIMEZONE written for every zone of zone1970.tab over 2002-2061,
+    // read by libical, gives the zone data's offset on both sides of every
+    // change and in the middle of every stretch.
+    void everyZonesVtimezoneAgrees() {
+        const std::vector<QByteArray> names = Zone1970Names();
+        QVERIFY(names.size() > 250);
+        const UtcMinute from = ReadingMinuteOf({2002, 1, 1}, 0);
+        const UtcMinute until = ReadingMinuteOf({2062, 1, 1}, 0);
+        int checked = 0;
+        for (const QByteArray& name : names) {
+            const ZoneRules rules = ZoneOfTz(name);
+            if (rules.Name() == "UTC") continue;
+            const std::string text = VTimezoneText(rules, from, until);
+            icalcomponent* component = icalparser_parse_string(text.c_str());
+            QVERIFY2(component != nullptr, name.constData());
+            icaltimezone* zone = icaltimezone_new();
+            QVERIFY(icaltimezone_set_component(zone, component));
+            std::vector<UtcMinute> probes{from, until - 1};
+            for (const ZoneOffset& offset : rules.Offsets()) {
+                if (offset.From <= from || offset.From >= until) continue;
+                probes.push_back(offset.From - 1);
+                probes.push_back(offset.From);
+            }
+            for (std::size_t i = 1; i < probes.size(); ++i) {
+                if (probes[i] > probes[i - 1]) probes.push_back(probes[i - 1] / 2 + probes[i] / 2);
+            }
+            for (const UtcMinute probe : probes) {
+                if (LibicalOffsetMinutes(zone, probe) != rules.OffsetAt(probe).Minutes) {
+                    icaltimezone_free(zone, 1);
+                    QFAIL(qPrintable(QStringLiteral("%1 at %2: libical %3, zone data %4")
+                                         .arg(QString::fromLatin1(name))
+                                         .arg(probe)
+                                         .arg(LibicalOffsetMinutes(zone, probe))
+                                         .arg(rules.OffsetAt(probe).Minutes)));
+                }
+            }
+            icaltimezone_free(zone, 1);
+            ++checked;
+        }
+        QVERIFY(checked > 250);
+    }
+
+    // The zone data as date/tz reads it agrees with Qt's own reading of the
+    // same files, minute by minute around each change of a few zones.
+    void zoneDataAgreesWithQt_data() {
+        QTest::addColumn<QByteArray>("zone");
+        for (const char* name :
+             {"Europe/Berlin", "America/St_Johns", "Pacific/Chatham", "Australia/Lord_Howe",
+              "America/Havana", "Antarctica/Troll", "Asia/Jerusalem", "America/Santiago"}) {
+            QTest::newRow(name) << QByteArray(name);
+        }
+    }
+    void zoneDataAgreesWithQt() {
+        QFETCH(QByteArray, zone);
+        const ZoneRules rules = ZoneOfTz(zone);
+        const QTimeZone qt(zone);
+        QVERIFY(qt.isValid());
+        for (const ZoneOffset& offset : rules.Offsets()) {
+            for (const UtcMinute probe : {offset.From - 1, offset.From, offset.From + 1}) {
+                if (probe < ReadingMinuteOf({2002, 1, 1}, 0)) continue;
+                const QDateTime at = QDateTime::fromSecsSinceEpoch(probe * 60, Qt::UTC);
+                QCOMPARE(rules.OffsetAt(probe).Minutes, qt.offsetFromUtc(at) / 60);
+            }
+        }
     }
 
     void csvReadsBack_data() {
@@ -149,15 +271,15 @@ class TestInterchange : public QObject {
         QTest::addColumn<QString>("header");
         QTest::newRow("both") << int(Persons::Both)
                               << "date,weekday,from,to,hour_code,meridian,point,woman_hand,"
-                                 "woman_side,man_hand,man_side";
+                                 "woman_side,man_hand,man_side,utc_offset";
         QTest::newRow("woman") << int(Persons::Woman)
                                << "date,weekday,from,to,hour_code,meridian,point,woman_hand,"
-                                  "woman_side";
+                                  "woman_side,utc_offset";
     }
     void csvReadsBack() {
         QFETCH(int, persons);
         QFETCH(QString, header);
-        const auto rows = RowsOf("week", QDate(2004, 2, 26));
+        const auto rows = RowsOf("week", QDate(2010, 10, 26), ZoneOfTz("Europe/Berlin"), {});
         const QString table =
             QString::fromStdString(CsvTableOf(rows, static_cast<Persons>(persons)));
         QVERIFY(table.endsWith("\r\n"));
@@ -173,50 +295,57 @@ class TestInterchange : public QObject {
             QCOMPARE(fields[2], QString::fromStdString(MinuteString(rows[i].Interval.First)));
             QCOMPARE(fields[3], QString::fromStdString(MinuteString(rows[i].Interval.Last)));
             QCOMPARE(fields[6], QString::fromLatin1(LabelOf(rows[i].Period.Point)));
+            QCOMPARE(fields.last(), QString::fromStdString(OffsetText(rows[i].Offset)));
         }
     }
 
-    // TZ names a zone; a name that is not a plain zone name is not used.
-    void zoneNames_data() {
+    // TZ as the C library reads it: empty is UTC, a name its zone, a POSIX
+    // rule its rule; what is neither is refused, never taken as UTC.
+    void tzVariable_data() {
         QTest::addColumn<QByteArray>("tz");
+        QTest::addColumn<bool>("readable");
         QTest::addColumn<QString>("name");
-        QTest::newRow("zone") << QByteArray("Europe/Berlin") << "Europe/Berlin";
-        QTest::newRow("with colon") << QByteArray(":America/New_York") << "America/New_York";
-        QTest::newRow("three parts")
-            << QByteArray("America/Argentina/Buenos_Aires") << "America/Argentina/Buenos_Aires";
-        QTest::newRow("UTC") << QByteArray("Etc/UTC") << "UTC";
-        QTest::newRow("climbs out") << QByteArray("../../etc/passwd") << "";
-        QTest::newRow("absolute path") << QByteArray("/etc/passwd") << "";
-        QTest::newRow("POSIX rule") << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << "";
+        QTest::addColumn<int>("januaryOffset");
+        QTest::addColumn<int>("julyOffset");
+        QTest::newRow("zone") << QByteArray("Europe/Berlin") << true << "Europe/Berlin" << 60
+                              << 120;
+        QTest::newRow("with colon")
+            << QByteArray(":America/New_York") << true << "America/New_York" << -300 << -240;
+        QTest::newRow("three parts") << QByteArray("America/Argentina/Buenos_Aires") << true
+                                     << "America/Argentina/Buenos_Aires" << -180 << -180;
+        QTest::newRow("zone file path") << QByteArray("/usr/share/zoneinfo/Asia/Kolkata") << true
+                                        << "Asia/Kolkata" << 330 << 330;
+        QTest::newRow("empty is UTC") << QByteArray("") << true << "UTC" << 0 << 0;
+        QTest::newRow("UTC") << QByteArray("Etc/UTC") << true << "UTC" << 0 << 0;
+        QTest::newRow("POSIX rule")
+            << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << true << "" << 60 << 120;
+        QTest::newRow("POSIX, no summer") << QByteArray("XYZ-5:30") << true << "" << 330 << 330;
+        QTest::newRow("unknown name") << QByteArray("Mars/Olympus") << false << "" << 0 << 0;
+        QTest::newRow("climbs out") << QByteArray("../../etc/passwd") << false << "" << 0 << 0;
+        QTest::newRow("other file") << QByteArray("/etc/passwd") << false << "" << 0 << 0;
     }
-    void zoneNames() {
+    void tzVariable() {
         QFETCH(QByteArray, tz);
+        QFETCH(bool, readable);
         QFETCH(QString, name);
-        SetTimeZone(tz);
-        QCOMPARE(QString::fromStdString(SystemZoneName()), name);
+        QFETCH(int, januaryOffset);
+        QFETCH(int, julyOffset);
+        const ZoneChoice choice = ZoneOfTzVariable(tz.constData());
+        QCOMPARE(choice.Zone.has_value(), readable);
+        if (!readable) {
+            QVERIFY(QString::fromStdString(choice.Error).contains(QString::fromLatin1(tz)));
+            return;
+        }
+        QCOMPARE(QString::fromStdString(choice.Zone->Name()), name);
+        QCOMPARE(choice.Zone->OffsetAt(ReadingMinuteOf({2010, 1, 15}, 720)).Minutes, januaryOffset);
+        QCOMPARE(choice.Zone->OffsetAt(ReadingMinuteOf({2010, 7, 15}, 720)).Minutes, julyOffset);
     }
 
-    void systemOffsets_data() {
-        QTest::addColumn<QByteArray>("tz");
-        QTest::addColumn<QDate>("date");
-        QTest::addColumn<QTime>("clock");
-        QTest::addColumn<int>("offset");
-        QTest::newRow("Berlin, last winter minute")
-            << QByteArray("Europe/Berlin") << QDate(2003, 3, 30) << QTime(1, 59) << 60;
-        QTest::newRow("Berlin, first summer minute")
-            << QByteArray("Europe/Berlin") << QDate(2003, 3, 30) << QTime(3, 0) << 120;
-        QTest::newRow("New York, summer")
-            << QByteArray("America/New_York") << QDate(2003, 7, 1) << QTime(12, 0) << -240;
-        QTest::newRow("Kolkata") << QByteArray("Asia/Kolkata") << QDate(2020, 1, 1) << QTime(0, 0)
-                                 << 330;
-    }
-    void systemOffsets() {
-        QFETCH(QByteArray, tz);
-        QFETCH(QDate, date);
-        QFETCH(QTime, clock);
-        QFETCH(int, offset);
-        SetTimeZone(tz);
-        QCOMPARE(SystemUtcOffset(DateOf(date), clock.hour() * 60 + clock.minute()), offset);
+    // The places of the zone table carry the longitude of their city.
+    void zonePlaces() {
+        QCOMPARE(LongitudeOfZone("Europe/Berlin").value_or(0.0), 13.37);
+        QCOMPARE(LongitudeOfZone("America/New_York").value_or(0.0), -74.01);
+        QVERIFY(!LongitudeOfZone("Mars/Olympus"));
     }
 };
 

@@ -274,8 +274,9 @@ class OrganClockTest : public QObject {
         QFETCH(int, doubleHour);
         QFETCH(QString, span);
         const CalendarDate date{2026, 12, 17};
-        const SolarSetting berlin{13.40, [](const CalendarDate&, std::int32_t) { return 60; }};
-        const DaySchedule schedule = solar ? SolarScheduleOf(date, berlin) : ScheduleOf(date);
+        const ZoneRules plusOne = ZoneRules::Fixed("Test/PlusOne", 60);
+        const DaySchedule schedule =
+            ScheduleOf(date, plusOne, solar ? TimeBasis{true, 13.40} : TimeBasis{});
         QCOMPARE(OrganClock::SectorSpan(schedule, doubleHour), span);
     }
 };

@@ -405,8 +405,9 @@ class PlanExportTest : public QObject {
         planner->Solar()->Longitude()->setValue(13.40);
         planner->Solar()->Switch()->setChecked(true);
 
-        const SolarSetting setting{13.40, SystemUtcOffset};
-        const DaySchedule expected = SolarScheduleOf({2003, 12, 6}, setting);
+        const ZoneRules zone = PlannerLocalZone();
+        const TimeBasis sun{true, 13.40};
+        const DaySchedule expected = ScheduleOf({2003, 12, 6}, zone, sun);
         const DaySchedule& shown = planner->Day()->Model()->Schedule();
         QCOMPARE(shown.Rows.size(), expected.Rows.size());
         QVERIFY(shown.Rows[1].Interval != byClock.Rows[1].Interval);
@@ -427,11 +428,11 @@ class PlanExportTest : public QObject {
         QCOMPARE(planner->Day()->Clock()->Content().HighlightedPeriod, sunPeriod);
 
         const SearchResult found = planner->Find()->Result();
-        QCOMPARE(
-            found.Found.size(),
-            FindActivePeriods(*planner->Find()->Point(), {2003, 12, 6}, 30, setting).Found.size());
+        QCOMPARE(found.Found.size(),
+                 FindActivePeriods(*planner->Find()->Point(), {2003, 12, 6}, 30, zone, sun)
+                     .Found.size());
         QCOMPARE(found.Found.front().Interval,
-                 FindActivePeriods(*planner->Find()->Point(), {2003, 12, 6}, 30, setting)
+                 FindActivePeriods(*planner->Find()->Point(), {2003, 12, 6}, 30, zone, sun)
                      .Found.front()
                      .Interval);
         planner->Tabs()->setCurrentIndex(PlannerWindow::WeekTab);
@@ -439,8 +440,8 @@ class PlanExportTest : public QObject {
         QVERIFY(planner->Output()->ExportTo(path, ExportFormat::Calendar));
         int solarRows = 0;
         for (int day = 0; day < 7; ++day) {
-            solarRows += static_cast<int>(
-                SolarScheduleOf(*AddDays({2003, 12, 6}, day), setting).Rows.size());
+            solarRows +=
+                static_cast<int>(ScheduleOf(*AddDays({2003, 12, 6}, day), zone, sun).Rows.size());
         }
         QCOMPARE(CalendarEvents(ReadAll(path)), solarRows);
         QFile::remove(path);
@@ -452,7 +453,7 @@ class PlanExportTest : public QObject {
         int movedCells = 0;
         for (int column = 0; column < grid->columnCount(); ++column) {
             const CalendarDate date = *AddDays({2003, 12, 6}, column);
-            const DaySchedule day = SolarScheduleOf(date, setting);
+            const DaySchedule day = ScheduleOf(date, zone, sun);
             for (int row = 0; row < grid->rowCount(); ++row) {
                 const int doubleHour = WeekGridModel::PeriodOfRow[static_cast<std::size_t>(row)];
                 QStringList own;
@@ -513,7 +514,7 @@ class PlanExportTest : public QObject {
         QTest::newRow("west, after, another day")
             << -8.25 << QDate(2004, 7, 1)
             << QStringLiteral(
-                   "True solar time at 8.25° W: the periods start about 157 minutes "
+                   "True solar time at 8.25° W: the periods start about 2 h 37 min "
                    "after the hour on the clock on 2004-07-01.");
     }
     void solarHeadline() {
@@ -522,7 +523,7 @@ class PlanExportTest : public QObject {
         QFETCH(QString, expected);
         const CalendarDate day = FromQDate(date);
         const bool today = day == CalendarDate{2003, 12, 6};
-        QCOMPARE(SolarHeadline({true, longitude}, day, today),
+        QCOMPARE(SolarHeadline(PlanTime{PlannerLocalZone(), {true, longitude}}, day, today),
                  expected + QStringLiteral(" The main window keeps the clock time."));
     }
 

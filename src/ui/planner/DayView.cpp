@@ -138,7 +138,7 @@ void DayView::SetPerson(bool isMan) {
     UpdateOrganClock();
 }
 
-void DayView::SetTimeBasis(const TimeBasis& basis) {
+void DayView::SetTimeBasis(const PlanTime& basis) {
     if (basis == basis_) {
         return;
     }

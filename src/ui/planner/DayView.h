@@ -38,7 +38,8 @@ class DayView : public QWidget {
     void SetPerson(bool isMan);
     bool IsMan() const { return isMan_; }
     // Clock or sun: rebuilds the day's rows and the current period.
-    void SetTimeBasis(const TimeBasis& basis);
+    void SetTimeBasis(const PlanTime& basis);
+    const PlanTime& Time() const { return basis_; }
     std::array<QString, 3> CodeLines() const;
     // Marks the current period when the date is the clock's date.
     void RefreshNow();
@@ -65,7 +66,7 @@ class DayView : public QWidget {
     LocalClock clock_;
     PointShower showPoint_;
     bool isMan_ = false;
-    TimeBasis basis_;
+    PlanTime basis_;
     DateStepper* stepper_;
     std::array<QLabel*, 3> codeLines_{};
     OrganClock* organClock_;

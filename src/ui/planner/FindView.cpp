@@ -147,7 +147,7 @@ void FindView::SetFrom(const CalendarDate& date) { from_->setDate(ToQDate(ClampT
 
 void FindView::SetDays(int days) { days_->setValue(days); }
 
-void FindView::SetTimeBasis(const TimeBasis& basis) {
+void FindView::SetTimeBasis(const PlanTime& basis) {
     if (basis == basis_) {
         return;
     }

@@ -36,7 +36,8 @@ class FindView : public QWidget {
     void SetPersons(Persons persons);
     void SetFrom(const CalendarDate& date);
     void SetDays(int days);
-    void SetTimeBasis(const TimeBasis& basis);
+    void SetTimeBasis(const PlanTime& basis);
+    const PlanTime& Time() const { return basis_; }
 
     // The last search and whose rows it lists, as the list shows them.
     const SearchResult& Result() const { return result_; }
@@ -62,7 +63,7 @@ class FindView : public QWidget {
     QLabel* summary_;
     QTableView* results_;
     FindResultsModel* model_;
-    TimeBasis basis_;
+    PlanTime basis_;
     SearchResult result_;
 };
 

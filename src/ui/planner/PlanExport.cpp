@@ -28,7 +28,7 @@ QByteArray ExportBytes(const PlanRows& plan, ExportFormat format) {
     if (format == ExportFormat::Table) {
         return QByteArray::fromStdString(CsvTableOf(plan.Rows, plan.Who));
     }
-    return QByteArray::fromStdString(IcsCalendarOf(plan.Rows, plan.Who, LocalIcsSettings()));
+    return QByteArray::fromStdString(IcsCalendarOf(plan.Rows, plan.Who, IcsSettingsFor(plan.Zone)));
 }
 
 }  // namespace kelvaro

@@ -10,6 +10,7 @@
 
 #include "DaySchedule.h"
 #include "Persons.h"
+#include "ZoneRules.h"
 
 namespace kelvaro {
 
@@ -20,6 +21,8 @@ struct PlanRows {
     Persons Who = Persons::Woman;
     // "kelvaro-2003-12-06", "kelvaro-F3-2003-12-06": the file name offered.
     QString BaseName;
+    // The zone the rows were read in; the calendar's times and VTIMEZONE.
+    ZoneRules Zone = ZoneRules::Fixed("UTC", 0, "UTC");
 };
 
 QString SuffixOf(ExportFormat format);  // "ics", "csv"

@@ -1,11 +1,10 @@
-// The shift is read at noon so the sentence describes the working day, not
-// the minutes round midnight where the solar date may change; a positive
-// shift means the sun is ahead of the clock, so each period starts before
-// the hour the clock shows.
+// A positive shift means the sun is ahead of the clock, so each period
+// starts before the hour the clock shows.
 #include "PlannerTime.h"
 
 #include <cstdlib>
 
+#include "SolarTime.h"
 #include "SystemTimeZone.h"
 
 namespace kelvaro {
@@ -14,36 +13,54 @@ namespace {
 
 constexpr std::int32_t Noon = 12 * 60;
 
+// "7 minutes", "12 h 4 min".
+QString ShiftText(int minutes) {
+    if (minutes < 60) {
+        return QStringLiteral("%1 %2").arg(minutes).arg(minutes == 1 ? QStringLiteral("minute")
+                                                                     : QStringLiteral("minutes"));
+    }
+    return QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+}
+
+QString ShiftSentence(std::int64_t shift) {
+    const int minutes = static_cast<int>(std::abs(shift));
+    if (minutes < 1) return QStringLiteral("on the hour");
+    return QStringLiteral("about %1 %2 the hour")
+        .arg(ShiftText(minutes), shift > 0 ? QStringLiteral("before") : QStringLiteral("after"));
+}
+
+// Solar minus clock reading at an instant.
+std::int64_t ShiftAt(UtcMinute instant, const PlanTime& time) {
+    return SolarReadingMinuteAt(instant, time.Basis.Longitude) -
+           (instant + time.Zone.OffsetAt(instant).Minutes);
+}
+
 }  // namespace
 
-SolarSetting SolarSettingOf(const TimeBasis& basis) { return LocalSolarSetting(basis.Longitude); }
-
-DaySchedule ScheduleIn(const CalendarDate& date, const TimeBasis& basis) {
-    return basis.Solar ? SolarScheduleOf(date, SolarSettingOf(basis)) : ScheduleOf(date);
+ZoneRules PlannerLocalZone() {
+    ZoneChoice choice = LocalZone();
+    return choice.Zone ? *choice.Zone : ZoneRules::Fixed("UTC", 0, "UTC");
 }
 
-std::vector<DaySchedule> WeekIn(const CalendarDate& first, const TimeBasis& basis) {
-    std::vector<DaySchedule> week = WeekOf(first);
-    if (basis.Solar) {
-        const SolarSetting setting = SolarSettingOf(basis);
-        for (DaySchedule& day : week) {
-            day = SolarScheduleOf(day.Date, setting);
-        }
-    }
-    return week;
+DaySchedule ScheduleIn(const CalendarDate& date, const PlanTime& time) {
+    return ScheduleOf(date, time.Zone, time.Basis);
 }
 
-SearchResult SearchIn(int point, const CalendarDate& from, int days, const TimeBasis& basis) {
-    return basis.Solar ? FindActivePeriods(point, from, days, SolarSettingOf(basis))
-                       : FindActivePeriods(point, from, days);
+std::vector<DaySchedule> WeekIn(const CalendarDate& first, const PlanTime& time) {
+    return WeekOf(first, time.Zone, time.Basis);
 }
 
-ClockReading PeriodReading(const ClockReading& clock, const TimeBasis& basis) {
-    if (!basis.Solar) {
+SearchResult SearchIn(int point, const CalendarDate& from, int days, const PlanTime& time) {
+    return FindActivePeriods(point, from, days, time.Zone, time.Basis);
+}
+
+ClockReading PeriodReading(const ClockReading& clock, const PlanTime& time) {
+    if (!time.Basis.Solar) {
         return clock;
     }
-    const auto solar = SolarMomentOf({clock.Date, clock.Minute}, SolarSettingOf(basis));
-    return solar ? ClockReading{solar->Date, solar->Minute} : clock;
+    const ReadingInstants passes = time.Zone.InstantsOf(ReadingMinuteOf(clock.Date, clock.Minute));
+    const DayMinute solar = SolarReadingAt(passes.First, time.Basis.Longitude);
+    return IsInRange(solar.Date) ? ClockReading{solar.Date, solar.Minute} : clock;
 }
 
 int MinuteOfPeriod(const DaySchedule& schedule, int doubleHour, std::optional<int> now) {
@@ -66,29 +83,29 @@ int MinuteOfPeriod(const DaySchedule& schedule, int doubleHour, std::optional<in
     return -1;
 }
 
-QString SolarHeadline(const TimeBasis& basis, const CalendarDate& date, bool isToday) {
+QString SolarHeadline(const PlanTime& time, const CalendarDate& date, bool isToday) {
     const QString when = isToday ? QStringLiteral("today")
                                  : QStringLiteral("on ") + QString::fromStdString(DateString(date));
     const QString clockNote = QStringLiteral(" The main window keeps the clock time.");
-    const auto shift = SolarShiftAt({date, Noon}, SolarSettingOf(basis));
     const QString start = QStringLiteral("True solar time at ") +
-                          QString::fromStdString(LongitudeText(basis.Longitude));
-    if (!shift) {
+                          QString::fromStdString(LongitudeText(time.Basis.Longitude));
+    const UtcMinute noon = time.Zone.InstantsOf(ReadingMinuteOf(date, Noon)).First;
+    if (!IsInRange(SolarReadingAt(noon, time.Basis.Longitude).Date)) {
         return start + QStringLiteral(": the sun's date lies outside 2002-2061 ") + when + u'.' +
                clockNote;
     }
-    const int minutes = std::abs(*shift);
-    QString how;
-    if (minutes < 1) {
-        how = QStringLiteral("on the hour");
-    } else {
-        how = QStringLiteral("about %1 %2 %3 the hour")
-                  .arg(minutes)
-                  .arg(minutes == 1 ? QStringLiteral("minute") : QStringLiteral("minutes"))
-                  .arg(*shift > 0 ? QStringLiteral("before") : QStringLiteral("after"));
+    // Where the clocks switch that day, the shift changes with them: both
+    // are told, read at the day's first and last minutes.
+    const DaySchedule day = ScheduleOf(date, time.Zone, TimeBasis{});
+    if (!day.Switches.empty() && !day.Rows.empty()) {
+        const std::int64_t before = ShiftAt(day.Rows.front().Start, time);
+        const std::int64_t after = ShiftAt(day.Rows.back().End - 1, time);
+        return start + QStringLiteral(": the periods start ") + ShiftSentence(before) +
+               QStringLiteral(" on the clock until the clocks switch ") + when +
+               QStringLiteral(", then ") + ShiftSentence(after) + u'.' + clockNote;
     }
-    return start + QStringLiteral(": the periods start ") + how + QStringLiteral(" on the clock ") +
-           when + u'.' + clockNote;
+    return start + QStringLiteral(": the periods start ") + ShiftSentence(ShiftAt(noon, time)) +
+           QStringLiteral(" on the clock ") + when + u'.' + clockNote;
 }
 
 }  // namespace kelvaro

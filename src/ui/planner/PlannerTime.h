@@ -1,8 +1,7 @@
-// How the Planner reads the periods: by the clock (the default, as the main
-// window does) or by true solar time at a longitude. The views ask here for
-// their schedules, searches and the moment that decides the current period,
-// so one setting changes all three views the same way kelvaro-calc --solar
-// does; the zone's offset comes from the system (TZ honoured).
+// How the Planner reads the periods: in a zone (the system's by default),
+// by the clock or by true solar time at a longitude. The views ask here for
+// their schedules, searches and the moment that decides the current period;
+// all of it is read from the core's timeline, as kelvaro-calc reads it.
 #pragma once
 
 #include <QString>
@@ -13,27 +12,34 @@
 #include "DaySchedule.h"
 #include "PlannerDates.h"
 #include "PointSearch.h"
-#include "SolarTime.h"
+#include "Timeline.h"
+#include "ZoneRules.h"
 
 namespace kelvaro {
 
-struct TimeBasis {
-    bool Solar = false;
-    double Longitude = 0.0;  // degrees, east positive; used only when Solar
+// The zone and the basis the views read.
+struct PlanTime {
+    ZoneRules Zone = ZoneRules::Fixed("UTC", 0, "UTC");
+    TimeBasis Basis;
 
-    friend bool operator==(const TimeBasis&, const TimeBasis&) = default;
+    friend bool operator==(const PlanTime& a, const PlanTime& b) {
+        return a.Basis == b.Basis && a.Zone.Name() == b.Zone.Name() &&
+               a.Zone.Offsets().size() == b.Zone.Offsets().size();
+    }
 };
 
-SolarSetting SolarSettingOf(const TimeBasis& basis);
+// The process's zone (TZ as the C library reads it); UTC where it cannot be
+// read.
+ZoneRules PlannerLocalZone();
 
-DaySchedule ScheduleIn(const CalendarDate& date, const TimeBasis& basis);
-std::vector<DaySchedule> WeekIn(const CalendarDate& first, const TimeBasis& basis);
-SearchResult SearchIn(int point, const CalendarDate& from, int days, const TimeBasis& basis);
+DaySchedule ScheduleIn(const CalendarDate& date, const PlanTime& time);
+std::vector<DaySchedule> WeekIn(const CalendarDate& first, const PlanTime& time);
+SearchResult SearchIn(int point, const CalendarDate& from, int days, const PlanTime& time);
 
 // The date and minute whose period is the current one: the clock's own, or
 // the sun's at the clock's moment (which may be the day before or after).
 // Falls back to the clock where the sun's date lies outside the range.
-ClockReading PeriodReading(const ClockReading& clock, const TimeBasis& basis);
+ClockReading PeriodReading(const ClockReading& clock, const PlanTime& time);
 
 // The clock minute at which a period of a schedule is selected: `now` when
 // it lies in one of that period's rows (today's Zi period has two), else the
@@ -42,9 +48,10 @@ ClockReading PeriodReading(const ClockReading& clock, const TimeBasis& basis);
 int MinuteOfPeriod(const DaySchedule& schedule, int doubleHour, std::optional<int> now);
 
 // The Planner's header in solar mode: the longitude, how far the periods
-// move against the clock at noon of `date` ("about 7 minutes before the
-// hour"; "on the hour" under a minute), and that the main window keeps the
-// clock. `isToday` words the date as "today".
-QString SolarHeadline(const TimeBasis& basis, const CalendarDate& date, bool isToday);
+// move against the clock on `date` ("about 7 minutes before the hour",
+// "12 h 4 min before the clock"; how it changes where the clocks switch),
+// and that the main window keeps the clock. `isToday` words the date as
+// "today".
+QString SolarHeadline(const PlanTime& time, const CalendarDate& date, bool isToday);
 
 }  // namespace kelvaro

@@ -55,7 +55,7 @@ QToolButton* ButtonOf(QAction* action, QWidget* parent) {
 }  // namespace
 
 PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
-    : QWidget(parent, Qt::Window), host_(std::move(host)) {
+    : QWidget(parent, Qt::Window), host_(std::move(host)), zone_(PlannerLocalZone()) {
     setObjectName(QStringLiteral("Planner"));
     setWindowTitle(QStringLiteral("Kelvaro Planner"));
     setAccessibleName(QStringLiteral("Planner"));
@@ -172,10 +172,13 @@ void PlannerWindow::SetPerson(bool isMan) {
     week_->SetPerson(isMan);
 }
 
+PlanTime PlannerWindow::CurrentTime() const { return PlanTime{zone_, solar_->Basis()}; }
+
 void PlannerWindow::SetTimeBasis(const TimeBasis& basis) {
-    day_->SetTimeBasis(basis);
-    week_->SetTimeBasis(basis);
-    find_->SetTimeBasis(basis);
+    const PlanTime time{zone_, basis};
+    day_->SetTimeBasis(time);
+    week_->SetTimeBasis(time);
+    find_->SetTimeBasis(time);
     UpdateTimeHeader();
 }
 
@@ -184,7 +187,7 @@ void PlannerWindow::UpdateTimeHeader() {
     const TimeBasis basis = solar_->Basis();
     timeHeader_->setVisible(basis.Solar);
     if (basis.Solar) {
-        timeHeader_->setText(SolarHeadline(basis, day_->Date(), day_->ShowsToday()));
+        timeHeader_->setText(SolarHeadline(CurrentTime(), day_->Date(), day_->ShowsToday()));
     }
     timeHeader_->setAccessibleDescription(timeHeader_->text());
 }

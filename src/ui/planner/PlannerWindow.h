@@ -10,6 +10,8 @@
 
 #include "CalendarDate.h"
 #include "PlannerHost.h"
+#include "Timeline.h"
+#include "ZoneRules.h"
 
 class QLabel;
 class QTabWidget;
@@ -25,7 +27,7 @@ class SolarBar;
 class WeekView;
 struct PlanRows;
 struct PrintedPlan;
-struct TimeBasis;
+struct PlanTime;
 
 class PlannerWindow : public QWidget {
     Q_OBJECT
@@ -68,10 +70,12 @@ class PlannerWindow : public QWidget {
     void SetPerson(bool isMan);
     void SaveSettings() const;
     void SetTimeBasis(const TimeBasis& basis);
+    PlanTime CurrentTime() const;
     void UpdateTimeHeader();
     QString TimeNote() const;
 
     PlannerHost host_;
+    ZoneRules zone_;
     CalendarDate lastToday_;
     QTabWidget* tabs_;
     PersonSwitch* person_;

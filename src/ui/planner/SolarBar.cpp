@@ -2,6 +2,8 @@
 // before switching; a change to it only signals when the sun is in use.
 #include "SolarBar.h"
 
+#include "SolarTime.h"
+
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>

@@ -44,17 +44,18 @@ QString PointText(const FindView& find) {
 
 PlanRows DayPlanRows(const DayView& day) {
     return {RowsOfDays({day.Model()->Schedule()}), PersonOf(day.IsMan()),
-            QStringLiteral("kelvaro-") + IsoDate(day.Date())};
+            QStringLiteral("kelvaro-") + IsoDate(day.Date()), day.Time().Zone};
 }
 
 PlanRows WeekPlanRows(const WeekView& week, bool isMan) {
     return {RowsOfDays(week.Model()->Days()), PersonOf(isMan),
-            QStringLiteral("kelvaro-week-") + IsoDate(week.FirstDay())};
+            QStringLiteral("kelvaro-week-") + IsoDate(week.FirstDay()), week.Time().Zone};
 }
 
 PlanRows FindPlanRows(const FindView& find) {
     return {RowsOfSearch(find.Result()), find.ChosenPersons(),
-            QStringLiteral("kelvaro-") + PointText(find) + u'-' + IsoDate(find.Result().FirstDay)};
+            QStringLiteral("kelvaro-") + PointText(find) + u'-' + IsoDate(find.Result().FirstDay),
+            find.Time().Zone};
 }
 
 PrintedPlan DayPrint(const DayView& day, const QString& timeNote) {

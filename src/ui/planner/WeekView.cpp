@@ -61,7 +61,7 @@ void WeekView::SetPerson(bool isMan) { model_->SetPerson(isMan); }
 
 bool WeekView::ShowsToday() const { return model_->TodayColumn() >= 0; }
 
-void WeekView::SetTimeBasis(const TimeBasis& basis) {
+void WeekView::SetTimeBasis(const PlanTime& basis) {
     if (basis == basis_) {
         return;
     }

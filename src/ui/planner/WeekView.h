@@ -25,7 +25,8 @@ class WeekView : public QWidget {
     CalendarDate FirstDay() const;
     void SetFirstDay(const CalendarDate& date);
     void SetPerson(bool isMan);
-    void SetTimeBasis(const TimeBasis& basis);
+    void SetTimeBasis(const PlanTime& basis);
+    const PlanTime& Time() const { return basis_; }
     void RefreshNow();
     bool ShowsToday() const;
 
@@ -41,7 +42,7 @@ class WeekView : public QWidget {
     void OpenCell(const QModelIndex& index);
 
     LocalClock clock_;
-    TimeBasis basis_;
+    PlanTime basis_;
     DateStepper* stepper_;
     QTableView* grid_;
     WeekGridModel* model_;

@@ -1,0 +1,27 @@
+// A period's codes and points from its day entry and double hour, without
+// any text steps.
+#include "PeriodPoints.h"
+
+#include "CycleCodes.h"
+#include "CycleTables.h"
+
+namespace kelvaro {
+
+PeriodPoints PeriodOf(std::int32_t dayEntry, std::int32_t doubleHour) {
+    PeriodPoints period;
+    period.DoubleHour = doubleHour;
+    period.HourEntry = HourEntryOf(dayEntry, doubleHour);
+    period.HourCode = HourCodeAt(period.HourEntry);
+    period.Meridian = static_cast<std::int32_t>(CycleTables::BranchOrder.find(period.HourCode[1]));
+    period.Woman = ActivePointOf(dayEntry, period.HourEntry, false);
+    period.Man = ActivePointOf(dayEntry, period.HourEntry, true);
+    period.Point = period.Woman.PointIndex;
+    return period;
+}
+
+std::int32_t PeriodStartMinute(std::int32_t doubleHour) {
+    // Periods start at 03:00 and last two hours.
+    return (3 * 60 + 120 * doubleHour) % MinutesPerDay;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,34 @@
+// One two-hour period of a date: its hour code and both persons' points,
+// from table entries alone.
+#pragma once
+
+#include "ActivePoint.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace kelvaro {
+
+inline constexpr std::int32_t PeriodsPerDay = 12;
+inline constexpr std::int32_t MinutesPerDay = 1440;
+// The double hour whose code covers 23:00-00:59 of the same date.
+inline constexpr std::int32_t ZiPeriod = 10;
+
+struct PeriodPoints {
+    std::int32_t DoubleHour = 0;  // 0 = 03:00-04:59 .. 9 = 21:00-22:59, 10 Zi, 11 = 01:00-02:59
+    std::int32_t HourEntry = 0;
+    std::string_view HourCode;
+    std::int32_t Meridian = 0;  // place in BranchOrder
+    std::int32_t Point = 0;     // the same for both persons; they differ in the hand
+    ActivePoint Woman;
+    ActivePoint Man;
+
+    const ActivePoint& For(bool isMan) const { return isMan ? Man : Woman; }
+};
+
+PeriodPoints PeriodOf(std::int32_t dayEntry, std::int32_t doubleHour);
+
+// The first minute of a double hour's (first) clock interval, 0..1439.
+std::int32_t PeriodStartMinute(std::int32_t doubleHour);
+
+}  // namespace kelvaro

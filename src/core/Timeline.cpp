@@ -1,0 +1,176 @@
+// The timeline is walked from instant to instant: each interval ends at the
+// nearest of the next change of the zone's offset, the first or last pass of
+// a repeated reading, the next clock midnight, and the next period boundary
+// of the basis (a clock reading, or the instant the sun reaches one).
+#include "Timeline.h"
+
+#include "CycleCodes.h"
+#include "SolarTime.h"
+
+#include <algorithm>
+
+namespace kelvaro {
+namespace {
+
+// The next boundary of the day's clock order after a minute of the day: the
+// Zi period's first hour ends at 01:00, 01:00-02:59 at 03:00, then every two
+// hours to 23:00, and the day at 24:00.
+std::int32_t NextBoundary(std::int32_t minuteOfDay) {
+    if (minuteOfDay < 60) return 60;
+    if (minuteOfDay < 180) return 180;
+    if (minuteOfDay < 23 * 60) return 180 + 120 * ((minuteOfDay - 180) / 120 + 1);
+    return MinutesPerDay;
+}
+
+// Where the readings of the current offset start or stop repeating: a
+// switch back by d minutes repeats the d minutes of readings before it.
+UtcMinute RepetitionBoundary(UtcMinute from, const ZoneRules& zone) {
+    UtcMinute limit = from + 400 * MinutesPerDay64;
+    UtcMinute change = 0;
+    if (zone.NextChangeAfter(from, change)) {
+        limit = change;
+        const std::int32_t before = zone.OffsetAt(change - 1).Minutes;
+        const std::int32_t after = zone.OffsetAt(change).Minutes;
+        // The first pass of readings that the switch back repeats.
+        const UtcMinute firstPass = change - (before - after);
+        if (after < before && firstPass > from) limit = firstPass;
+    }
+    // The second pass of a switch back that lies just behind `from`.
+    const ZoneOffset& current = zone.OffsetAt(from);
+    if (&current != &zone.Offsets().front()) {
+        const std::int32_t previous = zone.OffsetAt(current.From - 1).Minutes;
+        const UtcMinute secondPassEnd = current.From + (previous - current.Minutes);
+        if (current.Minutes < previous && secondPassEnd > from) {
+            limit = std::min(limit, secondPassEnd);
+        }
+    }
+    return limit;
+}
+
+void AddSwitches(const CalendarDate& first, const CalendarDate& last, const ZoneRules& zone,
+                 std::vector<ClockSwitch>& switches) {
+    const UtcMinute from = FirstInstantOf(first, zone) - MinutesPerDay64;
+    const UtcMinute until = ReadingMinuteOf(last, 0) + 3 * MinutesPerDay64;
+    UtcMinute at = from;
+    UtcMinute change = 0;
+    while (zone.NextChangeAfter(at, change) && change < until) {
+        at = change;
+        const std::int32_t before = zone.OffsetAt(change - 1).Minutes;
+        const std::int32_t after = zone.OffsetAt(change).Minutes;
+        if (before == after) continue;
+        ClockSwitch entry;
+        entry.Forward = after > before;
+        entry.At = DayMinuteOfReading(change + before);
+        // Skipped: the readings from the old offset's up to the new one's;
+        // repeated: those the new offset reads again.
+        const std::int64_t firstReading = entry.Forward ? change + before : change + after;
+        const std::int64_t lastReading = firstReading + std::abs(after - before) - 1;
+        const DayMinute firstMinute = DayMinuteOfReading(firstReading);
+        const DayMinute lastMinute = DayMinuteOfReading(lastReading);
+        entry.Date = firstMinute.Date;
+        entry.First = firstMinute.Minute;
+        entry.Last = lastMinute.Date == firstMinute.Date ? lastMinute.Minute : MinutesPerDay - 1;
+        if (entry.Date < first || entry.Date > last) continue;
+        switches.push_back(entry);
+    }
+}
+
+}  // namespace
+
+UtcMinute FirstInstantOf(const CalendarDate& date, const ZoneRules& zone) {
+    return zone.FirstInstantFrom(ReadingMinuteOf(date, 0));
+}
+
+DayMinute ClockReadingAt(UtcMinute instant, const ZoneRules& zone) {
+    return DayMinuteOfReading(instant + zone.OffsetAt(instant).Minutes);
+}
+
+const TimelineInterval* Timeline::At(UtcMinute instant) const {
+    const auto later = std::upper_bound(
+        Intervals.begin(), Intervals.end(), instant,
+        [](UtcMinute value, const TimelineInterval& interval) { return value < interval.Start; });
+    if (later == Intervals.begin()) return nullptr;
+    const TimelineInterval& candidate = *(later - 1);
+    return candidate.Contains(instant) ? &candidate : nullptr;
+}
+
+Timeline TimelineOf(const CalendarDate& first, const CalendarDate& last, const ZoneRules& zone,
+                    const TimeBasis& basis) {
+    Timeline timeline;
+    if (!IsInRange(first) || !IsInRange(last) || last < first) return timeline;
+    const UtcMinute start = FirstInstantOf(first, zone);
+    const UtcMinute stop = zone.FirstInstantFrom(ReadingMinuteOf(last, 0) + MinutesPerDay64);
+    timeline.Intervals.reserve(static_cast<std::size_t>((stop - start) / 100 + 4));
+
+    UtcMinute at = start;
+    UtcMinute repetition = RepetitionBoundary(at, zone);
+    while (at < stop) {
+        if (at >= repetition) repetition = RepetitionBoundary(at, zone);
+        const std::int32_t offset = zone.OffsetAt(at).Minutes;
+        const std::int64_t reading = at + offset;
+        const DayMinute clock = DayMinuteOfReading(reading);
+        UtcMinute end = std::min(stop, repetition);
+        UtcMinute change = 0;
+        if (zone.NextChangeAfter(at, change)) end = std::min(end, change);
+        end = std::min(end, at + (MinutesPerDay - clock.Minute));
+
+        TimelineInterval interval;
+        interval.Start = at;
+        interval.Offset = offset;
+        interval.ClockFirst = clock;
+        DayMinute codes = clock;
+        if (basis.Solar) {
+            const std::int64_t solarReading = SolarReadingMinuteAt(at, basis.Longitude);
+            codes = DayMinuteOfReading(solarReading);
+            const std::int64_t boundary = solarReading - codes.Minute + NextBoundary(codes.Minute);
+            end = std::min(end, FirstInstantOfSolarReading(boundary, basis.Longitude));
+            interval.SolarFirst = codes;
+        } else {
+            end = std::min(end, at + (NextBoundary(clock.Minute) - clock.Minute));
+        }
+        interval.End = end;
+        interval.ClockLast = DayMinuteOfReading(reading + (end - 1 - at));
+        if (basis.Solar) interval.SolarLast = SolarReadingAt(end - 1, basis.Longitude);
+        interval.Repeated = zone.InstantsOf(reading).Count == 2;
+        interval.CodeDate = codes.Date;
+        interval.OutsideRange = !IsInRange(codes.Date);
+        if (!interval.OutsideRange) {
+            interval.Period =
+                PeriodOf(DayEntryOf(codes.Date.Year, codes.Date.Month, codes.Date.Day),
+                         DoubleHourOf(codes.Minute));
+        }
+        timeline.Intervals.push_back(interval);
+        at = end;
+    }
+    AddSwitches(first, last, zone, timeline.Switches);
+    return timeline;
+}
+
+std::optional<TimelineInterval> IntervalAt(UtcMinute instant, const ZoneRules& zone,
+                                           const TimeBasis& basis) {
+    const DayMinute clock = ClockReadingAt(instant, zone);
+    if (!IsInRange(clock.Date)) return std::nullopt;
+    const Timeline timeline = TimelineOf(clock.Date, clock.Date, zone, basis);
+    if (const TimelineInterval* interval = timeline.At(instant)) return *interval;
+    return std::nullopt;
+}
+
+std::string OffsetText(std::int32_t offsetMinutes) {
+    std::string text(1, offsetMinutes < 0 ? '-' : '+');
+    const std::int32_t minutes = std::abs(offsetMinutes);
+    AppendClock(text, minutes / 60, minutes % 60);
+    return text;
+}
+
+std::string SwitchText(const ClockSwitch& change) {
+    std::string text(change.Forward ? "clocks go forward at " : "clocks go back at ");
+    AppendMinuteOfDay(text, change.At.Minute);
+    text += ": ";
+    AppendMinuteOfDay(text, change.First);
+    text += '-';
+    AppendMinuteOfDay(text, change.Last);
+    text += change.Forward ? " does not occur" : " occurs twice";
+    return text;
+}
+
+}  // namespace kelvaro

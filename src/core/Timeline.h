@@ -1,0 +1,88 @@
+// The one model of time that every answer is a view of. For a range of
+// calendar dates, a zone and a basis (the clock, or true solar time at a
+// longitude) the timeline lists the intervals of real time in order: each
+// holds one offset, one run of clock readings, one date and period whose
+// codes apply, and so one point for each person. Every minute between the
+// first instant of the first date and the first instant after the last date
+// lies in exactly one interval. A day, a week, a search, an export, the
+// organ clock and the answer for one moment are all read from here.
+#pragma once
+
+#include "CalendarDate.h"
+#include "PeriodPoints.h"
+#include "ZoneRules.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace kelvaro {
+
+// The one choice of how periods are read: by the clock, or by the sun.
+struct TimeBasis {
+    bool Solar = false;
+    double Longitude = 0.0;  // degrees, east positive; used only when Solar
+
+    friend bool operator==(const TimeBasis&, const TimeBasis&) = default;
+};
+
+struct TimelineInterval {
+    UtcMinute Start = 0;      // the first minute
+    UtcMinute End = 0;        // the first minute after it
+    std::int32_t Offset = 0;  // the zone's offset throughout, minutes east of UTC
+    DayMinute ClockFirst;     // the clock readings of the first and last minute
+    DayMinute ClockLast;
+    DayMinute SolarFirst;  // the sun's readings, where the sun is the basis
+    DayMinute SolarLast;
+    // Its clock readings occur twice that day (the clocks went back).
+    bool Repeated = false;
+    // By the sun its date lies outside 2002-2061: no codes, no point.
+    bool OutsideRange = false;
+    CalendarDate CodeDate;  // whose codes apply
+    PeriodPoints Period;
+
+    std::int64_t Minutes() const { return End - Start; }
+    bool Contains(UtcMinute instant) const { return instant >= Start && instant < End; }
+};
+
+// Readings of a date that a switch of the clocks skips or repeats.
+struct ClockSwitch {
+    bool Forward = true;     // skipped readings; false: repeated ones
+    DayMinute At;            // the reading at which the clocks switch
+    std::int32_t First = 0;  // the readings skipped or repeated, minutes of Date
+    std::int32_t Last = 0;
+    CalendarDate Date;
+};
+
+struct Timeline {
+    std::vector<TimelineInterval> Intervals;
+    std::vector<ClockSwitch> Switches;
+
+    // The interval holding an instant, or nullptr outside the timeline.
+    const TimelineInterval* At(UtcMinute instant) const;
+};
+
+// The timeline of the clock dates first..last (in range, first <= last).
+Timeline TimelineOf(const CalendarDate& first, const CalendarDate& last, const ZoneRules& zone,
+                    const TimeBasis& basis);
+
+// The first instant of a clock date (its first reading, or the switch that
+// skips its start).
+UtcMinute FirstInstantOf(const CalendarDate& date, const ZoneRules& zone);
+
+// The clock reading of an instant.
+DayMinute ClockReadingAt(UtcMinute instant, const ZoneRules& zone);
+
+// The interval that holds an instant, from the timeline of its clock date;
+// empty where that date lies outside the range.
+std::optional<TimelineInterval> IntervalAt(UtcMinute instant, const ZoneRules& zone,
+                                           const TimeBasis& basis);
+
+// "clocks go forward at 02:00: 02:00-02:59 does not occur",
+// "clocks go back at 03:00: 02:00-02:59 occurs twice".
+std::string SwitchText(const ClockSwitch& change);
+
+// "+02:00", "-03:30": an offset as readings are marked with it.
+std::string OffsetText(std::int32_t offsetMinutes);
+
+}  // namespace kelvaro

@@ -7,6 +7,7 @@
 #include "CycleCodes.h"
 #include "CycleTables.h"
 #include "PointLabels.h"
+#include "SolarTime.h"
 
 #include <algorithm>
 #include <array>
@@ -38,6 +39,55 @@ bool DayHolds(std::int32_t serial, std::int32_t point) {
            ((PointsOfDayEntry[static_cast<std::size_t>(serial % CycleLength)] >> point) & 1U) != 0;
 }
 
+// The point of an hour entry, as the day masks count it.
+std::int32_t PointOfHourEntry(std::int32_t entry) {
+    const char branch = CycleTables::HourCodes[3 * static_cast<std::size_t>(entry) + 1];
+    const char digit = CycleTables::HourCodes[3 * static_cast<std::size_t>(entry) + 2];
+    return PointNumberOf(CycleTables::BranchOrder.find(branch),
+                         CycleTables::PointDigits.find(digit));
+}
+
+// By the sun: the clock dates on which the sun reads a period of the point.
+// Only the sun's dates that hold the point are visited, and each period's
+// readings are turned into instants and those into clock dates, so the
+// search reads about as many dates as the clock's.
+std::vector<std::int32_t> SolarCandidates(std::int32_t point, std::int32_t first, std::int32_t end,
+                                          const ZoneRules& zone, double longitude) {
+    std::vector<std::int32_t> serials;
+    const auto addReadings = [&](const CalendarDate& date, std::int32_t from, std::int32_t to) {
+        const UtcMinute start = FirstInstantOfSolarReading(ReadingMinuteOf(date, from), longitude);
+        const UtcMinute stop = FirstInstantOfSolarReading(ReadingMinuteOf(date, to), longitude);
+        const CalendarDate firstDate = ClockReadingAt(start, zone).Date;
+        const CalendarDate lastDate = ClockReadingAt(stop - 1, zone).Date;
+        for (CalendarDate day = firstDate; day <= lastDate;) {
+            if (IsInRange(day)) {
+                const std::int32_t serial = SerialOf(day);
+                if (serial >= first && serial < end) serials.push_back(serial);
+            }
+            day = DateOfEpochDay(EpochDayOf(day) + 1);
+        }
+    };
+    for (std::int32_t serial = std::max(first - 1, 0); serial < std::min(end + 1, DaysInRange);
+         ++serial) {
+        if (!DayHolds(serial, point)) continue;
+        const CalendarDate date = *DateOfSerial(serial);
+        const std::int32_t dayEntry = serial % CycleLength;
+        for (std::int32_t h = 0; h < PeriodsPerDay; ++h) {
+            if (PointOfHourEntry(HourEntryOf(dayEntry, h)) != point) continue;
+            if (h == ZiPeriod) {
+                addReadings(date, 0, 60);
+                addReadings(date, 23 * 60, MinutesPerDay);
+            } else {
+                const std::int32_t start = PeriodStartMinute(h);
+                addReadings(date, start, start + 120);
+            }
+        }
+    }
+    std::sort(serials.begin(), serials.end());
+    serials.erase(std::unique(serials.begin(), serials.end()), serials.end());
+    return serials;
+}
+
 }  // namespace
 
 SearchResult FindActivePeriods(std::int32_t point, const CalendarDate& from, std::int32_t days,
@@ -48,14 +98,15 @@ SearchResult FindActivePeriods(std::int32_t point, const CalendarDate& from, std
     if (!IsInRange(from) || point < 0 || point >= CycleTables::PointCount) return result;
     const std::int32_t first = SerialOf(from);
     const std::int32_t end = std::min(first + std::max(days, 1), DaysInRange);
-    // A solar day reaches at most into the clock day before and after.
-    const auto mayHold = [&](std::int32_t serial) {
-        if (!basis.Solar) return DayHolds(serial, point);
-        return DayHolds(serial - 1, point) || DayHolds(serial, point) ||
-               DayHolds(serial + 1, point);
-    };
-    for (std::int32_t serial = first; serial < end; ++serial) {
-        if (!mayHold(serial)) continue;
+    std::vector<std::int32_t> serials;
+    if (basis.Solar) {
+        serials = SolarCandidates(point, first, end, zone, basis.Longitude);
+    } else {
+        for (std::int32_t serial = first; serial < end; ++serial) {
+            if (DayHolds(serial, point)) serials.push_back(serial);
+        }
+    }
+    for (const std::int32_t serial : serials) {
         const DaySchedule schedule = ScheduleOf(*DateOfSerial(serial), zone, basis);
         for (const ScheduleRow& row : schedule.Rows) {
             if (row.Period.Point == point) result.Found.push_back(row);

@@ -188,6 +188,8 @@ class TestSolarTime : public QObject {
         QTest::newRow("east") << 13.40 << 60;
         QTest::newRow("far west of its zone") << -30.0 << 60;
         QTest::newRow("far east of its zone") << 150.0 << 0;
+        QTest::newRow("date line east") << 180.0 << -600;
+        QTest::newRow("date line west") << -180.0 << 765;
     }
     void solarSearchFindsEverySolarRow() {
         QFETCH(double, longitude);

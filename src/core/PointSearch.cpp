@@ -67,7 +67,9 @@ std::vector<std::int32_t> SolarCandidates(std::int32_t point, std::int32_t first
             day = DateOfEpochDay(EpochDayOf(day) + 1);
         }
     };
-    for (std::int32_t serial = std::max(first - 1, 0); serial < std::min(end + 1, DaysInRange);
+    // The sun may read up to 26 hours either side of the clock (an offset of
+    // 14 hours and a longitude of 180 degrees the other way).
+    for (std::int32_t serial = std::max(first - 2, 0); serial < std::min(end + 2, DaysInRange);
          ++serial) {
         if (!DayHolds(serial, point)) continue;
         const CalendarDate date = *DateOfSerial(serial);

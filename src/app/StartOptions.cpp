@@ -1,47 +1,121 @@
 // The version comes from the project's CMake version, so the text can never
-// lag behind a release.
+// lag behind a release. The options are read with Qt's own parser, so the
+// long forms, "--now=..." and bundled short options behave as in other Qt
+// programs.
 #include "StartOptions.h"
 
 #include "KelvaroVersion.h"
 
-#include <string_view>
+#include <QCommandLineParser>
+#include <QDate>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTime>
 
 namespace kelvaro {
 
-StartMode StartModeOf(int argc, const char* const* argv) {
-    bool planner = false;
-    for (int i = 1; i < argc; ++i) {
-        if (argv[i] == nullptr) {
-            continue;
-        }
-        const std::string_view argument(argv[i]);
-        if (argument == "--help" || argument == "-h") {
-            return StartMode::Help;
-        }
-        if (argument == "--version") {
-            return StartMode::Version;
-        }
-        planner = planner || argument == "--planner";
+namespace {
+
+// "YYYY-MM-DD HH:MM", a real date and time of the Gregorian calendar.
+std::optional<LocalDateTime> MomentOf(const QString& text) {
+    static const QRegularExpression form(
+        QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2}) (\d{2}):(\d{2})$)"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch()) {
+        return std::nullopt;
     }
-    return planner ? StartMode::Planner : StartMode::MainWindow;
+    const auto field = [&match](int index) { return match.captured(index).toInt(); };
+    const QDate date(field(1), field(2), field(3));
+    const QTime time(field(4), field(5));
+    if (!date.isValid() || !time.isValid()) {
+        return std::nullopt;
+    }
+    return LocalDateTime{field(1), field(2), field(3), field(4), field(5)};
+}
+
+StartOptions Refused(const QString& problem) {
+    return StartOptions{StartMode::UsageError, std::nullopt, problem.toStdString()};
+}
+
+}  // namespace
+
+StartOptions ReadStartOptions(int argc, const char* const* argv) {
+    QStringList arguments{QStringLiteral("kelvaro")};
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] != nullptr) {
+            arguments << QString::fromLocal8Bit(argv[i]);
+        }
+    }
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("V"), QStringLiteral("version")});
+    const QCommandLineOption planner(QStringLiteral("planner"));
+    const QCommandLineOption now(QStringLiteral("now"), QString(), QStringLiteral("moment"));
+    QCommandLineParser parser;
+    parser.addOptions({help, version, planner, now});
+    if (!parser.parse(arguments)) {
+        QString problem = parser.errorText();
+        problem.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return Refused(problem);
+    }
+    for (const QString& name : parser.optionNames()) {
+        if (help.names().contains(name)) {
+            return StartOptions{StartMode::Help, std::nullopt, {}};
+        }
+        if (version.names().contains(name)) {
+            return StartOptions{StartMode::Version, std::nullopt, {}};
+        }
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return Refused(QStringLiteral("unexpected argument '%1'")
+                           .arg(parser.positionalArguments().constFirst()));
+    }
+    StartOptions options;
+    options.Mode = parser.isSet(planner) ? StartMode::Planner : StartMode::MainWindow;
+    if (parser.isSet(now)) {
+        const QStringList values = parser.values(now);
+        if (values.size() > 1) {
+            return Refused(QStringLiteral("--now is given twice"));
+        }
+        options.Now = MomentOf(values.constFirst());
+        if (!options.Now) {
+            return Refused(
+                QStringLiteral("--now needs a date and time such as \"2003-12-06 14:05\""));
+        }
+    }
+    return options;
+}
+
+StartMode StartModeOf(int argc, const char* const* argv) {
+    return ReadStartOptions(argc, argv).Mode;
 }
 
 std::string HelpText() {
-    return "Usage: kelvaro [--planner]\n"
+    return "Usage: kelvaro [--planner] [--now \"YYYY-MM-DD HH:MM\"]\n"
            "\n"
            "Biorhythmic acupuncture calculator: the cycle codes and the active point\n"
            "of a moment, and the Planner with a day's periods, a week's points and\n"
            "when a point opens.\n"
            "\n"
            "Options:\n"
-           "  --planner   open the Planner on its own; the program ends when it closes\n"
-           "  --help, -h  show this text\n"
-           "  --version   show the version\n"
+           "  --planner       open the Planner on its own; the program ends when it\n"
+           "                  closes\n"
+           "  --now \"YYYY-MM-DD HH:MM\"\n"
+           "                  run on a clock that starts at that moment and moves on\n"
+           "                  from there: the main window's empty boxes and the\n"
+           "                  Planner's today and current period follow it\n"
+           "  --help, -h      show this text\n"
+           "  --version, -V   show the version\n"
            "\n"
-           "Any other argument is ignored. In the main window, F2 or the context menu\n"
-           "opens the Planner.\n";
+           "In the main window, F2 or the context menu opens the Planner.\n"
+           "\n"
+           "Exit status: 0 when the program was closed, 1 when it could not start\n"
+           "(no display, a window that could not be built), 2 on a usage error.\n";
 }
 
 std::string VersionText() { return "kelvaro " + std::string(KelvaroVersion) + "\n"; }
+
+std::string UsageErrorText(const std::string& problem) {
+    return "kelvaro: " + problem + "\nTry 'kelvaro --help'.\n";
+}
 
 }  // namespace kelvaro

@@ -1,18 +1,37 @@
-// The command line of kelvaro: --planner, --help and --version; any other
-// argument is ignored, as it always was. Read before the application object
-// exists, so --help and --version need no display.
+// The command line of kelvaro: --planner, --now, --help and --version. Read
+// before the application object exists, so --help, --version and a usage
+// error need no display.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "LocalClock.h"
 
 namespace kelvaro {
 
-enum class StartMode { MainWindow, Planner, Help, Version };
+enum class StartMode { MainWindow, Planner, Help, Version, UsageError };
 
-// The first of --help and --version wins; otherwise --planner, if given.
+struct StartOptions {
+    StartMode Mode = StartMode::MainWindow;
+    // --now: the moment the program's clock starts at.
+    std::optional<LocalDateTime> Now;
+    // With StartMode::UsageError: what is wrong, in one line.
+    std::string Problem;
+};
+
+// An unknown option, an argument that is no option, or a --now that is not a
+// real date and time is a usage error. Otherwise the first of --help and
+// --version wins, then --planner.
+StartOptions ReadStartOptions(int argc, const char* const* argv);
 StartMode StartModeOf(int argc, const char* const* argv);
 
 std::string HelpText();
 std::string VersionText();
+// The problem and where help is, as kelvaro-calc says it.
+std::string UsageErrorText(const std::string& problem);
+
+// The status of a run that ended with a usage error.
+constexpr int ExitUsage = 2;
 
 }  // namespace kelvaro

@@ -32,8 +32,8 @@ void CreateWindowSet(TApplication& app, const std::vector<WindowStep>& steps) {
 }
 
 int RunKelvaro(TApplication& app, const std::vector<WindowStep>& steps, StartMode mode,
-               PlannerFactory plannerFactory) {
-    PlannerLauncher planner(std::move(plannerFactory));
+               PlannerFactory plannerFactory, LocalClock clock) {
+    PlannerLauncher planner(std::move(plannerFactory), clock);
     try {
         app.Initialize();
         // The application's icon is every window's icon: windows that set
@@ -41,20 +41,20 @@ int RunKelvaro(TApplication& app, const std::vector<WindowStep>& steps, StartMod
         TApplication::setWindowIcon(KelvaroIcon());
         CreateWindowSet(app, steps);
         if (Form1 != nullptr) {
+            Form1->SetClock(clock);
             planner.Attach(*Form1);
         }
         if (mode == StartMode::Planner) {
             QObject::connect(&planner, &PlannerLauncher::PlannerClosed, &app,
                              &QCoreApplication::quit);
             planner.Open();
-            TApplication::exec();
-        } else {
-            app.Run();
+            return TApplication::exec();
         }
+        return app.Run();
     } catch (const std::exception& error) {
         app.ShowException(error);
     }
-    return 0;
+    return 1;
 }
 
 }  // namespace kelvaro

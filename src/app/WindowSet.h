@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "LocalClock.h"
 #include "PlannerModule.h"
 #include "StartOptions.h"
 
@@ -22,11 +23,13 @@ void CreateWindowSet(TApplication& app, const std::vector<WindowStep>& steps);
 
 // Initialize, the windows, Run. An exception from any of them is shown in
 // the error box and the windows not yet created are not created; the event
-// loop then never runs. Always 0. The main window's request for the Planner
-// opens it from `planner`; with StartMode::Planner the Planner opens alone,
-// the main window stays hidden and closing the Planner ends the run.
+// loop then never runs and the status is 1. Otherwise the event loop's
+// status. The main window's request for the Planner opens it from
+// `planner`; with StartMode::Planner the Planner opens alone, the main
+// window stays hidden and closing the Planner ends the run. The main window
+// and the Planner read the time from `clock`.
 int RunKelvaro(TApplication& app, const std::vector<WindowStep>& steps,
-               StartMode mode = StartMode::MainWindow,
-               PlannerFactory planner = PlannerFromModule());
+               StartMode mode = StartMode::MainWindow, PlannerFactory planner = PlannerFromModule(),
+               LocalClock clock = SystemLocalNow);
 
 }  // namespace kelvaro

@@ -1,22 +1,32 @@
-// Kelvaro's entry point. Without a display that answers, it says so in one
-// line instead of letting the toolkit abort; otherwise it runs the window set
-// and returns 0 whatever happened.
+// Kelvaro's entry point. The command line is read first: help, the version
+// and a usage error need no display. Without a display that answers, it says
+// so in one line instead of letting the toolkit abort; otherwise it runs the
+// window set and returns its status.
 #include <cstdio>
 #include <optional>
 #include <string>
 
 #include "Application.h"
 #include "DisplayCheck.h"
+#include "StartClock.h"
 #include "StartOptions.h"
 #include "WindowSet.h"
 
 int main(int argc, char** argv) {
-    const kelvaro::StartMode mode = kelvaro::StartModeOf(argc, argv);
-    if (mode == kelvaro::StartMode::Help || mode == kelvaro::StartMode::Version) {
-        const std::string text =
-            mode == kelvaro::StartMode::Help ? kelvaro::HelpText() : kelvaro::VersionText();
-        std::fputs(text.c_str(), stdout);
-        return 0;
+    const kelvaro::StartOptions options = kelvaro::ReadStartOptions(argc, argv);
+    switch (options.Mode) {
+        case kelvaro::StartMode::Help:
+            std::fputs(kelvaro::HelpText().c_str(), stdout);
+            return 0;
+        case kelvaro::StartMode::Version:
+            std::fputs(kelvaro::VersionText().c_str(), stdout);
+            return 0;
+        case kelvaro::StartMode::UsageError:
+            std::fputs(kelvaro::UsageErrorText(options.Problem).c_str(), stderr);
+            return kelvaro::ExitUsage;
+        case kelvaro::StartMode::MainWindow:
+        case kelvaro::StartMode::Planner:
+            break;
     }
     // The suggestion names the program as it was started, so that it can be
     // copied as it stands, from a build folder as well as from PATH.
@@ -29,5 +39,8 @@ int main(int argc, char** argv) {
     }
     kelvaro::TApplication app(argc, argv);
     display.reset();  // the toolkit has its own connection now
-    return kelvaro::RunKelvaro(app, kelvaro::StandardWindowSteps(), mode);
+    const kelvaro::LocalClock clock = options.Now ? kelvaro::ClockFromNow(*options.Now)
+                                                  : kelvaro::LocalClock(kelvaro::SystemLocalNow);
+    return kelvaro::RunKelvaro(app, kelvaro::StandardWindowSteps(), options.Mode,
+                               kelvaro::PlannerFromModule(), clock);
 }

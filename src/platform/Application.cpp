@@ -72,16 +72,16 @@ void TApplication::Release(QWidget* form) {
     }
 }
 
-void TApplication::Run() {
+int TApplication::Run() {
     QWidget* main = mainForm_.data();
     if (main == nullptr) {
-        return;
+        return 0;
     }
     if (auto* form = qobject_cast<TForm*>(main)) {
         connect(form, &TForm::Closed, this, &QCoreApplication::quit);
     }
     main->show();
-    exec();
+    return exec();
 }
 
 void TApplication::ShowException(const std::exception& error) { ShowErrorBox(MessageOf(error)); }

@@ -42,8 +42,9 @@ class TApplication : public QApplication {
     template <class T>
     void DestroyForm(T*& global);
 
-    // Shows the main window and dispatches events until it is closed.
-    void Run();
+    // Shows the main window and dispatches events until it is closed; the
+    // event loop's status (0 without a main window, as nothing ran).
+    int Run();
 
     // The standard error box for an exception.
     void ShowException(const std::exception& error);

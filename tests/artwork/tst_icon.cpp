@@ -1,13 +1,17 @@
 // The icon: its pixel art shows what the program's icon is made of, the .ico
 // file has the standard one-image 16-colour layout and the art's pixels, the
-// desktop PNGs are whole-pixel scalings, and the windows get the same image.
+// desktop PNGs are whole-pixel scalings with the outside cut away, the SVG
+// is the same pixels, and the windows get the opaque image.
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QtTest>
 #include <set>
 
+#include "DesktopIcon.h"
 #include "IconImage.h"
 #include "IconPixels.h"
 #include "Photographs.h"
@@ -157,7 +161,37 @@ class TestIcon : public QObject {
             QStringLiteral(KELVARO_RESOURCES_DIR "/icons/hicolor/%1x%1/kelvaro.png").arg(size));
         QCOMPARE(png.size(), QSize(size, size));
         const QImage expected = kelvaro::IconImage(size);
-        QCOMPARE(png.convertToFormat(QImage::Format_RGB32), expected);
+        const QImage desktop = png.convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(desktop, kelvaro::DesktopIconImage(size));
+        // Opaque where drawn, transparent only on the background, and the
+        // transparent part is the whole outside: no background pixel next to
+        // it stays opaque. The needle's eye (inside the ring) stays opaque.
+        const auto background = [](QRgb colour) {
+            return (colour | 0xFF000000u) == qRgb(255, 255, 255) ||
+                   (colour | 0xFF000000u) == qRgb(255, 255, 0);
+        };
+        const auto clear = [&desktop](int x, int y) {
+            return desktop.rect().contains(x, y) && qAlpha(desktop.pixel(x, y)) == 0;
+        };
+        int transparent = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QRgb pixel = desktop.pixel(x, y);
+                QVERIFY(qAlpha(pixel) == 0 || qAlpha(pixel) == 255);
+                if (qAlpha(pixel) == 0) {
+                    ++transparent;
+                    QVERIFY(background(expected.pixel(x, y)));
+                } else {
+                    QCOMPARE(pixel, expected.pixel(x, y));
+                    QVERIFY(!background(pixel) || !(clear(x - 1, y) || clear(x + 1, y) ||
+                                                    clear(x, y - 1) || clear(x, y + 1)));
+                }
+            }
+        }
+        QVERIFY(clear(0, 0) && clear(size - 1, 0) && clear(size - 1, size - 1));
+        QVERIFY(transparent > size * size / 2);
+        const int eye = size * 25 / 32;
+        QCOMPARE(qAlpha(desktop.pixel(eye, size * 5 / 32)), 255);
         // Whole-pixel scaling: every pixel of the art is a uniform square.
         const int cell = size % 32 == 0 ? size / 32 : size / 16;
         std::set<QRgb> used;
@@ -172,6 +206,42 @@ class TestIcon : public QObject {
             }
         }
         QCOMPARE(used, IconColours);
+    }
+
+    // The SVG drawn at 32 px and at 256 px is the desktop picture, pixel
+    // for pixel, enlarged.
+    void scalableIconIsTheSamePixels_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("32") << 32;
+        QTest::newRow("256") << 256;
+    }
+    void scalableIconIsTheSamePixels() {
+        QFETCH(int, size);
+        QFile file(QStringLiteral(KELVARO_RESOURCES_DIR "/icons/hicolor/scalable/kelvaro.svg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        QCOMPARE(svg, kelvaro::DesktopIconSvg());
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        QImage drawn(size, size, QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter painter(&drawn);
+            renderer.render(&painter);
+        }
+        const QImage art = kelvaro::DesktopIconImage(32);
+        const int cell = size / 32;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QRgb want = art.pixel(x / cell, y / cell);
+                const QRgb got = drawn.pixel(x, y);
+                if (qAlpha(want) == 0) {
+                    QCOMPARE(qAlpha(got), 0);
+                } else {
+                    QCOMPARE(got, want);
+                }
+            }
+        }
     }
 
     void windowIcon() {

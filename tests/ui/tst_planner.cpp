@@ -213,9 +213,10 @@ class PlannerTest : public QObject {
         QTest::addColumn<int>("mode");
         QTest::newRow("none") << QStringList{} << int(StartMode::MainWindow);
         QTest::newRow("planner") << QStringList{"--planner"} << int(StartMode::Planner);
-        QTest::newRow("others ignored")
-            << QStringList{"-x", "file", "--planner"} << int(StartMode::Planner);
-        QTest::newRow("unknown only") << QStringList{"--plan"} << int(StartMode::MainWindow);
+        QTest::newRow("unknown option")
+            << QStringList{"-x", "--planner"} << int(StartMode::UsageError);
+        QTest::newRow("a file") << QStringList{"file", "--planner"} << int(StartMode::UsageError);
+        QTest::newRow("unknown only") << QStringList{"--plan"} << int(StartMode::UsageError);
         QTest::newRow("help first") << QStringList{"--planner", "--help"} << int(StartMode::Help);
         QTest::newRow("short help") << QStringList{"-h"} << int(StartMode::Help);
         QTest::newRow("version") << QStringList{"--version", "--help"} << int(StartMode::Version);
@@ -254,7 +255,7 @@ class PlannerTest : public QObject {
         });
         QTimer guard;  // should closing not end the run, end it instead of hanging
         guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, [&] {
+        connect(&guard, &QTimer::timeout, &guard, [&] {
             seen << "still running";
             QCoreApplication::quit();
         });

@@ -1,7 +1,8 @@
 // Start-up: the six windows in order with only the main one shown, the run
 // ending with status 0 when the main window closes, a window that fails to
-// build (one error box, no later windows, no event loop), and the program
-// started without any display or with one that does not answer.
+// build (one error box, no later windows, no event loop, status 1), the
+// program started without any display or with one that does not answer, and
+// the command line: its errors, --now and the clock it starts.
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -11,6 +12,8 @@
 #include "Application.h"
 #include "Exception.h"
 #include "KelvaroVersion.h"
+#include "StartClock.h"
+#include "StartOptions.h"
 #include "UiTestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -44,6 +47,45 @@ int UnservedDisplayNumber() {
             return number;
         }
     }
+}
+
+// What a run of the program left: its status (-1 when it did not end by
+// itself within 20 s) and its two output streams.
+struct Finished {
+    int Status = -1;
+    QString Out;
+    QString Err;
+};
+
+// Runs the program with no display of any kind.
+Finished RunWithoutDisplay(const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KELVARO_EXECUTABLE), arguments);
+    Finished finished;
+    if (program.waitForFinished(20000) && program.exitStatus() == QProcess::NormalExit) {
+        finished.Status = program.exitCode();
+    }
+    finished.Out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    finished.Err = QString::fromLocal8Bit(program.readAllStandardError());
+    return finished;
+}
+
+// The options of "kelvaro <arguments>".
+StartOptions ReadArguments(const QStringList& arguments) {
+    std::vector<QByteArray> bytes{QByteArrayLiteral("kelvaro")};
+    for (const QString& argument : arguments) {
+        bytes.push_back(argument.toLocal8Bit());
+    }
+    std::vector<const char*> argv;
+    for (const QByteArray& argument : bytes) {
+        argv.push_back(argument.constData());
+    }
+    return ReadStartOptions(static_cast<int>(argv.size()), argv.data());
 }
 
 QList<QWidget*> OurWindows() {
@@ -104,14 +146,14 @@ class StartupTest : public QObject {
         // Should the loop run after all, end it instead of hanging.
         QTimer guard;
         guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, [&] {
+        connect(&guard, &QTimer::timeout, &guard, [&] {
             loopRan = true;
             Form1->close();
         });
         guard.start(3000);
         BoxCatcher catcher;
         const int status = RunKelvaro(*Application(), steps);
-        QCOMPARE(status, 0);
+        QCOMPARE(status, 1);
         QVERIFY(!loopRan);
         QCOMPARE(catcher.Caught().size(), 1);
         QCOMPARE(catcher.First().Text, QStringLiteral("right-back.jpg: not a JPEG file."));
@@ -168,7 +210,8 @@ class StartupTest : public QObject {
         }
         QProcess program;
         program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(KELVARO_EXECUTABLE), {QStringLiteral("--ignored")});
+        program.start(QStringLiteral(KELVARO_EXECUTABLE),
+                      {QStringLiteral("--now"), QStringLiteral("2003-12-06 14:05")});
         QVERIFY(program.waitForFinished(20000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 1);
@@ -183,34 +226,153 @@ class StartupTest : public QObject {
     void helpAndVersionNeedNoDisplay_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("expected");
+        const QString usage =
+            QStringLiteral("Usage: kelvaro [--planner] [--now \"YYYY-MM-DD HH:MM\"]\n");
         QTest::newRow("help") << QStringList{"--help"}
-                              << QStringList{"Usage: kelvaro [--planner]\n", "--planner",
-                                             "--version"};
-        QTest::newRow("help among others")
-            << QStringList{"--planner", "-h"} << QStringList{"Usage: kelvaro [--planner]\n"};
+                              << QStringList{usage, "--planner", "--now", "--version, -V"};
+        QTest::newRow("help among others") << QStringList{"--planner", "-h"} << QStringList{usage};
+        QTest::newRow("help before a bad --now")
+            << QStringList{"-h", "--now", "2003-02-29 12:00"} << QStringList{usage};
         const QString version = QString::fromStdString(std::string(KelvaroVersion));
         QTest::newRow("version") << QStringList{"--version"}
                                  << QStringList{QStringLiteral("kelvaro %1\n").arg(version)};
+        QTest::newRow("short version")
+            << QStringList{"-V"} << QStringList{QStringLiteral("kelvaro %1\n").arg(version)};
     }
     void helpAndVersionNeedNoDisplay() {
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, expected);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-            environment.remove(QString::fromLatin1(name));
-        }
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(KELVARO_EXECUTABLE), arguments);
-        QVERIFY(program.waitForFinished(20000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-        const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
-        QVERIFY(output.startsWith(expected.first()));
+        const Finished run = RunWithoutDisplay(arguments);
+        QCOMPARE(run.Status, 0);
+        QVERIFY(run.Out.startsWith(expected.first()));
         for (const QString& part : expected) {
-            QVERIFY2(output.contains(part), qPrintable(output));
+            QVERIFY2(run.Out.contains(part), qPrintable(run.Out));
         }
-        QVERIFY(program.readAllStandardError().isEmpty());
+        QVERIFY(run.Err.isEmpty());
+    }
+
+    // A usage error is said in one line with a second one naming --help,
+    // before any display is needed, and ends with status 2.
+    void usageErrorsEndWithStatusTwo_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("said");
+        const QString needsMoment =
+            QStringLiteral("--now needs a date and time such as \"2003-12-06 14:05\"");
+        QTest::newRow("unknown long option") << QStringList{"--plan"} << "Unknown option 'plan'.";
+        QTest::newRow("unknown short option") << QStringList{"-x"} << "Unknown option 'x'.";
+        QTest::newRow("unknown among known")
+            << QStringList{"--planner", "--colour=red"} << "Unknown option 'colour'.";
+        QTest::newRow("a file") << QStringList{"notes.txt"} << "unexpected argument 'notes.txt'";
+        QTest::newRow("--now without its value")
+            << QStringList{"--now"} << "Missing value after '--now'.";
+        QTest::newRow("--now, no such day")
+            << QStringList{"--now", "2003-02-29 12:00"} << needsMoment;
+        QTest::newRow("--now, no such hour")
+            << QStringList{"--now=2003-12-06 24:00"} << needsMoment;
+        QTest::newRow("--now, one-digit day")
+            << QStringList{"--now", "2003-12-6 14:05"} << needsMoment;
+        QTest::newRow("--now, date only") << QStringList{"--now", "2003-12-06"} << needsMoment;
+        QTest::newRow("--now twice")
+            << QStringList{"--now", "2003-12-06 14:05", "--now", "2004-01-01 00:00"}
+            << "--now is given twice";
+    }
+    void usageErrorsEndWithStatusTwo() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, said);
+        const Finished run = RunWithoutDisplay(arguments);
+        QCOMPARE(run.Status, 2);
+        QCOMPARE(run.Err, QStringLiteral("kelvaro: %1\nTry 'kelvaro --help'.\n").arg(said));
+        QVERIFY(run.Out.isEmpty());
+    }
+
+    void nowIsReadAsGiven_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("moment");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("separate value") << QStringList{"--now", "2003-12-06 14:05"}
+                                        << "2003 12 06.14:05" << int(StartMode::MainWindow);
+        QTest::newRow("joined value, with the Planner")
+            << QStringList{"--planner", "--now=2061-12-31 23:59"} << "2061 12 31.23:59"
+            << int(StartMode::Planner);
+        QTest::newRow("leap day") << QStringList{"--now", "2004-02-29 00:00"} << "2004 02 29.00:00"
+                                  << int(StartMode::MainWindow);
+    }
+    void nowIsReadAsGiven() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, moment);
+        QFETCH(int, mode);
+        const StartOptions options = ReadArguments(arguments);
+        QCOMPARE(int(options.Mode), mode);
+        QVERIFY(options.Now.has_value());
+        QCOMPARE(QString::fromStdString(FormatNowText(*options.Now)), moment);
+    }
+
+    // The --now clock: the start, then one minute more each time a minute
+    // boundary passes, counted from where in its minute the clock started.
+    void clockMovesOnFromItsStart_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<qint64>("intoMinute");
+        QTest::addColumn<qint64>("elapsed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("at once") << "2003-12-06 14:05" << qint64(0) << qint64(0)
+                                 << "2003 12 06.14:05";
+        QTest::newRow("59.999 s later")
+            << "2003-12-06 14:05" << qint64(0) << qint64(59'999) << "2003 12 06.14:05";
+        QTest::newRow("a minute later")
+            << "2003-12-06 14:05" << qint64(0) << qint64(60'000) << "2003 12 06.14:06";
+        QTest::newRow("started late in its minute")
+            << "2003-12-06 14:05" << qint64(45'000) << qint64(15'000) << "2003 12 06.14:06";
+        QTest::newRow("over midnight, month and year")
+            << "2003-12-31 23:59" << qint64(0) << qint64(61'000) << "2004 01 01.00:00";
+        QTest::newRow("onto a leap day")
+            << "2004-02-28 23:30" << qint64(0) << qint64(30 * 60'000) << "2004 02 29.00:00";
+        QTest::newRow("three days on") << "2061-12-30 10:00" << qint64(0)
+                                       << qint64(3LL * 24 * 3'600'000) << "2062 01 02.10:00";
+    }
+    void clockMovesOnFromItsStart() {
+        QFETCH(QString, start);
+        QFETCH(qint64, intoMinute);
+        QFETCH(qint64, elapsed);
+        QFETCH(QString, shown);
+        const StartOptions options = ReadArguments({QStringLiteral("--now"), start});
+        QVERIFY(options.Now.has_value());
+        const LocalClock clock = ClockFrom(
+            *options.Now, [elapsed] { return std::int64_t{elapsed}; }, intoMinute);
+        QCOMPARE(QString::fromStdString(FormatNowText(clock())), shown);
+    }
+
+    // The run's clock reaches the main window's defaults and the Planner.
+    void runClockReachesMainWindowAndPlanner() {
+        const StartOptions options =
+            ReadArguments({QStringLiteral("--now"), QStringLiteral("2003-12-31 23:59")});
+        QVERIFY(options.Now.has_value());
+        std::int64_t elapsed = 0;
+        const LocalClock clock = ClockFrom(*options.Now, [&elapsed] { return elapsed; });
+        QStringList seen;
+        TForm6* startupAbout = nullptr;
+        const PlannerFactory planner = [&seen, &elapsed](const PlannerHost& host) {
+            seen << "Planner at " + QString::fromStdString(FormatNowText(host.Clock()));
+            elapsed = 60'000;
+            seen << "then " + QString::fromStdString(FormatNowText(host.Clock()));
+            return std::make_unique<QWidget>();
+        };
+        QTimer::singleShot(0, [&] {
+            startupAbout = Form6;
+            Form1->Edit1->clear();
+            QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+            seen << "year " + Form1->Edit1->text();
+            emit Form1->PlannerRequested();
+            Form1->Edit1->clear();
+            QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+            seen << "year " + Form1->Edit1->text();
+            Form1->close();
+        });
+        QCOMPARE(RunKelvaro(*Application(), StandardWindowSteps(), StartMode::MainWindow, planner,
+                            clock),
+                 0);
+        QCOMPARE(seen, (QStringList{"year 2003", "Planner at 2003 12 31.23:59",
+                                    "then 2004 01 01.00:00", "year 2004"}));
+        DestroyWindowSet(startupAbout);
     }
 
  private:

@@ -1,8 +1,10 @@
 // icon-maker: writes the program's icon files from its pixel art: a Windows
 // style .ico (one 32 x 32 image, 4 bits a pixel, the standard 16-colour
-// palette, an all-opaque mask) and the PNG icons of the Linux desktop.
+// palette, an all-opaque mask) and the icons of the Linux desktop, with a
+// transparent outside (DesktopIcon.h).
 // Usage: icon-maker <ico file> <hicolor folder>; the PNGs go to
-// <hicolor folder>/<size>x<size>/kelvaro.png.
+// <hicolor folder>/<size>x<size>/kelvaro.png, the SVG to
+// <hicolor folder>/scalable/kelvaro.svg.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "DesktopIcon.h"
 #include "IconImage.h"
 #include "IconPixels.h"
 
@@ -109,10 +112,16 @@ int main(int argc, char** argv) {
     for (const int size : kelvaro::IconSizes) {
         const QString sizeFolder = QStringLiteral("%1/%2x%2").arg(folder).arg(size);
         const QString path = sizeFolder + QStringLiteral("/kelvaro.png");
-        if (!QDir().mkpath(sizeFolder) || !kelvaro::IconImage(size).save(path, "PNG")) {
+        if (!QDir().mkpath(sizeFolder) || !kelvaro::DesktopIconImage(size).save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
+    }
+    const QString scalable = folder + QStringLiteral("/scalable");
+    const QString svg = scalable + QStringLiteral("/kelvaro.svg");
+    if (!QDir().mkpath(scalable) || !WriteFile(svg, kelvaro::DesktopIconSvg())) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(svg));
+        return 1;
     }
     return 0;
 }

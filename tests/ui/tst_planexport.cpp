@@ -6,6 +6,7 @@
 // solar time in the views and the header, under a fixed clock and zone.
 #include <fcntl.h>
 #include <libical/ical.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QAction>
@@ -30,6 +31,7 @@
 #include <QtTest>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <functional>
 #include <thread>
@@ -158,6 +160,28 @@ class PipeRescue {
     std::atomic<bool> done_{false};
     std::atomic<bool> rescued_{false};
     std::thread thread_;
+};
+
+// Limits the size of the files this process writes while it lives, as a
+// nearly full disk would, without needing one.
+class FileSizeLimit {
+ public:
+    explicit FileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limited = before_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+    void (*signal_)(int);
+    rlimit before_{};
 };
 
 }  // namespace
@@ -468,6 +492,12 @@ class PlanExportTest : public QObject {
         const QString first = files_.filePath(QStringLiteral("first.ics"));
         AnswerNextFileDialog([&](QFileDialog* dialog) { SaveAs(dialog, first); });
         planner->Output()->ExportAction()->trigger();
+        // A new file gets the permissions the umask gives, not a temporary's 0600.
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(first).constData(), &status), 0);
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        QCOMPARE(status.st_mode & 0777, 0666 & ~mask);
         QVERIFY(QFile::remove(first));
 
         BoxCatcher catcher(planner);
@@ -498,6 +528,30 @@ class PlanExportTest : public QObject {
         QCOMPARE(nextFolder, QDir(files_.path()).absolutePath());
         QCOMPARE(QDir(files_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
+    }
+
+    // A write the system stops part-way through (the file size limit here,
+    // a full disk alike) is told in the system's words, never as an unknown
+    // error, and leaves neither the file nor a temporary behind.
+    void stoppedWriteNamesTheReason() {
+        PlannerWindow* planner = OpenPlanner();
+        planner->Tabs()->setCurrentIndex(PlannerWindow::WeekTab);
+        QTemporaryDir scratch;
+        const QString target = QDir(scratch.path()).filePath(QStringLiteral("week.ics"));
+        BoxCatcher catcher(planner);
+        bool written = true;
+        {
+            const FileSizeLimit limit(1024);
+            written = planner->Output()->ExportTo(target, ExportFormat::Calendar);
+        }
+        QVERIFY(!written);
+        QTRY_VERIFY(catcher.First().Seen);
+        const QString text = catcher.First().Text;
+        QVERIFY2(text.contains(target) && text.contains(QStringLiteral("File too large")),
+                 qPrintable(text));
+        QCOMPARE(
+            QDir(scratch.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
     }
 
     // A named pipe nobody reads is refused at once, with a message; the

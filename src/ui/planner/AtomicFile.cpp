@@ -1,6 +1,8 @@
-// QSaveFile does the temporary-and-rename. An existing target that is not a
-// regular file cannot be replaced by a rename without destroying it, and as
-// root the rename would succeed: a character device such as /dev/null is
+// The temporary-and-rename is done with the system's calls rather than
+// QSaveFile, which reports a full disk as "Unknown error": every failure
+// keeps its errno, told in the system's words. An existing target that is
+// not a regular file cannot be replaced by a rename without destroying it,
+// and as root the rename would succeed: a character device such as /dev/null is
 // written in place, as cp would, but opened without waiting, so a device
 // that is not ready cannot hold the window. Named pipes, sockets and disk
 // devices are refused: a pipe without a reader would block for good, and a
@@ -16,7 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstring>
 
@@ -44,6 +45,26 @@ QString RefusedKind(mode_t mode) {
     return QStringLiteral("It is not a file but a socket or another special entry.");
 }
 
+// Writes all of `bytes` to `descriptor`; errno is kept on failure.
+bool WriteAll(int descriptor, const QByteArray& bytes) {
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = ::write(descriptor, bytes.constData() + written,
+                                      static_cast<std::size_t>(bytes.size() - written));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            if (count == 0) {
+                errno = ENOSPC;
+            }
+            return false;
+        }
+        written += count;
+    }
+    return true;
+}
+
 QString WriteToDevice(const QString& path, const QByteArray& bytes) {
     const QByteArray name = QFile::encodeName(path);
     struct stat status {};
@@ -63,22 +84,66 @@ QString WriteToDevice(const QString& path, const QByteArray& bytes) {
         ::close(device);
         return refused.isEmpty() ? SystemReason(EINVAL) : refused;
     }
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t count = ::write(device, bytes.constData() + written,
-                                      static_cast<std::size_t>(bytes.size() - written));
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            const int error = count < 0 ? errno : ENOSPC;
-            ::close(device);
-            return SystemReason(error);
-        }
-        written += count;
+    if (!WriteAll(device, bytes)) {
+        const int error = errno;
+        ::close(device);
+        return SystemReason(error);
     }
     if (::close(device) != 0) {
         return SystemReason(errno);
+    }
+    return {};
+}
+
+// The permissions a new file gets from the user's umask.
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+QString ReplaceRegularFile(const QString& path, const QByteArray& bytes) {
+    // A link is followed, so the file it names is replaced, not the link.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+    const QByteArray name = QFile::encodeName(target);
+    struct stat existing {};
+    const bool exists = ::stat(name.constData(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode)) {
+        return SystemReason(EISDIR);
+    }
+    const QFileInfo targetInfo(target);
+    QByteArray temporary =
+        QFile::encodeName(QDir(targetInfo.absolutePath())
+                              .filePath(u'.' + targetInfo.fileName() + QStringLiteral(".XXXXXX")));
+    const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (file < 0) {
+        return SystemReason(errno);
+    }
+    const auto failed = [&](int error) {
+        ::close(file);
+        ::unlink(temporary.constData());
+        return SystemReason(error);
+    };
+    if (exists) {
+        // The replacement keeps the file's permissions and, where allowed, its owner.
+        ::fchmod(file, existing.st_mode & 07777);
+        [[maybe_unused]] const int owned = ::fchown(file, existing.st_uid, existing.st_gid);
+    } else {
+        ::fchmod(file, NewFileMode());
+    }
+    if (!WriteAll(file, bytes) || ::fsync(file) != 0) {
+        return failed(errno);
+    }
+    if (::close(file) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return SystemReason(error);
+    }
+    if (::rename(temporary.constData(), name.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return SystemReason(error);
     }
     return {};
 }
@@ -98,19 +163,7 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
         return QStringLiteral("%1: %2 is a system folder (%3), not a place for files.")
             .arg(SystemReason(EACCES), QDir::toNativeSeparators(target.absolutePath()), system);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
-    }
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) {
-        return file.errorString();
-    }
-    return {};
+    return ReplaceRegularFile(path, bytes);
 }
 
 bool SaveWithMessage(QWidget* parent, const QString& path, const QByteArray& bytes) {

@@ -4,9 +4,7 @@
 #include "CommandLine.h"
 
 #include "CalendarDate.h"
-#include "SolarTime.h"
-
-#include <cstdlib>
+#include "LongitudeEntry.h"
 
 namespace kelvaro::cli {
 namespace {
@@ -58,7 +56,9 @@ Options:
   --csv           write day, week and find as a CSV table with a header row
   --solar LONGITUDE
                   at, now, day, week and find by true solar time at LONGITUDE
-                  (degrees, east positive, -180 to 180) instead of the clock:
+                  (degrees, east positive, -180 to 180, with the locale's
+                  decimal separator or '.', or with E or W: 13.4, 75 W)
+                  instead of the clock:
                   solar = clock - the zone's offset from UTC + 4 minutes per
                   degree + the equation of time, rounded down to the minute
   --zone NAME     plan in the time zone NAME (such as Australia/Sydney)
@@ -134,27 +134,6 @@ std::optional<LocalDateTime> ParseNow(std::string_view text) {
     return LocalDateTime{*year, *month, *day, *hour, *minute};
 }
 
-// A plain decimal number ("13.4", "-74", "+8.25"): no exponent, no "nan".
-std::optional<double> ParseLongitude(std::string_view text) {
-    if (text.empty() || text.size() > 16) return std::nullopt;
-    std::size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    bool digits = false;
-    bool point = false;
-    for (std::size_t j = i; j < text.size(); ++j) {
-        if (text[j] >= '0' && text[j] <= '9') {
-            digits = true;
-        } else if (text[j] == '.' && !point) {
-            point = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!digits) return std::nullopt;
-    const double value = std::strtod(std::string(text).c_str(), nullptr);
-    if (value < MinLongitude || value > MaxLongitude) return std::nullopt;
-    return value;
-}
-
 ParsedCommandLine UsageError(std::string error) { return {std::nullopt, std::move(error)}; }
 
 struct PositionalCount {
@@ -175,7 +154,8 @@ constexpr PositionalCount Commands[] = {
 
 }  // namespace
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
+ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args,
+                                   std::string_view decimalSeparator) {
     CommandLine command;
     std::vector<std::string_view> positionals;
     std::optional<std::string_view> from;
@@ -297,9 +277,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     }
     if (solar) {
         if (command.Kind == CommandKind::Batch) return UsageError("--solar does not go with batch");
-        const auto longitude = ParseLongitude(*solar);
-        if (!longitude) return UsageError("--solar needs a longitude from -180 to 180 degrees");
-        command.Longitude = *longitude;
+        LongitudeEntry longitude = ReadLongitude(*solar, decimalSeparator);
+        if (!longitude.Degrees) return UsageError("--solar: " + std::move(longitude.Problem));
+        command.Longitude = longitude.Degrees;
     }
     if (zone) command.Zone = std::string(*zone);
     if (from) command.From = *from;

@@ -40,7 +40,9 @@ struct ParsedCommandLine {
     std::string Error;                   // what is wrong, for the usage error
 };
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args);
+// `decimalSeparator`: the locale's, which a longitude may use besides '.'.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args,
+                                   std::string_view decimalSeparator = ".");
 
 std::string_view UsageText();
 

@@ -25,6 +25,8 @@
 #include <ctime>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace kelvaro::cli {
@@ -33,13 +35,21 @@ namespace {
 constexpr std::string_view ProgramName = "kelvaro-calc";
 
 bool Write(std::FILE* stream, std::string_view text) {
+    errno = 0;  // a failure's reason is its own, not an earlier call's
     return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
 }
 
 void Complain(std::FILE* err, std::string_view message);
 
+// Called right after the failed write or flush, while errno still says why.
 int OutputFailed(std::FILE* err) {
-    Complain(err, "the output could not be written");
+    const int reason = errno;
+    std::string message("the output could not be written");
+    if (reason != 0) {
+        message += ": ";
+        message += std::strerror(reason);
+    }
+    Complain(err, message);
     return ExitFailedLines;
 }
 
@@ -312,8 +322,9 @@ int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err, const LocalClock& cl
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string_view>& args, std::FILE* in, std::FILE* out,
-                   std::FILE* err, const LocalClock& systemClock) {
-    const ParsedCommandLine parsed = ParseCommandLine(args);
+                   std::FILE* err, const LocalClock& systemClock,
+                   std::string_view decimalSeparator) {
+    const ParsedCommandLine parsed = ParseCommandLine(args, decimalSeparator);
     if (!parsed.Command) return UsageError(err, parsed.Error);
     const CommandLine& command = *parsed.Command;
     LocalClock clock =

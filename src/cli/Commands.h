@@ -17,7 +17,9 @@ inline constexpr int ExitFailedLines = 1;
 inline constexpr int ExitNothingFound = 1;
 inline constexpr int ExitUsage = 2;
 
+// `decimalSeparator`: the locale's, for a longitude typed as the user writes numbers.
 int RunCommandLine(const std::vector<std::string_view>& args, std::FILE* in, std::FILE* out,
-                   std::FILE* err, const LocalClock& clock);
+                   std::FILE* err, const LocalClock& clock,
+                   std::string_view decimalSeparator = ".");
 
 }  // namespace kelvaro::cli

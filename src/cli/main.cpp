@@ -1,14 +1,18 @@
 // kelvaro-calc: the command-line twin of the Kelvaro window. Hands the
 // arguments, the standard streams and the system's local clock to the
-// command runner.
+// command runner, with the locale's decimal separator for a typed longitude.
 #include "Commands.h"
+#include "NumericLocale.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    return kelvaro::cli::RunCommandLine(args, stdin, stdout, stderr, kelvaro::SystemLocalNow);
+    const std::string separator = kelvaro::cli::LocaleDecimalSeparator();
+    return kelvaro::cli::RunCommandLine(args, stdin, stdout, stderr, kelvaro::SystemLocalNow,
+                                        separator);
 }

@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QTemporaryDir>
+#include <cmath>
 
 using namespace kelvaro;
 
@@ -24,13 +26,22 @@ struct Run {
     QByteArray Err;
 };
 
-Run RunCalc(const QStringList& args, const QByteArray& input = {}, const QByteArray& zone = {}) {
+// `settings`: "NAME=value" to set, "NAME=" to remove from the environment.
+Run RunCalc(const QStringList& args, const QByteArray& input = {}, const QByteArray& zone = {},
+            const QStringList& settings = {}) {
     QProcess process;
-    if (!zone.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("TZ", QString::fromLatin1(zone));
-        process.setProcessEnvironment(environment);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!zone.isEmpty()) environment.insert("TZ", QString::fromLatin1(zone));
+    for (const QString& setting : settings) {
+        const QString name = setting.section(u'=', 0, 0);
+        const QString value = setting.section(u'=', 1);
+        if (value.isEmpty()) {
+            environment.remove(name);
+        } else {
+            environment.insert(name, value);
+        }
     }
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(KELVARO_CALC_PATH), args);
     if (!process.waitForStarted(10000)) return {};
     process.write(input);
@@ -132,6 +143,17 @@ bool IsValidUtf8(const QByteArray& bytes) {
 class TestKelvaroCalc : public QObject {
     Q_OBJECT
  private slots:
+    // A German locale of its own (LOCPATH), so the comma is tried even where
+    // the system has only C.
+    void initTestCase() {
+        QVERIFY(germanFolder_.isValid());
+        QProcess localedef;
+        localedef.start("localedef",
+                        {"-i", "de_DE", "-f", "UTF-8", germanFolder_.filePath("de_DE.UTF-8")});
+        localedef.waitForFinished(60000);
+        germanLocale_ = QFileInfo(germanFolder_.filePath("de_DE.UTF-8/LC_NUMERIC")).exists();
+    }
+
     void contractObject() {
         const Run run = RunCalc({"--json", "at", "2003-12-6", "14:05"});
         QCOMPARE(run.Status, 0);
@@ -298,11 +320,15 @@ class TestKelvaroCalc : public QObject {
         row("unknown option", {"--colour", "now"}, 2, "kelvaro-calc: unknown option '--colour'",
             true);
         row("longitude that is not a number", {"--solar", "east", "now"}, 2,
-            "kelvaro-calc: --solar needs a longitude from -180 to 180 degrees", true);
+            "kelvaro-calc: --solar: 'east' is not a longitude: type degrees such as 13.4, -75 or "
+            "75 W",
+            true);
         row("longitude past the date line", {"--solar=180.5", "now"}, 2,
-            "kelvaro-calc: --solar needs a longitude from -180 to 180 degrees", true);
+            "kelvaro-calc: --solar: '180.5' is outside the longitudes -180 to 180 degrees", true);
         row("longitude with an exponent", {"--solar", "1e2", "now"}, 2,
-            "kelvaro-calc: --solar needs a longitude from -180 to 180 degrees", true);
+            "kelvaro-calc: --solar: '1e2' is not a longitude: type degrees such as 13.4, -75 or "
+            "75 W",
+            true);
         row("solar batch", {"--solar", "10", "batch"}, 2,
             "kelvaro-calc: --solar does not go with batch", true);
         row("calendar of a moment", {"--ics", "at", "2003-12-6", "1405"}, 2,
@@ -313,6 +339,75 @@ class TestKelvaroCalc : public QObject {
             "kelvaro-calc: the true solar date of 2061-12-31 23:50 at 20.00\u00b0 E lies outside "
             "2002-2061",
             false);
+    }
+
+    // --solar reads a longitude as the Planner's box does: the locale's
+    // decimal separator (from LC_ALL, LC_NUMERIC or LANG) or '.', E or W;
+    // anything else is refused with the same words, never read as another
+    // number. The output keeps '.' whatever the locale.
+    void solarLongitudeAsTyped_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<QString>("message");
+        const auto row = [](const char* name, const char* lang, const char* typed, int status,
+                            double longitude, const char* message = "") {
+            QTest::newRow(name) << QString::fromLatin1(lang) << QString::fromUtf8(typed) << status
+                                << longitude << QString::fromUtf8(message);
+        };
+        row("German comma", "de_DE.UTF-8", "13,4", 0, 13.4);
+        row("German point", "de_DE.UTF-8", "13.4", 0, 13.4);
+        row("C point", "C", "13.4", 0, 13.4);
+        row("C comma", "C", "13,4", 2, 0,
+            "kelvaro-calc: --solar: '13,4' is not a longitude: type degrees such as 13.4, -75 or "
+            "75 W");
+        row("German east", "de_DE.UTF-8", "13,4 E", 0, 13.4);
+        row("west", "C", "75 W", 0, -75);
+        row("leading zeros", "C", "0000000000000013.4", 0, 13.4);
+        row("date line", "C", "-180", 0, -180);
+        row("past the date line", "C", "200", 2, 0,
+            "kelvaro-calc: --solar: '200' is outside the longitudes -180 to 180 degrees");
+        row("past the date line, west", "de_DE.UTF-8", "-181", 2, 0,
+            "kelvaro-calc: --solar: '-181' is outside the longitudes -180 to 180 degrees");
+        row("exponent", "de_DE.UTF-8", "1e2", 2, 0,
+            "kelvaro-calc: --solar: '1e2' is not a longitude: type degrees such as 13,4, -75 or "
+            "75 W");
+        row("sign and side", "C", "-75 W", 2, 0,
+            "kelvaro-calc: --solar: '-75 W' is not a longitude: type degrees such as 13.4, -75 "
+            "or 75 W");
+        row("empty", "C", "", 2, 0,
+            "kelvaro-calc: --solar: No longitude given: type degrees such as 13.4, -75 or 75 W");
+    }
+    void solarLongitudeAsTyped() {
+        QFETCH(QString, lang);
+        QFETCH(QString, typed);
+        QFETCH(int, status);
+        QFETCH(double, longitude);
+        QFETCH(QString, message);
+        QStringList environment{"LC_ALL=", "LC_NUMERIC=", "LANG=" + lang};
+        if (lang != "C") {
+            if (!germanLocale_) QSKIP("localedef could not make a German locale");
+            environment << "LOCPATH=" + germanFolder_.path();
+        }
+        const Run run = RunCalc({"--json", "--solar", typed, "at", "2003-12-06", "14:05"}, {},
+                                "Europe/Berlin", environment);
+        QCOMPARE(run.Status, status);
+        if (status == 0) {
+            const QJsonObject moment = ParseObject(run.Out);
+            QCOMPARE(moment["longitude"].toDouble(), longitude);
+            QVERIFY(run.Err.isEmpty());
+            // The text form writes its number with '.', not the locale's comma.
+            const Run text = RunCalc({"--solar", typed, "at", "2003-12-06", "14:05"}, {},
+                                     "Europe/Berlin", environment);
+            QVERIFY2(
+                text.Out.startsWith("True solar time at " +
+                                    QByteArray::number(std::abs(longitude), 'f', 2) + "\xc2\xb0"),
+                text.Out.constData());
+        } else {
+            QVERIFY(run.Out.isEmpty());
+            QCOMPARE(QString::fromUtf8(run.Err).section(u'\n', 0, 0), message);
+        }
     }
 
     // By the sun: date and time stay the clock's, the codes and points are
@@ -714,7 +809,7 @@ class TestKelvaroCalc : public QObject {
         }
     }
 
-    // A full disk must not pass for success.
+    // A full disk must not pass for success, and says so in the system's words.
     void outputCannotBeWritten_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("input");
@@ -735,7 +830,8 @@ class TestKelvaroCalc : public QObject {
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
         QCOMPARE(process.readAllStandardError(),
-                 QByteArray("kelvaro-calc: the output could not be written\n"));
+                 QByteArray("kelvaro-calc: the output could not be written: No space left on "
+                            "device\n"));
     }
 
     void batch_data() {
@@ -792,6 +888,10 @@ class TestKelvaroCalc : public QObject {
             }
         }
     }
+
+ private:
+    QTemporaryDir germanFolder_;
+    bool germanLocale_ = false;
 };
 
 QTEST_GUILESS_MAIN(TestKelvaroCalc)

@@ -1,14 +1,19 @@
 // The Planner's plans leaving the program: each view exported as a calendar
 // that libical reads back and as a CSV table, the Day view's PDF as text,
 // the Week's landscape page, a long Find list over pages, the print preview,
-// pictures of the organ clock, files that cannot be written, and true solar
-// time in the views and the header, under a fixed clock and zone.
+// pictures of the organ clock, files that cannot be written (and the dialog
+// that asks again), a named pipe that must not hold the window, and true
+// solar time in the views and the header, under a fixed clock and zone.
+#include <fcntl.h>
 #include <libical/ical.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
@@ -24,9 +29,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <ctime>
 #include <functional>
+#include <thread>
 
+#include "CheckedNumberBox.h"
 #include "ClockPicture.h"
 #include "CycleCodes.h"
 #include "DayTableModel.h"
@@ -94,6 +104,86 @@ int CalendarEvents(const QByteArray& text) {
     return events;
 }
 
+// Answers the next file dialog from inside its own event loop.
+void AnswerNextFileDialog(const std::function<void(QFileDialog*)>& act) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(dialog);
+        }
+    });
+    poll->start(20);
+}
+
+// Types a path into a file dialog and saves, as its Save button does.
+void SaveAs(QFileDialog* dialog, const QString& path) {
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name != nullptr);
+    name->setText(path);
+    static_cast<QDialog*>(dialog)->accept();
+}
+
+// Opens a named pipe's reading end if the writer is still waiting for one
+// after a while, so a write that blocks fails the test instead of hanging it.
+class PipeRescue {
+ public:
+    explicit PipeRescue(const QByteArray& path)
+        : thread_([this, path] {
+              const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+              while (!done_ && std::chrono::steady_clock::now() < deadline) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+              if (!done_) {
+                  rescued_ = true;
+                  const int reader = ::open(path.constData(), O_RDONLY | O_NONBLOCK);
+                  char buffer[4096];
+                  while (!done_) {
+                      if (reader >= 0 && ::read(reader, buffer, sizeof buffer) <= 0) {
+                          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                      }
+                  }
+                  if (reader >= 0) {
+                      ::close(reader);
+                  }
+              }
+          }) {}
+    ~PipeRescue() {
+        done_ = true;
+        thread_.join();
+    }
+    bool Rescued() const { return rescued_; }
+    void Finish() { done_ = true; }
+
+ private:
+    std::atomic<bool> done_{false};
+    std::atomic<bool> rescued_{false};
+    std::thread thread_;
+};
+
+// Limits the size of the files this process writes while it lives, as a
+// nearly full disk would, without needing one.
+class FileSizeLimit {
+ public:
+    explicit FileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limited = before_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+    void (*signal_)(int);
+    rlimit before_{};
+};
+
 }  // namespace
 
 class PlanExportTest : public QObject {
@@ -137,18 +227,7 @@ class PlanExportTest : public QObject {
         QFETCH(QString, saved);
         QFETCH(bool, calendar);
         PlannerWindow* planner = OpenPlanner();
-        // Answers the next file dialog from inside its own event loop.
-        const auto answer = [](const std::function<void(QFileDialog*)>& act) {
-            auto* poll = new QTimer;
-            QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-                if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                    poll->stop();
-                    poll->deleteLater();
-                    act(dialog);
-                }
-            });
-            poll->start(20);
-        };
+        const auto answer = AnswerNextFileDialog;
         QStringList filters;
         answer([&](QFileDialog* dialog) {
             filters = dialog->nameFilters();
@@ -360,7 +439,8 @@ class PlanExportTest : public QObject {
         QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("directory");
         QTest::newRow("no such folder")
             << QStringLiteral("missing/plan.ics") << QStringLiteral("No such file");
-        QTest::newRow("read-only system") << QStringLiteral("/proc/plan.ics") << QString();
+        QTest::newRow("read-only system")
+            << QStringLiteral("/proc/plan.ics") << QStringLiteral("Permission denied");
         QTest::newRow("full disk")
             << QStringLiteral("/dev/full") << QStringLiteral("No space left");
     }
@@ -394,6 +474,109 @@ class PlanExportTest : public QObject {
         }
     }
 
+    // A save that fails asks again with the same name, in a folder worth
+    // looking into; only a written file sets where the next dialog opens.
+    void failedSaveAsksAgain_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a system folder")
+            << QStringLiteral("/proc/kelvaro.ics") << QStringLiteral("Permission denied");
+        QTest::newRow("no such folder")
+            << QStringLiteral("missing/plan.ics") << QStringLiteral("No such file or directory");
+    }
+    void failedSaveAsksAgain() {
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        const QString target = QDir(files_.path()).filePath(typed);
+        PlannerWindow* planner = OpenPlanner();
+        const QString first = files_.filePath(QStringLiteral("first.ics"));
+        AnswerNextFileDialog([&](QFileDialog* dialog) { SaveAs(dialog, first); });
+        planner->Output()->ExportAction()->trigger();
+        // A new file gets the permissions the umask gives, not a temporary's 0600.
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(first).constData(), &status), 0);
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        QCOMPARE(status.st_mode & 0777, 0666 & ~mask);
+        QVERIFY(QFile::remove(first));
+
+        BoxCatcher catcher(planner);
+        QString askedName;
+        QString askedFolder;
+        AnswerNextFileDialog([&](QFileDialog* dialog) {
+            AnswerNextFileDialog([&](QFileDialog* again) {
+                askedName = again->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+                askedFolder = again->directory().absolutePath();
+                again->reject();
+            });
+            SaveAs(dialog, target);
+        });
+        planner->Output()->ExportAction()->trigger();
+        QCOMPARE(catcher.Caught().size(), 1);
+        QVERIFY2(catcher.First().Text.contains(QDir::toNativeSeparators(target)),
+                 qPrintable(catcher.First().Text));
+        QVERIFY2(catcher.First().Text.contains(reason), qPrintable(catcher.First().Text));
+        QCOMPARE(askedName, QFileInfo(target).fileName());
+        QCOMPARE(askedFolder, QDir(files_.path()).absolutePath());
+
+        QString nextFolder;
+        AnswerNextFileDialog([&](QFileDialog* dialog) {
+            nextFolder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        planner->Output()->ExportAction()->trigger();
+        QCOMPARE(nextFolder, QDir(files_.path()).absolutePath());
+        QCOMPARE(QDir(files_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
+    // A write the system stops part-way through (the file size limit here,
+    // a full disk alike) is told in the system's words, never as an unknown
+    // error, and leaves neither the file nor a temporary behind.
+    void stoppedWriteNamesTheReason() {
+        PlannerWindow* planner = OpenPlanner();
+        planner->Tabs()->setCurrentIndex(PlannerWindow::WeekTab);
+        QTemporaryDir scratch;
+        const QString target = QDir(scratch.path()).filePath(QStringLiteral("week.ics"));
+        BoxCatcher catcher(planner);
+        bool written = true;
+        {
+            const FileSizeLimit limit(1024);
+            written = planner->Output()->ExportTo(target, ExportFormat::Calendar);
+        }
+        QVERIFY(!written);
+        QTRY_VERIFY(catcher.First().Seen);
+        const QString text = catcher.First().Text;
+        QVERIFY2(text.contains(target) && text.contains(QStringLiteral("File too large")),
+                 qPrintable(text));
+        QCOMPARE(
+            QDir(scratch.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
+    }
+
+    // A named pipe nobody reads is refused at once, with a message; the
+    // window never waits for a reader.
+    void namedPipeRefusedAtOnce() {
+        PlannerWindow* planner = OpenPlanner();
+        QTemporaryDir scratch;
+        const QString pipe = QDir(scratch.path()).filePath(QStringLiteral("plan.ics"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        BoxCatcher catcher(planner);
+        PipeRescue rescue(QFile::encodeName(pipe));
+        QElapsedTimer clock;
+        clock.start();
+        const bool written = planner->Output()->ExportTo(pipe, ExportFormat::Calendar);
+        rescue.Finish();
+        QVERIFY2(!rescue.Rescued(), "the write waited for a reader");
+        QVERIFY(!written);
+        QVERIFY(clock.elapsed() < 5000);
+        QTRY_VERIFY(catcher.First().Seen);
+        QVERIFY2(catcher.First().Text.contains(pipe), qPrintable(catcher.First().Text));
+        QVERIFY2(catcher.First().Text.contains(QStringLiteral("named pipe")),
+                 qPrintable(catcher.First().Text));
+        QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+    }
+
     // By the sun at a longitude: the Day table is the core's solar schedule,
     // the current period is the sun's, Week and Find follow, the header says
     // how far and that the main window keeps the clock; the choice is kept.
@@ -402,7 +585,7 @@ class PlanExportTest : public QObject {
         PlannerWindow* planner = OpenPlanner();
         const DaySchedule byClock = planner->Day()->Model()->Schedule();
         QVERIFY(planner->TimeHeader()->isHidden());
-        planner->Solar()->Longitude()->setValue(13.40);
+        planner->Solar()->Longitude()->SetValue(13.40);
         planner->Solar()->Switch()->setChecked(true);
 
         const ZoneRules zone = PlannerLocalZone();
@@ -488,7 +671,7 @@ class PlanExportTest : public QObject {
         planner_.reset();
         PlannerWindow* again = OpenPlanner();
         QVERIFY(again->Solar()->Switch()->isChecked());
-        QCOMPARE(again->Solar()->Longitude()->value(), 13.40);
+        QCOMPARE(again->Solar()->Longitude()->Value(), 13.40);
         QCOMPARE(again->Day()->Model()->Schedule().Rows.size(), expected.Rows.size());
     }
 

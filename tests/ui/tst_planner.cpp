@@ -1,12 +1,15 @@
 // The Planner with the real window set: opening it from the main window and
 // alone, the Day table, the Week grid and the Find list against the core's
 // calendar questions, the current period under a fixed clock, a point handed
-// to its picture window as the main window hands it, keyboard-only use, and
-// the remembered settings (kept in a scratch folder, never the user's).
+// to its picture window as the main window hands it, keyboard-only use,
+// typed numbers that are refused rather than changed, and the remembered
+// settings (kept in a scratch folder, never the user's).
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -24,6 +27,7 @@
 
 #include "ActivePoint.h"
 #include "Application.h"
+#include "CheckedNumberBox.h"
 #include "CycleCodes.h"
 #include "DaySchedule.h"
 #include "DayTableModel.h"
@@ -31,6 +35,7 @@
 #include "FindResultsModel.h"
 #include "FindView.h"
 #include "KelvaroVersion.h"
+#include "LongitudeEntry.h"
 #include "MeridianColors.h"
 #include "OrganClock.h"
 #include "PersonSwitch.h"
@@ -38,9 +43,11 @@
 #include "PlannerDates.h"
 #include "PlannerLauncher.h"
 #include "PlannerModule.h"
+#include "PlannerTime.h"
 #include "PlannerWindow.h"
 #include "PointLabels.h"
 #include "PointSearch.h"
+#include "SolarBar.h"
 #include "UiTestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -68,6 +75,15 @@ TPictureForm* PictureFormNamed(const QString& name) {
         }
     }
     return nullptr;
+}
+
+// A schedule's intervals in order, as the Day table lists them.
+QStringList IntervalsOf(const DaySchedule& schedule) {
+    QStringList intervals;
+    for (const ScheduleRow& row : schedule.Rows) {
+        intervals << IntervalText(row.Interval);
+    }
+    return intervals;
 }
 
 QString Cell(const QAbstractItemModel* model, int row, int column) {
@@ -99,6 +115,7 @@ class PlannerTest : public QObject {
 
     void cleanup() {
         planner_.reset();
+        QLocale::setDefault(QLocale::c());
         watchdog_.Check();
         if (Form1 != nullptr) {
             DestroyWindowSet(startupAbout_);
@@ -568,7 +585,8 @@ class PlannerTest : public QObject {
         auto* chooser = Child<QComboBox>(find, "FindPoint");
         chooser->lineEdit()->selectAll();
         QTest::keyClicks(chooser->lineEdit(), typed);
-        QCOMPARE(Child<QSpinBox>(find, "FindDays")->value(), expectedDays);
+        QCOMPARE(find->Days(), expectedDays);
+        QCOMPARE(Child<CheckedNumberBox>(find, "FindDays")->text(), QString::number(expectedDays));
 
         const QByteArray label = typed.section(u' ', 0, 0).toLatin1();
         const auto point = PointOfLabel(std::string_view(label.constData(), label.size()));
@@ -647,6 +665,137 @@ class PlannerTest : public QObject {
         if (width == 0 &&
             planner->screen()->availableSize().width() >= planner->sizeHint().width() + 24) {
             QVERIFY(fits);
+        }
+    }
+
+    // A typed longitude is read with the locale's decimal separator or '.',
+    // with E or W; anything else is refused where it was typed, with the
+    // reason beside it, and the periods keep the last good longitude.
+    void longitudeAsTyped_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("words");
+        const auto row = [](const char* name, const char* locale, const char* typed, bool refused,
+                            double stored, const char* words = "") {
+            QTest::newRow(name) << QString::fromLatin1(locale) << QString::fromUtf8(typed)
+                                << refused << stored << QString::fromUtf8(words);
+        };
+        const char* notALongitude = "is not a longitude: type degrees such as";
+        const char* outside = "is outside the longitudes -180 to 180 degrees";
+        row("German comma", "de_DE", "13,4", false, 13.4);
+        row("German point", "de_DE", "13.4", false, 13.4);
+        row("English point", "en_US", "13.4", false, 13.4);
+        row("English comma", "en_US", "13,4", true, 10.0, notALongitude);
+        row("east", "de_DE", " 13,4 E ", false, 13.4);
+        row("west", "en_US", "75 W", false, -75.0);
+        row("west with the degree sign", "en_US", "8.25\u00b0w", false, -8.25);
+        row("date line", "en_US", "-180", false, -180.0);
+        row("leading zeros", "en_US", "0000000000000013.4", false, 13.4);
+        row("past the date line", "en_US", "200", true, 10.0, "'200' is outside");
+        row("past the date line, west", "de_DE", "-181", true, 10.0, outside);
+        row("exponent", "en_US", "1e2", true, 10.0, notALongitude);
+        row("sign and side", "en_US", "-75 W", true, 10.0, notALongitude);
+        row("German thousands", "de_DE", "1.234,5", true, 10.0, notALongitude);
+        row("empty", "de_DE", "", true, 10.0, "No longitude given: type degrees such as 13,4");
+    }
+    void longitudeAsTyped() {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        QFETCH(double, stored);
+        QFETCH(QString, words);
+        QLocale::setDefault(QLocale(locale));
+        PlannerWindow* planner = OpenPlanner();
+        SolarBar* bar = planner->Solar();
+        bar->SetBasis({true, 10.0});
+        bar->Switch()->toggle();
+        bar->Switch()->toggle();  // the views follow the sun at 10° E
+        CheckedNumberBox* box = bar->Longitude();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+
+        QCOMPARE(box->IsRefused(), refused);
+        QCOMPARE(bar->Basis().Longitude, stored);
+        QCOMPARE(IntervalsOf(planner->Day()->Model()->Schedule()),
+                 IntervalsOf(ScheduleIn({2003, 12, 6},
+                                        PlanTime{PlannerLocalZone(), TimeBasis{true, stored}})));
+        QCOMPARE(box->property("refused").toBool(), refused);
+        QCOMPARE(bar->Message()->isVisible(), refused);
+        if (refused) {
+            // The text stays as typed; the reason is shown beside it and in
+            // the tool tip, the core's words for the same text.
+            QCOMPARE(box->text(), typed);
+            const std::string separator = QLocale(locale).decimalPoint().toStdString();
+            const QString problem =
+                QString::fromStdString(ReadLongitude(typed.toStdString(), separator).Problem);
+            QVERIFY2(problem.contains(words), qPrintable(problem));
+            QCOMPARE(box->Problem(), problem);
+            QVERIFY2(bar->Message()->text().startsWith(problem),
+                     qPrintable(bar->Message()->text()));
+            QVERIFY(bar->Message()->text().endsWith(QStringLiteral("10.00\u00b0 E.")));
+            QVERIFY2(box->toolTip().contains(problem.toHtmlEscaped()), qPrintable(box->toolTip()));
+            QVERIFY(box->palette().color(QPalette::Base) != bar->palette().color(QPalette::Base));
+            // Escape gives the typing up for the kept value.
+            QTest::keyClick(box, Qt::Key_Escape);
+            QVERIFY(!box->IsRefused());
+            QVERIFY(bar->Message()->isHidden());
+        }
+        QCOMPARE(box->text(), QString::fromStdString(LongitudeEntryText(
+                                  stored, QLocale(locale).decimalPoint().toStdString())));
+    }
+
+    // A number of days that does not fit is refused as typed; the list keeps
+    // the days it had.
+    void findDaysAsTyped_data() {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("a year") << QDate(2003, 12, 6) << "365" << 365 << QString();
+        QTest::newRow("the last day") << QDate(2061, 12, 20) << "12" << 12 << QString();
+        QTest::newRow("past the range")
+            << QDate(2003, 12, 6) << "30000" << 30
+            << "'30000' days is out of range: from 2003-12-06 the search can take 1 to 21211 "
+               "days, up to 2061-12-31";
+        QTest::newRow("one past the last day")
+            << QDate(2061, 12, 20) << "13" << 12
+            << "'13' days is out of range: from 2061-12-20 the search can take 1 to 12 days";
+        QTest::newRow("none") << QDate(2003, 12, 6) << "0" << 30 << "'0' days is out of range";
+        QTest::newRow("negative") << QDate(2003, 12, 6) << "-5" << 30
+                                  << "'-5' is not a number of days: type 1 to 21211";
+        QTest::newRow("ten digits")
+            << QDate(2003, 12, 6) << "4294967326" << 30 << "'4294967326' days is out of range";
+    }
+    void findDaysAsTyped() {
+        QFETCH(QDate, from);
+        QFETCH(QString, typed);
+        QFETCH(int, days);
+        QFETCH(QString, words);
+        PlannerWindow* planner = OpenPlanner();
+        planner->Tabs()->setCurrentIndex(PlannerWindow::FindTab);
+        FindView* find = planner->Find();
+        find->SetFrom(FromQDate(from));
+        auto* box = Child<CheckedNumberBox>(find, "FindDays");
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+
+        QCOMPARE(find->Days(), days);
+        QCOMPARE(SerialOf(find->Result().LastDay) - SerialOf(FromQDate(from)) + 1, days);
+        QCOMPARE(box->IsRefused(), !words.isEmpty());
+        auto* message = Child<QLabel>(find, "FindDaysMessage");
+        QCOMPARE(message->isVisible(), !words.isEmpty());
+        if (!words.isEmpty()) {
+            QCOMPARE(box->text(), typed);
+            QVERIFY2(box->Problem().startsWith(words), qPrintable(box->Problem()));
+            QVERIFY2(message->text().endsWith(QStringLiteral("the list keeps %1 days.").arg(days)),
+                     qPrintable(message->text()));
         }
     }
 
@@ -778,6 +927,66 @@ class PlannerTest : public QObject {
         QVERIFY(Child<QToolButton>(again, "ManSwitch")->isChecked());
         QCOMPARE(again->Week()->Model()->index(0, 0).data().toString(),
                  Text(LabelOf(WeekOf({2003, 12, 6})[0].Periods[ZiPeriod].Man.PointIndex)));
+    }
+
+    // Values the Planner does not write take their defaults, and a file it
+    // could not read is left as the user wrote it.
+    void badSettingsLeftAlone_data() {
+        QTest::addColumn<QByteArray>("planner");
+        QTest::newRow("undecided sun, longitude past the range")
+            << QByteArray("solar=maybe\nlongitude=999\n");
+        QTest::newRow("sun on at a longitude with a comma")
+            << QByteArray("solar=true\nlongitude=\"13,4\"\n");
+        QTest::newRow("sun on at an exponent") << QByteArray("solar=true\nlongitude=1e2\n");
+        QTest::newRow("sun on without a longitude") << QByteArray("solar=true\n");
+        QTest::newRow("tab and person unknown") << QByteArray("tab=7\nperson=child\n");
+        QTest::newRow("tab not a number") << QByteArray("tab=two\n");
+    }
+    void badSettingsLeftAlone() {
+        QFETCH(QByteArray, planner);
+        const QString file =
+            QSettings(QStringLiteral("kelvaro"), QStringLiteral("kelvaro")).fileName();
+        {
+            QFile store(file);
+            QVERIFY(store.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            store.write("[Planner]\n" + planner);
+        }
+        const auto contents = [&file] {
+            QFile store(file);
+            return store.open(QIODevice::ReadOnly) ? store.readAll() : QByteArray("unreadable");
+        };
+        const QByteArray before = contents();
+
+        PlannerWindow* opened = OpenPlanner();
+        QVERIFY(!opened->Solar()->Switch()->isChecked());
+        QCOMPARE(opened->Solar()->Basis(), TimeBasis{});
+        QCOMPARE(opened->Tabs()->currentIndex(), int(PlannerWindow::DayTab));
+        QVERIFY(!opened->Person()->IsMan());
+        QCOMPARE(IntervalsOf(opened->Day()->Model()->Schedule()),
+                 IntervalsOf(ScheduleOf({2003, 12, 6})));
+        opened->close();
+        planner_.reset();
+        QCOMPARE(contents(), before);
+
+        // A value the user then chooses is written, and only that one.
+        PlannerWindow* again = OpenPlanner();
+        again->Person()->SetMan(true);
+        again->close();
+        planner_.reset();
+        const QSettings store(QStringLiteral("kelvaro"), QStringLiteral("kelvaro"));
+        QCOMPARE(store.value(QStringLiteral("Planner/person")).toString(), QStringLiteral("man"));
+        QStringList keys = store.allKeys();
+        keys.removeOne(QStringLiteral("Planner/person"));
+        QStringList keysBefore;
+        for (const QByteArray& line : planner.split('\n')) {
+            if (!line.isEmpty()) {
+                keysBefore << QStringLiteral("Planner/") + QString::fromLatin1(line.split('=')[0]);
+            }
+        }
+        keysBefore.removeOne(QStringLiteral("Planner/person"));
+        keys.sort();
+        keysBefore.sort();
+        QCOMPARE(keys, keysBefore);
     }
 
  private:

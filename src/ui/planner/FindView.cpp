@@ -1,6 +1,7 @@
 // The number of days is capped so the search never runs past 2061-12-31; the
 // cap moves with the first date and is applied before searching, so one
-// change runs one search.
+// change runs one search. A typed number beyond the cap is refused with the
+// cap named, never cut to fit.
 #include "FindView.h"
 
 #include <QComboBox>
@@ -9,11 +10,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QSignalBlocker>
-#include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "CheckedNumberBox.h"
 #include "CycleCodes.h"
 #include "DaySchedule.h"
 #include "FindResultsModel.h"
@@ -61,12 +62,20 @@ FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent) {
     Describe(from_, QStringLiteral("First date"),
              QStringLiteral("The first date searched; Alt+Down opens the calendar"));
 
-    days_ = new QSpinBox(this);
+    days_ =
+        new CheckedNumberBox([this](const QString& text) { return ReadDays(text); },
+                             [](double days) { return QString::number(days, 'f', 0); }, 1, this);
     days_->setObjectName(QStringLiteral("FindDays"));
-    days_->setRange(1, DaysInRange);
-    days_->setSuffix(QStringLiteral(" days"));
     Describe(days_, QStringLiteral("Number of days"),
              QStringLiteral("How many days to search; the search ends at 2061-12-31"));
+    days_->SetDescription(days_->toolTip());
+    days_->SetWidestText(QString::number(DaysInRange));
+    auto* daysUnit = new QLabel(QStringLiteral("days"), this);
+    daysMessage_ = new QLabel(this);
+    daysMessage_->setObjectName(QStringLiteral("FindDaysMessage"));
+    daysMessage_->setTextFormat(Qt::PlainText);
+    daysMessage_->setWordWrap(true);
+    daysMessage_->hide();
 
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("FindSummary"));
@@ -105,6 +114,8 @@ FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent) {
     auto* range = new QHBoxLayout;
     range->addWidget(from_);
     range->addWidget(days_);
+    range->addWidget(daysUnit);
+    range->addWidget(daysMessage_, 1);
     range->addStretch(1);
     // A row holding a layout has no buddy of its own: the label names the date.
     auto* fromLabel = new QLabel(QStringLiteral("Fr&om:"), this);
@@ -123,8 +134,8 @@ FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent) {
     // Today's current point is the natural first question.
     const DaySchedule schedule = ScheduleOf(today);
     point_->SetPoint(schedule.Periods[static_cast<std::size_t>(DoubleHourOf(now.Minute))].Point);
+    days_->SetValue(DefaultDays);
     LimitDays();
-    days_->setValue(DefaultDays);
 
     connect(point_, &PointChooser::PointChanged, this, &FindView::Search);
     connect(persons_, &QComboBox::currentIndexChanged, this, &FindView::Search);
@@ -132,7 +143,15 @@ FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent) {
         LimitDays();
         Search();
     });
-    connect(days_, &QSpinBox::valueChanged, this, &FindView::Search);
+    connect(days_, &CheckedNumberBox::ValueChanged, this, &FindView::Search);
+    connect(days_, &CheckedNumberBox::ProblemChanged, this, [this](const QString& problem) {
+        daysMessage_->setText(
+            problem.isEmpty()
+                ? QString()
+                : problem +
+                      QStringLiteral("; the list keeps %1 days.").arg(days_->Value(), 0, 'f', 0));
+        daysMessage_->setVisible(!problem.isEmpty());
+    });
     connect(results_, &QTableView::activated, this, &FindView::OpenRow);
     Search();
 }
@@ -145,7 +164,44 @@ void FindView::SetPersons(Persons persons) {
 
 void FindView::SetFrom(const CalendarDate& date) { from_->setDate(ToQDate(ClampToRange(date))); }
 
-void FindView::SetDays(int days) { days_->setValue(days); }
+void FindView::SetDays(int days) {
+    const int before = Days();
+    days_->SetValue(std::clamp(days, 1, MaxDays()));
+    if (Days() != before) {
+        Search();
+    }
+}
+
+int FindView::Days() const { return static_cast<int>(days_->Value()); }
+
+int FindView::MaxDays() const {
+    return SerialOf(LastDate) - SerialOf(FromQDate(from_->date())) + 1;
+}
+
+NumberReading FindView::ReadDays(const QString& typed) const {
+    const QString text = typed.trimmed();
+    const int most = MaxDays();
+    bool digits = !text.isEmpty();
+    for (const QChar c : text) {
+        digits = digits && c >= u'0' && c <= u'9';
+    }
+    if (!digits) {
+        return {std::nullopt, QStringLiteral("'%1' is not a number of days: type 1 to %2")
+                                  .arg(typed.left(40))
+                                  .arg(most)};
+    }
+    // Ten digits or more are out of range whatever they say.
+    const long long days = text.size() < 10 ? text.toLongLong() : -1;
+    if (days < 1 || days > most) {
+        return {
+            std::nullopt,
+            QStringLiteral("'%1' days is out of range: from %2 the search can take 1 to %3 "
+                           "days, up to 2061-12-31")
+                .arg(text.left(40), QString::fromStdString(DateString(FromQDate(from_->date()))))
+                .arg(most)};
+    }
+    return {static_cast<double>(days), {}};
+}
 
 void FindView::SetTimeBasis(const PlanTime& basis) {
     if (basis == basis_) {
@@ -164,8 +220,9 @@ Persons FindView::ChosenPersons() const {
 }
 
 void FindView::LimitDays() {
-    const QSignalBlocker quiet(days_);
-    days_->setMaximum(SerialOf(LastDate) - SerialOf(FromQDate(from_->date())) + 1);
+    if (Days() > MaxDays()) {
+        days_->SetValue(MaxDays());
+    }
 }
 
 void FindView::Search() {
@@ -176,7 +233,7 @@ void FindView::Search() {
         summary_->setText(QStringLiteral("Type or choose one of the sixty points, such as F3."));
         return;
     }
-    result_ = SearchIn(*point, FromQDate(from_->date()), days_->value(), basis_);
+    result_ = SearchIn(*point, FromQDate(from_->date()), Days(), basis_);
     const SearchResult& result = result_;
     model_->SetResult(result, ChosenPersons());
     summary_->setText(QStringLiteral("%1 is active in %2 intervals from %3 to %4.")

@@ -16,12 +16,13 @@
 class QComboBox;
 class QDateEdit;
 class QLabel;
-class QSpinBox;
 class QTableView;
 
 namespace kelvaro {
 
+class CheckedNumberBox;
 class FindResultsModel;
+struct NumberReading;
 class PointChooser;
 
 class FindView : public QWidget {
@@ -35,7 +36,9 @@ class FindView : public QWidget {
     void SetPoint(int point);
     void SetPersons(Persons persons);
     void SetFrom(const CalendarDate& date);
+    // Within 1 and the days left to 2061-12-31.
     void SetDays(int days);
+    int Days() const;
     void SetTimeBasis(const PlanTime& basis);
     const PlanTime& Time() const { return basis_; }
 
@@ -52,6 +55,8 @@ class FindView : public QWidget {
     void DayRequested(const CalendarDate& date, int minuteOfDay);
 
  private:
+    int MaxDays() const;
+    NumberReading ReadDays(const QString& typed) const;
     void LimitDays();
     void Search();
     void OpenRow(const QModelIndex& index);
@@ -59,7 +64,8 @@ class FindView : public QWidget {
     PointChooser* point_;
     QComboBox* persons_;
     QDateEdit* from_;
-    QSpinBox* days_;
+    CheckedNumberBox* days_;
+    QLabel* daysMessage_;
     QLabel* summary_;
     QTableView* results_;
     FindResultsModel* model_;

@@ -1,6 +1,7 @@
 // The print preview paints the plan as it was when Ctrl+P was pressed; the
 // dialog is modal, so the views cannot change under it. The folder of the
-// last file saved is offered next time within the session.
+// last file saved is offered next time within the session; a failed save
+// asks again with the same name.
 #include "PlanOutput.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 
 #include "AtomicFile.h"
 #include "PlanPrinter.h"
+#include "SystemFolders.h"
 
 namespace kelvaro {
 
@@ -38,6 +40,10 @@ QAction* MakeAction(QWidget* window, const char* name, const QString& text,
 QString SuffixOfFilter(const QString& filter) {
     const qsizetype star = filter.lastIndexOf(QStringLiteral("*."));
     return star < 0 ? QString() : filter.mid(star + 2).chopped(1);
+}
+
+PlanOutput::Outcome OutcomeOf(bool written) {
+    return written ? PlanOutput::Outcome::Written : PlanOutput::Outcome::Failed;
 }
 
 }  // namespace
@@ -78,10 +84,10 @@ bool PlanOutput::SaveClockTo(const QString& path, int side, PictureFormat format
     return SaveWithMessage(window_, path, ClockPictureBytes(sources_.Clock(), side, format));
 }
 
-QString PlanOutput::AskSavePath(const QString& title, const QString& name,
+QString PlanOutput::AskSavePath(const QString& title, const QString& start,
                                 const QStringList& filters, int* chosen) {
     QString selected = filters.value(*chosen);
-    QString path = QFileDialog::getSaveFileName(window_, title, QDir(folder_).filePath(name),
+    QString path = QFileDialog::getSaveFileName(window_, title, start,
                                                 filters.join(QStringLiteral(";;")), &selected);
     if (path.isEmpty()) {
         return {};
@@ -90,32 +96,58 @@ QString PlanOutput::AskSavePath(const QString& title, const QString& name,
     if (QFileInfo(path).suffix().isEmpty()) {
         path += u'.' + SuffixOfFilter(filters.value(*chosen));
     }
-    folder_ = QFileInfo(path).absolutePath();
     return path;
+}
+
+void PlanOutput::SaveThroughDialog(const QString& title, const QString& name,
+                                   const QStringList& filters, const Writer& write) {
+    int chosen = 0;
+    QString start = QDir(folder_).filePath(name);
+    for (;;) {
+        const QString path = AskSavePath(title, start, filters, &chosen);
+        if (path.isEmpty()) {
+            return;
+        }
+        const QFileInfo saved(path);
+        switch (write(path, chosen)) {
+            case Outcome::Cancelled:
+                return;
+            case Outcome::Written:
+                // Only a real file in one of the user's folders sets where the
+                // next dialog opens: never /dev after /dev/null, never /proc.
+                if (saved.isFile() && IsDocumentFolder(saved.absolutePath())) {
+                    folder_ = saved.absolutePath();
+                }
+                return;
+            case Outcome::Failed:
+                // The user has been told why; the same name again, to put it
+                // elsewhere, in its own folder if that is one to look into.
+                start = QDir(SystemFileSystemOf(saved.absolutePath()).isEmpty() &&
+                                     QFileInfo(saved.absolutePath()).isDir()
+                                 ? saved.absolutePath()
+                                 : folder_)
+                            .filePath(saved.fileName());
+                break;
+        }
+    }
 }
 
 void PlanOutput::Export() {
     const QStringList filters{QStringLiteral("iCalendar (*.ics)"),
                               QStringLiteral("CSV table (*.csv)")};
-    int chosen = 0;
-    const QString path =
-        AskSavePath(QStringLiteral("Export"), sources_.Rows().BaseName + QStringLiteral(".ics"),
-                    filters, &chosen);
-    if (!path.isEmpty()) {
-        const ExportFormat byFilter = chosen == 1 ? ExportFormat::Table : ExportFormat::Calendar;
-        ExportTo(path, FormatOfName(path, byFilter));
-    }
+    SaveThroughDialog(QStringLiteral("Export"), sources_.Rows().BaseName + QStringLiteral(".ics"),
+                      filters, [this](const QString& path, int chosen) {
+                          const ExportFormat byFilter =
+                              chosen == 1 ? ExportFormat::Table : ExportFormat::Calendar;
+                          return OutcomeOf(ExportTo(path, FormatOfName(path, byFilter)));
+                      });
 }
 
 void PlanOutput::SavePdf() {
-    const QStringList filters{QStringLiteral("PDF document (*.pdf)")};
-    int chosen = 0;
-    const QString path =
-        AskSavePath(QStringLiteral("Save as PDF"),
-                    sources_.Rows().BaseName + QStringLiteral(".pdf"), filters, &chosen);
-    if (!path.isEmpty()) {
-        SavePdfTo(path);
-    }
+    SaveThroughDialog(QStringLiteral("Save as PDF"),
+                      sources_.Rows().BaseName + QStringLiteral(".pdf"),
+                      {QStringLiteral("PDF document (*.pdf)")},
+                      [this](const QString& path, int) { return OutcomeOf(SavePdfTo(path)); });
 }
 
 void PlanOutput::Print() {
@@ -134,12 +166,23 @@ void PlanOutput::Print() {
 void PlanOutput::SaveClockPicture() {
     const QStringList filters{QStringLiteral("PNG image (*.png)"),
                               QStringLiteral("SVG drawing (*.svg)")};
-    int chosen = 0;
     const QString name = sources_.Rows().BaseName + QStringLiteral("-clock.png");
-    const QString path = AskSavePath(QStringLiteral("Save clock picture"), name, filters, &chosen);
-    if (path.isEmpty()) {
-        return;
-    }
+    std::optional<int> side;  // asked once, kept when the file is asked again
+    SaveThroughDialog(QStringLiteral("Save clock picture"), name, filters,
+                      [this, &side](const QString& path, int chosen) {
+                          if (!side) {
+                              side = AskPictureSide();
+                              if (!side) {
+                                  return Outcome::Cancelled;
+                              }
+                          }
+                          const auto format = PictureFormatOfName(
+                              path, chosen == 1 ? PictureFormat::Svg : PictureFormat::Png);
+                          return OutcomeOf(SaveClockTo(path, *side, format));
+                      });
+}
+
+std::optional<int> PlanOutput::AskPictureSide() {
     QStringList sides;
     for (const int side : PictureSides) {
         sides << QStringLiteral("%1 x %1 pixels").arg(side);
@@ -152,11 +195,9 @@ void PlanOutput::SaveClockPicture() {
         QInputDialog::getItem(window_, QStringLiteral("Picture size"), QStringLiteral("&Size:"),
                               sides, static_cast<int>(defaultIndex), false, &ok);
     if (!ok) {
-        return;
+        return std::nullopt;
     }
-    const auto format =
-        PictureFormatOfName(path, chosen == 1 ? PictureFormat::Svg : PictureFormat::Png);
-    SaveClockTo(path, PictureSides[static_cast<std::size_t>(sides.indexOf(side))], format);
+    return PictureSides[static_cast<std::size_t>(sides.indexOf(side))];
 }
 
 }  // namespace kelvaro

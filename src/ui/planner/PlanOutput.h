@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "ClockPicture.h"
 #include "PlanExport.h"
@@ -22,6 +23,8 @@ class PlanOutput : public QObject {
     Q_OBJECT
 
  public:
+    enum class Outcome { Written, Failed, Cancelled };
+
     struct Sources {
         std::function<PlanRows()> Rows;
         std::function<PrintedPlan()> Page;
@@ -47,10 +50,18 @@ class PlanOutput : public QObject {
     void SaveClockPicture();
 
  private:
-    // The desktop's save dialog; empty when cancelled. The chosen filter's
-    // suffix is added to a name typed without one.
-    QString AskSavePath(const QString& title, const QString& name, const QStringList& filters,
+    // Writes the chosen path with the chosen filter's index.
+    using Writer = std::function<Outcome(const QString& path, int chosen)>;
+
+    // The desktop's save dialog, opened on `start`; empty when cancelled.
+    // The chosen filter's suffix is added to a name typed without one.
+    QString AskSavePath(const QString& title, const QString& start, const QStringList& filters,
                         int* chosen);
+    // Asks for a path and writes it until written or cancelled; after a
+    // failure the dialog opens again on the same name.
+    void SaveThroughDialog(const QString& title, const QString& name, const QStringList& filters,
+                           const Writer& write);
+    std::optional<int> AskPictureSide();
 
     QWidget* window_;
     Sources sources_;

@@ -1,40 +1,65 @@
-// Values read back are checked by the window (a tab out of range is ignored),
-// so a hand-edited file cannot put it into a state it cannot show.
+// Values are read back as the texts the file holds and checked here, so a
+// hand-edited file cannot put the window into a state it cannot show, nor
+// make it switch on the sun at a longitude nobody chose.
 #include "PlannerSettings.h"
 
+#include <QLocale>
 #include <QSettings>
-#include <algorithm>
-#include <cmath>
 
-#include "SolarTime.h"
+#include "LongitudeEntry.h"
 
 namespace kelvaro {
 
-PlannerSettings LoadPlannerSettings() {
+namespace {
+
+const QString GeometryKey = QStringLiteral("geometry");
+const QString TabKey = QStringLiteral("tab");
+const QString PersonKey = QStringLiteral("person");
+const QString SolarKey = QStringLiteral("solar");
+const QString LongitudeKey = QStringLiteral("longitude");
+
+}  // namespace
+
+PlannerSettings LoadPlannerSettings(int tabs) {
     QSettings store(QStringLiteral("kelvaro"), QStringLiteral("kelvaro"));
     store.beginGroup(QStringLiteral("Planner"));
     PlannerSettings settings;
-    settings.Geometry = store.value(QStringLiteral("geometry")).toByteArray();
-    settings.Tab = store.value(QStringLiteral("tab"), 0).toInt();
-    settings.IsMan = store.value(QStringLiteral("person")).toString() == QStringLiteral("man");
-    settings.Solar = store.value(QStringLiteral("solar"), false).toBool();
+    settings.Geometry = store.value(GeometryKey).toByteArray();
     bool read = false;
-    const double longitude = store.value(QStringLiteral("longitude")).toDouble(&read);
-    if (read && std::isfinite(longitude)) {
-        settings.Longitude = std::clamp(longitude, MinLongitude, MaxLongitude);
+    const int tab = store.value(TabKey).toString().toInt(&read);
+    if (read && tab >= 0 && tab < tabs) {
+        settings.Tab = tab;
+    }
+    settings.IsMan = store.value(PersonKey).toString() == QStringLiteral("man");
+    const LongitudeEntry longitude =
+        ReadLongitude(store.value(LongitudeKey).toString().toStdString(), ".");
+    if (longitude.Degrees) {
+        settings.Longitude = *longitude.Degrees;
+        settings.Solar = store.value(SolarKey).toString() == QStringLiteral("true");
     }
     return settings;
 }
 
-void SavePlannerSettings(const PlannerSettings& settings) {
+void SavePlannerSettings(const PlannerSettings& settings, const PlannerSettings& stored) {
     QSettings store(QStringLiteral("kelvaro"), QStringLiteral("kelvaro"));
     store.beginGroup(QStringLiteral("Planner"));
-    store.setValue(QStringLiteral("geometry"), settings.Geometry);
-    store.setValue(QStringLiteral("tab"), settings.Tab);
-    store.setValue(QStringLiteral("person"),
-                   settings.IsMan ? QStringLiteral("man") : QStringLiteral("woman"));
-    store.setValue(QStringLiteral("solar"), settings.Solar);
-    store.setValue(QStringLiteral("longitude"), settings.Longitude);
+    if (settings.Geometry != stored.Geometry) {
+        store.setValue(GeometryKey, settings.Geometry);
+    }
+    if (settings.Tab != stored.Tab) {
+        store.setValue(TabKey, settings.Tab);
+    }
+    if (settings.IsMan != stored.IsMan) {
+        store.setValue(PersonKey, settings.IsMan ? QStringLiteral("man") : QStringLiteral("woman"));
+    }
+    if (settings.Solar != stored.Solar) {
+        store.setValue(SolarKey, settings.Solar);
+    }
+    if (settings.Longitude != stored.Longitude) {
+        // Plain decimals, never an exponent, which the reading would refuse.
+        store.setValue(LongitudeKey,
+                       QString::number(settings.Longitude, 'f', QLocale::FloatingPointShortest));
+    }
 }
 
 }  // namespace kelvaro

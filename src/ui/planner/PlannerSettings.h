@@ -13,9 +13,18 @@ struct PlannerSettings {
     bool IsMan = false;
     bool Solar = false;
     double Longitude = 0.0;  // degrees east; always within -180..180
+
+    friend bool operator==(const PlannerSettings&, const PlannerSettings&) = default;
 };
 
-PlannerSettings LoadPlannerSettings();
-void SavePlannerSettings(const PlannerSettings& settings);
+// A value that is missing or not one the Planner writes (a tab from 0 to
+// `tabs` - 1, "woman" or "man", "true" or "false", a longitude) takes its
+// default; true solar time also needs a good longitude.
+PlannerSettings LoadPlannerSettings(int tabs);
+
+// Writes only the values that differ from `stored`, what the file held as
+// read: a value the Planner could not read stays as the user wrote it until
+// the user chooses another.
+void SavePlannerSettings(const PlannerSettings& settings, const PlannerSettings& stored);
 
 }  // namespace kelvaro

@@ -127,7 +127,9 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
     connect(solar_, &SolarBar::BasisChanged, this, &PlannerWindow::SetTimeBasis);
     connect(day_, &DayView::DateChanged, this, &PlannerWindow::UpdateTimeHeader);
 
-    const PlannerSettings settings = LoadPlannerSettings();
+    const PlannerSettings settings = LoadPlannerSettings(tabs_->count());
+    stored_ = settings;
+    readGeometry_ = settings.Geometry;
     if (settings.Geometry.isEmpty() || !restoreGeometry(settings.Geometry)) {
         // Wide enough for the Day table's columns where the screen allows,
         // with room for the window manager's frame; on a smaller screen the
@@ -136,9 +138,7 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
         resize(screen() != nullptr ? wanted.boundedTo(screen()->availableSize() - QSize(24, 64))
                                    : wanted);
     }
-    if (settings.Tab >= 0 && settings.Tab < tabs_->count()) {
-        tabs_->setCurrentIndex(settings.Tab);
-    }
+    tabs_->setCurrentIndex(settings.Tab);
     person_->SetMan(settings.IsMan);
     SetPerson(settings.IsMan);
     const TimeBasis basis{settings.Solar, settings.Longitude};
@@ -247,10 +247,16 @@ void PlannerWindow::ScheduleClockTimer() {
     }
 }
 
-void PlannerWindow::SaveSettings() const {
+void PlannerWindow::SaveSettings() {
     const TimeBasis basis = solar_->Basis();
-    SavePlannerSettings(
-        {saveGeometry(), tabs_->currentIndex(), person_->IsMan(), basis.Solar, basis.Longitude});
+    // A window not moved or resized since it opened keeps the geometry read,
+    // even one it could not restore: the user has not chosen another.
+    const QByteArray geometry = saveGeometry();
+    const PlannerSettings settings{geometry == shownGeometry_ ? readGeometry_ : geometry,
+                                   tabs_->currentIndex(), person_->IsMan(), basis.Solar,
+                                   basis.Longitude};
+    SavePlannerSettings(settings, stored_);
+    stored_ = settings;
 }
 
 void PlannerWindow::showEvent(QShowEvent* event) {
@@ -278,6 +284,11 @@ void PlannerWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         ScheduleClockTimer();
+    }
+    // Where the window stands when it first becomes active, once the window
+    // manager has placed and framed it: what the user has not yet moved.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && shownGeometry_.isEmpty()) {
+        shownGeometry_ = saveGeometry();
     }
 }
 

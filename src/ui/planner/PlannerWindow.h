@@ -10,6 +10,7 @@
 
 #include "CalendarDate.h"
 #include "PlannerHost.h"
+#include "PlannerSettings.h"
 #include "Timeline.h"
 #include "ZoneRules.h"
 
@@ -68,7 +69,8 @@ class PlannerWindow : public QWidget {
  private:
     void ScheduleClockTimer();
     void SetPerson(bool isMan);
-    void SaveSettings() const;
+    // Only what changed since the settings were read or last saved.
+    void SaveSettings();
     void SetTimeBasis(const TimeBasis& basis);
     PlanTime CurrentTime() const;
     void UpdateTimeHeader();
@@ -86,6 +88,9 @@ class PlannerWindow : public QWidget {
     SolarBar* solar_;
     QLabel* timeHeader_;
     PlanOutput* output_;
+    PlannerSettings stored_;    // what the settings file holds, as read or last saved
+    QByteArray readGeometry_;   // as read when the window was made
+    QByteArray shownGeometry_;  // when the window first became active
 };
 
 }  // namespace kelvaro

@@ -341,7 +341,8 @@ class StartupTest : public QObject {
         QCOMPARE(QString::fromStdString(FormatNowText(clock())), shown);
     }
 
-    // The run's clock reaches the main window's defaults and the Planner.
+    // The run's clock reaches the Planner and the main window's defaults,
+    // and both see it move on.
     void runClockReachesMainWindowAndPlanner() {
         const StartOptions options =
             ReadArguments({QStringLiteral("--now"), QStringLiteral("2003-12-31 23:59")});
@@ -350,18 +351,21 @@ class StartupTest : public QObject {
         const LocalClock clock = ClockFrom(*options.Now, [&elapsed] { return elapsed; });
         QStringList seen;
         TForm6* startupAbout = nullptr;
-        const PlannerFactory planner = [&seen, &elapsed](const PlannerHost& host) {
-            seen << "Planner at " + QString::fromStdString(FormatNowText(host.Clock()));
-            elapsed = 60'000;
-            seen << "then " + QString::fromStdString(FormatNowText(host.Clock()));
+        LocalClock plannerClock;
+        const PlannerFactory planner = [&plannerClock](const PlannerHost& host) {
+            plannerClock = host.Clock;
             return std::make_unique<QWidget>();
+        };
+        const auto plannerTime = [&plannerClock] {
+            return plannerClock ? QString::fromStdString(FormatNowText(plannerClock()))
+                                : QStringLiteral("no Planner");
         };
         QTimer::singleShot(0, [&] {
             startupAbout = Form6;
-            Form1->Edit1->clear();
-            QTest::keyClick(Form1->Edit1, Qt::Key_Return);
-            seen << "year " + Form1->Edit1->text();
             emit Form1->PlannerRequested();
+            seen << "Planner at " + plannerTime();
+            elapsed = 60'000;
+            seen << "then " + plannerTime();
             Form1->Edit1->clear();
             QTest::keyClick(Form1->Edit1, Qt::Key_Return);
             seen << "year " + Form1->Edit1->text();
@@ -370,8 +374,8 @@ class StartupTest : public QObject {
         QCOMPARE(RunKelvaro(*Application(), StandardWindowSteps(), StartMode::MainWindow, planner,
                             clock),
                  0);
-        QCOMPARE(seen, (QStringList{"year 2003", "Planner at 2003 12 31.23:59",
-                                    "then 2004 01 01.00:00", "year 2004"}));
+        QCOMPARE(seen, (QStringList{"Planner at 2003 12 31.23:59", "then 2004 01 01.00:00",
+                                    "year 2004"}));
         DestroyWindowSet(startupAbout);
     }
 

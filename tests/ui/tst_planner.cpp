@@ -25,6 +25,7 @@
 #include "ActivePoint.h"
 #include "Application.h"
 #include "CycleCodes.h"
+#include "DateField.h"
 #include "DaySchedule.h"
 #include "DayTableModel.h"
 #include "DayView.h"
@@ -68,6 +69,13 @@ TPictureForm* PictureFormNamed(const QString& name) {
         }
     }
     return nullptr;
+}
+
+// A Week cell: the label over the hand and the side of the hand.
+QString GridText(const ActivePoint& point) {
+    return Text(LabelOf(point.PointIndex)) + u'\n' +
+           QString::fromLatin1(point.Side == 'L' ? "left, " : "right, ") +
+           QString::fromLatin1(point.Palm ? "palm" : "back");
 }
 
 QString Cell(const QAbstractItemModel* model, int row, int column) {
@@ -515,7 +523,7 @@ class PlannerTest : public QObject {
                 const PeriodPoints& period = day.Periods[static_cast<std::size_t>(
                     WeekGridModel::PeriodOfRow[static_cast<std::size_t>(row)])];
                 const QModelIndex cell = model->index(row, column);
-                QCOMPARE(cell.data().toString(), Text(LabelOf(period.For(man).PointIndex)));
+                QCOMPARE(cell.data().toString(), GridText(period.For(man)));
                 // The meridian's colour, as on the organ clock.
                 QCOMPARE(cell.data(Qt::BackgroundRole).value<QBrush>().color(),
                          MeridianColor(period.Meridian, QApplication::palette()));
@@ -609,11 +617,13 @@ class PlannerTest : public QObject {
 
     // The Day table's columns are as wide as their texts. The window opens
     // wide enough for all of them where the screen allows; when it is too
-    // narrow, the clock gives way first and only then does the table scroll.
+    // narrow, the clock goes above the table and only then does the table
+    // scroll.
     void dayTableKeepsItsColumns_data() {
         QTest::addColumn<int>("width");
         QTest::newRow("as it opens") << 0;
         QTest::newRow("narrow") << 700;
+        QTest::newRow("1000 wide, on a 1024 screen") << 1000;
     }
     void dayTableKeepsItsColumns() {
         QFETCH(int, width);
@@ -638,11 +648,17 @@ class PlannerTest : public QObject {
         }
         const bool fits = header->length() <= table->viewport()->width();
         const OrganClock* clock = planner->Day()->Clock();
-        QVERIFY2(fits || clock->width() <= clock->minimumSizeHint().width(),
-                 qPrintable(QStringLiteral("table %1 of %2, clock %3")
-                                .arg(table->viewport()->width())
-                                .arg(header->length())
-                                .arg(clock->width())));
+        // Too narrow for both side by side: the clock goes above the table,
+        // which then has the view's whole width.
+        const bool clockAbove = planner->Day()->Arrangement() == Qt::Vertical &&
+                                clock->geometry().bottom() < table->geometry().top();
+        QVERIFY2(fits || clockAbove, qPrintable(QStringLiteral("table %1 of %2, clock %3")
+                                                    .arg(table->viewport()->width())
+                                                    .arg(header->length())
+                                                    .arg(clock->width())));
+        // Beside the table or above it, the clock is never too small for its labels.
+        QCOMPARE(OrganClock::ElidedLabels(QRectF(clock->rect()), clock->Content(), clock->font()),
+                 0);
         if (width == 0 &&
             planner->screen()->availableSize().width() >= planner->sizeHint().width() + 24) {
             QVERIFY(fits);
@@ -654,7 +670,7 @@ class PlannerTest : public QObject {
     // a name for a screen reader on every control.
     void keyboardOnly() {
         PlannerWindow* planner = OpenPlanner();
-        auto* dayDate = Child<QDateEdit>(planner, "DayDate");
+        auto* dayDate = Child<DateField>(planner, "DayDate");
         QTRY_VERIFY(dayDate->hasFocus());  // the keyboard starts in the view, at its date
         // Keys go where a keyboard sends them: to an open pop-up first, which
         // holds the keyboard on a real display (the offscreen one cannot grab it).
@@ -708,7 +724,7 @@ class PlannerTest : public QObject {
         // Alt+E: the week; Alt+Right there steps a week; Enter on a cell: that day.
         key(Qt::Key_E, Qt::AltModifier);
         QCOMPARE(planner->Tabs()->currentIndex(), int(PlannerWindow::WeekTab));
-        Child<QDateEdit>(planner, "WeekDate")->setFocus();
+        Child<DateField>(planner, "WeekDate")->setFocus();
         key(Qt::Key_Right, Qt::AltModifier);
         QCOMPARE(planner->Week()->FirstDay(), (CalendarDate{2003, 12, 13}));
         QTableView* grid = planner->Week()->Grid();
@@ -776,7 +792,7 @@ class PlannerTest : public QObject {
         QVERIFY(again->Person()->IsMan());
         QVERIFY(Child<QToolButton>(again, "ManSwitch")->isChecked());
         QCOMPARE(again->Week()->Model()->index(0, 0).data().toString(),
-                 Text(LabelOf(WeekOf({2003, 12, 6})[0].Periods[ZiPeriod].Man.PointIndex)));
+                 GridText(WeekOf({2003, 12, 6})[0].Periods[ZiPeriod].Man));
     }
 
  private:

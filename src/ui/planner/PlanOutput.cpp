@@ -59,11 +59,28 @@ PlanOutput::PlanOutput(QWidget* window, Sources sources)
                             QStringLiteral("Copy a picture of the organ clock"));
     saveClock_ = MakeAction(window, "SaveClockAction", QStringLiteral("Save clock picture…"), {},
                             QStringLiteral("Save a picture of the organ clock as PNG or SVG"));
+    clockNow_ = new QAction(QStringLiteral("Pictures with the current time"), window);
+    clockNow_->setObjectName(QStringLiteral("ClockNowAction"));
+    clockNow_->setCheckable(true);
+    clockNow_->setToolTip(
+        QStringLiteral("Print and save the clock with the hand and the current period"));
     connect(export_, &QAction::triggered, this, &PlanOutput::Export);
     connect(print_, &QAction::triggered, this, &PlanOutput::Print);
     connect(pdf_, &QAction::triggered, this, &PlanOutput::SavePdf);
-    connect(copyClock_, &QAction::triggered, this, [this] { CopyClockPicture(sources_.Clock()); });
+    connect(copyClock_, &QAction::triggered, this, [this] { CopyClockPicture(Clock()); });
     connect(saveClock_, &QAction::triggered, this, &PlanOutput::SaveClockPicture);
+}
+
+OrganClockContent PlanOutput::Clock() const {
+    return PictureContent(sources_.Clock(), clockNow_->isChecked());
+}
+
+PrintedPlan PlanOutput::Page() const {
+    PrintedPlan plan = sources_.Page();
+    if (plan.Clock) {
+        plan.Clock = PictureContent(*plan.Clock, clockNow_->isChecked());
+    }
+    return plan;
 }
 
 bool PlanOutput::ExportTo(const QString& path, ExportFormat format) const {
@@ -71,11 +88,11 @@ bool PlanOutput::ExportTo(const QString& path, ExportFormat format) const {
 }
 
 bool PlanOutput::SavePdfTo(const QString& path) const {
-    return SaveWithMessage(window_, path, PdfOfPlan(sources_.Page()));
+    return SaveWithMessage(window_, path, PdfOfPlan(Page()));
 }
 
 bool PlanOutput::SaveClockTo(const QString& path, int side, PictureFormat format) const {
-    return SaveWithMessage(window_, path, ClockPictureBytes(sources_.Clock(), side, format));
+    return SaveWithMessage(window_, path, ClockPictureBytes(Clock(), side, format));
 }
 
 QString PlanOutput::AskSavePath(const QString& title, const QString& name,
@@ -119,7 +136,7 @@ void PlanOutput::SavePdf() {
 }
 
 void PlanOutput::Print() {
-    const PrintedPlan plan = sources_.Page();
+    const PrintedPlan plan = Page();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(plan.Title);
     PreparePage(printer, plan);
@@ -135,7 +152,8 @@ void PlanOutput::SaveClockPicture() {
     const QStringList filters{QStringLiteral("PNG image (*.png)"),
                               QStringLiteral("SVG drawing (*.svg)")};
     int chosen = 0;
-    const QString name = sources_.Rows().BaseName + QStringLiteral("-clock.png");
+    const QString person = Clock().IsMan ? QStringLiteral("man") : QStringLiteral("woman");
+    const QString name = sources_.Rows().BaseName + u'-' + person + QStringLiteral("-clock.png");
     const QString path = AskSavePath(QStringLiteral("Save clock picture"), name, filters, &chosen);
     if (path.isEmpty()) {
         return;

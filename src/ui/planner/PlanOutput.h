@@ -1,6 +1,8 @@
 // The Planner's ways out: export the shown view (Ctrl+E), print it through
 // a preview (Ctrl+P), save it as PDF, and copy (Ctrl+Shift+C) or save a
-// picture of the organ clock. The window hands in what its current view
+// picture of the organ clock. The clock goes on paper and into pictures
+// without the screen's selection, and with the current time only when its
+// menu entry asks for it. The window hands in what its current view
 // shows; the dialogs ask where, the ...To functions write (the tests call
 // those), every file through the safe write with a message on failure.
 #pragma once
@@ -35,6 +37,8 @@ class PlanOutput : public QObject {
     QAction* PdfAction() const { return pdf_; }
     QAction* CopyClockAction() const { return copyClock_; }
     QAction* SaveClockAction() const { return saveClock_; }
+    // Checked: the current time's hand and period go on paper and pictures.
+    QAction* ClockNowAction() const { return clockNow_; }
 
     // True when written; otherwise the user has been told why.
     bool ExportTo(const QString& path, ExportFormat format) const;
@@ -47,6 +51,9 @@ class PlanOutput : public QObject {
     void SaveClockPicture();
 
  private:
+    OrganClockContent Clock() const;
+    PrintedPlan Page() const;
+
     // The desktop's save dialog; empty when cancelled. The chosen filter's
     // suffix is added to a name typed without one.
     QString AskSavePath(const QString& title, const QString& name, const QStringList& filters,
@@ -60,6 +67,7 @@ class PlanOutput : public QObject {
     QAction* pdf_;
     QAction* copyClock_;
     QAction* saveClock_;
+    QAction* clockNow_;
 };
 
 }  // namespace kelvaro

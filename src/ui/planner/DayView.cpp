@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
-#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -109,18 +108,14 @@ DayView::DayView(LocalClock clock, PointShower showPoint, QWidget* parent)
     splitter->setSizes({organClock_->sizeHint().width(), TableWidth()});
 }
 
+// Measured by the header itself, with "Now" in a row for the moment.
 void DayView::KeepNowRoom() {
     QHeaderView* header = table_->verticalHeader();
-    QStyleOptionHeader option;
-    option.initFrom(header);
-    option.orientation = Qt::Vertical;
-    option.section = 0;
-    option.text = QStringLiteral("Now");
-    option.fontMetrics = header->fontMetrics();
-    header->setMinimumWidth(
-        header->style()
-            ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header)
-            .width());
+    const int current = model_->CurrentRow();
+    model_->SetCurrentRow(0);
+    const int width = header->sizeHint().width();
+    model_->SetCurrentRow(current);
+    header->setMinimumWidth(width);
 }
 
 Qt::Orientation DayView::Arrangement() const { return splitter_->orientation(); }

@@ -67,15 +67,15 @@ PlanOutput::PlanOutput(QWidget* window, Sources sources)
     connect(export_, &QAction::triggered, this, &PlanOutput::Export);
     connect(print_, &QAction::triggered, this, &PlanOutput::Print);
     connect(pdf_, &QAction::triggered, this, &PlanOutput::SavePdf);
-    connect(copyClock_, &QAction::triggered, this, [this] { CopyClockPicture(Clock()); });
+    connect(copyClock_, &QAction::triggered, this, [this] { CopyClockPicture(PictureClock()); });
     connect(saveClock_, &QAction::triggered, this, &PlanOutput::SaveClockPicture);
 }
 
-OrganClockContent PlanOutput::Clock() const {
+OrganClockContent PlanOutput::PictureClock() const {
     return PictureContent(sources_.Clock(), clockNow_->isChecked());
 }
 
-PrintedPlan PlanOutput::Page() const {
+PrintedPlan PlanOutput::PrintedPage() const {
     PrintedPlan plan = sources_.Page();
     if (plan.Clock) {
         plan.Clock = PictureContent(*plan.Clock, clockNow_->isChecked());
@@ -88,11 +88,11 @@ bool PlanOutput::ExportTo(const QString& path, ExportFormat format) const {
 }
 
 bool PlanOutput::SavePdfTo(const QString& path) const {
-    return SaveWithMessage(window_, path, PdfOfPlan(Page()));
+    return SaveWithMessage(window_, path, PdfOfPlan(PrintedPage()));
 }
 
 bool PlanOutput::SaveClockTo(const QString& path, int side, PictureFormat format) const {
-    return SaveWithMessage(window_, path, ClockPictureBytes(Clock(), side, format));
+    return SaveWithMessage(window_, path, ClockPictureBytes(PictureClock(), side, format));
 }
 
 QString PlanOutput::AskSavePath(const QString& title, const QString& name,
@@ -136,7 +136,7 @@ void PlanOutput::SavePdf() {
 }
 
 void PlanOutput::Print() {
-    const PrintedPlan plan = Page();
+    const PrintedPlan plan = PrintedPage();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(plan.Title);
     PreparePage(printer, plan);
@@ -152,7 +152,7 @@ void PlanOutput::SaveClockPicture() {
     const QStringList filters{QStringLiteral("PNG image (*.png)"),
                               QStringLiteral("SVG drawing (*.svg)")};
     int chosen = 0;
-    const QString person = Clock().IsMan ? QStringLiteral("man") : QStringLiteral("woman");
+    const QString person = PictureClock().IsMan ? QStringLiteral("man") : QStringLiteral("woman");
     const QString name = sources_.Rows().BaseName + u'-' + person + QStringLiteral("-clock.png");
     const QString path = AskSavePath(QStringLiteral("Save clock picture"), name, filters, &chosen);
     if (path.isEmpty()) {

@@ -40,6 +40,10 @@ class PlanOutput : public QObject {
     // Checked: the current time's hand and period go on paper and pictures.
     QAction* ClockNowAction() const { return clockNow_; }
 
+    // The clock and the page as they go on paper and into pictures.
+    OrganClockContent PictureClock() const;
+    PrintedPlan PrintedPage() const;
+
     // True when written; otherwise the user has been told why.
     bool ExportTo(const QString& path, ExportFormat format) const;
     bool SavePdfTo(const QString& path) const;
@@ -51,9 +55,6 @@ class PlanOutput : public QObject {
     void SaveClockPicture();
 
  private:
-    OrganClockContent Clock() const;
-    PrintedPlan Page() const;
-
     // The desktop's save dialog; empty when cancelled. The chosen filter's
     // suffix is added to a name typed without one.
     QString AskSavePath(const QString& title, const QString& name, const QStringList& filters,

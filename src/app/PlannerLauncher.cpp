@@ -2,6 +2,8 @@
 // one of the six classic windows and takes no part in their start-up.
 #include "PlannerLauncher.h"
 
+#include <QMetaObject>
+#include <QPointer>
 #include <QWidget>
 
 #include "Application.h"
@@ -22,6 +24,9 @@ PlannerLauncher::PlannerLauncher(PlannerFactory factory, LocalClock clock)
 PlannerLauncher::~PlannerLauncher() = default;
 
 void PlannerLauncher::Attach(TForm1& mainWindow) {
+    enteredMoment_ = [window = QPointer<TForm1>(&mainWindow)] {
+        return window ? window->EnteredMoment() : std::nullopt;
+    };
     connect(&mainWindow, &TForm1::PlannerRequested, this,
             [this] { RunHandler([this] { Open(); }); });
 }
@@ -30,8 +35,12 @@ QWidget* PlannerLauncher::Open() {
     if (!window_) {
         PlannerHost host = ProgramHost(clock_);
         host.Closed = [this] { emit PlannerClosed(); };
+        host.EnteredMoment = [this] {
+            return enteredMoment_ ? enteredMoment_() : std::optional<LocalDateTime>();
+        };
         window_ = factory_(host);
     }
+    QMetaObject::invokeMethod(window_.get(), "ShowEnteredMoment");
     if (window_->isMinimized()) {
         window_->showNormal();
     } else {

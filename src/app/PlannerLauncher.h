@@ -30,11 +30,13 @@ class PlannerLauncher : public QObject {
                              LocalClock clock = SystemLocalNow);
     ~PlannerLauncher() override;
 
-    // The main window's F2 and context menu open the Planner; a Planner that
-    // cannot be built is reported in the error box and the run goes on.
+    // The main window's F2 and context menu open the Planner, at the moment
+    // entered there; a Planner that cannot be built is reported in the error
+    // box and the run goes on.
     void Attach(TForm1& mainWindow);
 
-    // Builds the window on first use, shows it, raises and activates it.
+    // Builds the window on first use, shows it at the entered moment (or
+    // today), raises and activates it.
     // Throws, as the factory does, when it cannot be built.
     QWidget* Open();
     // Null until the first Open.
@@ -46,6 +48,7 @@ class PlannerLauncher : public QObject {
  private:
     PlannerFactory factory_;
     LocalClock clock_;
+    MomentSource enteredMoment_;
     std::unique_ptr<QWidget> window_;
 };
 

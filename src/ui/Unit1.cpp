@@ -234,6 +234,8 @@ void TForm1::Button2Click() {
     if (!ApplyStep(Edit2, typed, EnterTime(state_, typed.Bytes()))) {
         return;
     }
+    enteredMoment_ =
+        LocalDateTime{state_.Year, state_.Month, state_.Day, state_.Hours, state_.Minutes};
     const auto lines = BuildSummaryLines(state_);
     QLabel* const targets[] = {StaticText1, StaticText2, StaticText3, StaticText4};
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -272,6 +274,7 @@ void TForm1::Button4Click() {
     for (QLabel* line : {StaticText1, StaticText2, StaticText3, StaticText4}) {
         line->clear();
     }
+    enteredMoment_.reset();
     Button1->setEnabled(true);
     for (TButton* button : {Button6, Button7, Button2, Button3, Button5}) {
         button->setEnabled(false);

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <optional>
 
 #include "CalculationState.h"
 #include "Controls.h"
@@ -46,6 +47,9 @@ class TForm1 : public TForm {
     void SetClock(LocalClock clock);
 
     const CalculationState& State() const { return state_; }
+    // The moment the summary lines show, once TIME was accepted; none after
+    // NEW and before the first TIME.
+    std::optional<LocalDateTime> EnteredMoment() const { return enteredMoment_; }
 
  signals:
     // F2 or "Planner…" from the context menu; the application opens it.
@@ -71,6 +75,7 @@ class TForm1 : public TForm {
     void AddPlannerEntry();
 
     CalculationState state_;
+    std::optional<LocalDateTime> enteredMoment_;
     LocalClock clock_;
 };
 

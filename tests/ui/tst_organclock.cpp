@@ -256,6 +256,36 @@ class OrganClockTest : public QObject {
 
     // Each sector names its span of the clock on the shown date, by the sun
     // as well as by the clock.
+    // The labels scale with the clock and are cut only where even the
+    // smallest text cannot fit; the widget never asks for less room than its
+    // labels need, whatever the date and person.
+    void LabelsWholeAtTheLegibleSide_data() {
+        QTest::addColumn<CalendarDate>("date");
+        QTest::addColumn<bool>("man");
+        QTest::newRow("sample, woman") << Sample << false;
+        QTest::newRow("sample, man") << Sample << true;
+        QTest::newRow("first date") << CalendarDate{2002, 1, 1} << true;
+        QTest::newRow("last date") << CalendarDate{2061, 12, 31} << false;
+    }
+    void LabelsWholeAtTheLegibleSide() {
+        QFETCH(CalendarDate, date);
+        QFETCH(bool, man);
+        OrganClockContent content;
+        content.Schedule = ScheduleOf(date);
+        content.IsMan = man;
+        OrganClock clock;
+        clock.SetContent(content);
+        const int side = clock.minimumSizeHint().width();
+        QCOMPARE(side, OrganClock::LegibleSide(content, clock.font()));
+        QCOMPARE(OrganClock::ElidedLabels(QRectF(0, 0, side, side), content, clock.font()), 0);
+        for (const int larger : {side + 40, 2 * side, 1024}) {
+            QCOMPARE(OrganClock::ElidedLabels(QRectF(0, 0, larger, larger), content, clock.font()),
+                     0);
+        }
+        // About 200 pixels, as the Planner once squeezed it, cuts labels.
+        QVERIFY(OrganClock::ElidedLabels(QRectF(0, 0, 200, 200), content, clock.font()) > 0);
+    }
+
     void SectorSpans_data() {
         QTest::addColumn<bool>("solar");
         QTest::addColumn<int>("doubleHour");

@@ -38,6 +38,7 @@
 
 #include "CheckedNumberBox.h"
 #include "ClockPicture.h"
+#include "Commands.h"
 #include "CycleCodes.h"
 #include "DayTableModel.h"
 #include "DayView.h"
@@ -184,6 +185,40 @@ class FileSizeLimit {
     rlimit before_{};
 };
 
+// The UID and SUMMARY lines of a calendar, in order: what identifies an
+// event to a calendar program and what it shows.
+QStringList EventLines(const QByteArray& calendar) {
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(calendar).split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(u"UID:") || line.startsWith(u"SUMMARY:")) {
+            lines << line;
+        }
+    }
+    return lines;
+}
+
+// What kelvaro-calc writes for `arguments`, through its own entry point.
+QByteArray CommandLineOutput(const std::vector<std::string_view>& arguments,
+                             const LocalClock& clock) {
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    QByteArray bytes;
+    if (out != nullptr && err != nullptr &&
+        cli::RunCommandLine(arguments, nullptr, out, err, clock) == cli::ExitDone) {
+        std::rewind(out);
+        char buffer[4096];
+        for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, out)) > 0;) {
+            bytes.append(buffer, static_cast<qsizetype>(read));
+        }
+    }
+    for (std::FILE* file : {out, err}) {
+        if (file != nullptr) {
+            std::fclose(file);
+        }
+    }
+    return bytes;
+}
+
 }  // namespace
 
 class PlanExportTest : public QObject {
@@ -292,6 +327,102 @@ class PlanExportTest : public QObject {
             QCOMPARE(bytes.count("\r\n"), expected + 1);
         }
         QCOMPARE(QDir(files_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QFile::remove(path);
+    }
+
+    // The Day and Week views export the persons they show, with the same
+    // events (UID and summary) as kelvaro-calc for that period and persons,
+    // so the same plan from either replaces rather than doubles.
+    void exportMatchesTheCommandLine_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("man");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("events");
+        const QStringList day{"--ics", "day", "2003-12-06"};
+        const QStringList week{"--ics", "week", "2003-12-06", "--person"};
+        QTest::newRow("day, woman chosen: both shown")
+            << int(PlannerWindow::DayTab) << false << day << 13;
+        QTest::newRow("day, man chosen: both shown")
+            << int(PlannerWindow::DayTab) << true << day << 13;
+        QTest::newRow("week, woman")
+            << int(PlannerWindow::WeekTab) << false << (week + QStringList{"woman"}) << 7 * 13;
+        QTest::newRow("week, man")
+            << int(PlannerWindow::WeekTab) << true << (week + QStringList{"man"}) << 7 * 13;
+    }
+    void exportMatchesTheCommandLine() {
+        QFETCH(int, tab);
+        QFETCH(bool, man);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, events);
+        PlannerWindow* planner = OpenPlanner();
+        planner->Person()->SetMan(man);
+        planner->Tabs()->setCurrentIndex(tab);
+        const QString path = files_.filePath("plan.ics");
+        QVERIFY(planner->Output()->ExportTo(path, ExportFormat::Calendar));
+        const QStringList fromWindow = EventLines(ReadAll(path));
+        QFile::remove(path);
+
+        std::vector<QByteArray> bytes;
+        for (const QString& argument : arguments) {
+            bytes.push_back(argument.toUtf8());
+        }
+        const std::vector<std::string_view> views(bytes.begin(), bytes.end());
+        const QStringList fromCommand =
+            EventLines(CommandLineOutput(views, [this] { return now_; }));
+        QCOMPARE(fromWindow.size(), 2 * events);
+        QCOMPARE(fromWindow, fromCommand);
+    }
+
+    // Paper and pictures show the day: not the table's selection, and the
+    // current time's hand and period only when the clock's menu asks.
+    void picturesShowTheDay_data() {
+        QTest::addColumn<bool>("withNow");
+        QTest::newRow("as the day") << false;
+        QTest::newRow("with the current time") << true;
+    }
+    void picturesShowTheDay() {
+        QFETCH(bool, withNow);
+        PlannerWindow* planner = OpenPlanner();
+        planner->Day()->SelectMinute(11 * 60 + 30);
+        const OrganClockContent screen = planner->Day()->Clock()->Content();
+        QVERIFY(screen.SelectedPeriod >= 0 && screen.NowMinute && screen.HighlightedPeriod >= 0);
+        planner->Output()->ClockNowAction()->setChecked(withNow);
+        QVERIFY(planner->Day()->Clock()->actions().contains(planner->Output()->ClockNowAction()));
+
+        const OrganClockContent picture = planner->Output()->PictureClock();
+        const std::optional<OrganClockContent> printed = planner->Output()->PrintedPage().Clock;
+        QVERIFY(printed.has_value());
+        for (const OrganClockContent& content : {picture, *printed}) {
+            QCOMPARE(content.SelectedPeriod, -1);
+            QCOMPARE(content.NowMinute, withNow ? screen.NowMinute : std::nullopt);
+            QCOMPARE(content.HighlightedPeriod, withNow ? screen.HighlightedPeriod : -1);
+        }
+        // The file is that picture, not the screen's.
+        const QString path = files_.filePath("clock.png");
+        QVERIFY(planner->Output()->SaveClockTo(path, 512, PictureFormat::Png));
+        const QImage saved(path);
+        QCOMPARE(saved, ClockImage(picture, 512).convertToFormat(saved.format()));
+        QVERIFY(saved != ClockImage(screen, 512).convertToFormat(saved.format()));
+        QFile::remove(path);
+        // The on-screen clock keeps its selection and hand.
+        QCOMPARE(planner->Day()->Clock()->Content().SelectedPeriod, screen.SelectedPeriod);
+    }
+
+    // A clock picture names the person whose hands its L and R give.
+    void clockPictureNamesItsPerson_data() {
+        QTest::addColumn<bool>("man");
+        QTest::newRow("woman") << false;
+        QTest::newRow("man") << true;
+    }
+    void clockPictureNamesItsPerson() {
+        QFETCH(bool, man);
+        PlannerWindow* planner = OpenPlanner();
+        planner->Person()->SetMan(man);
+        const QString path = files_.filePath("clock.svg");
+        QVERIFY(planner->Output()->SaveClockTo(path, 1024, PictureFormat::Svg));
+        const QByteArray text = ReadAll(path);
+        QCOMPARE(text.contains(">Man</text>") || text.contains(">Man<"), man);
+        QCOMPARE(text.contains(">Woman</text>") || text.contains(">Woman<"), !man);
         QFile::remove(path);
     }
 

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -29,6 +30,7 @@
 #include "Application.h"
 #include "CheckedNumberBox.h"
 #include "CycleCodes.h"
+#include "DateField.h"
 #include "DaySchedule.h"
 #include "DayTableModel.h"
 #include "DayView.h"
@@ -40,6 +42,7 @@
 #include "OrganClock.h"
 #include "PersonSwitch.h"
 #include "PictureForm.h"
+#include "PlanOutput.h"
 #include "PlannerDates.h"
 #include "PlannerLauncher.h"
 #include "PlannerModule.h"
@@ -86,9 +89,34 @@ QStringList IntervalsOf(const DaySchedule& schedule) {
     return intervals;
 }
 
+// A Week cell: the label over the hand and the side of the hand.
+QString GridText(const ActivePoint& point) {
+    return Text(LabelOf(point.PointIndex)) + u'\n' +
+           QString::fromLatin1(point.Side == 'L' ? "left, " : "right, ") +
+           QString::fromLatin1(point.Palm ? "palm" : "back");
+}
+
 QString Cell(const QAbstractItemModel* model, int row, int column) {
     return model->index(row, column).data().toString();
 }
+
+// Claims every Ctrl key for the field it watches, as a text field does for
+// Ctrl+E (end of line) and its like under the X11 key scheme, which the
+// offscreen platform does not use.
+class GreedyField : public QObject {
+ public:
+    using QObject::QObject;
+
+ protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+};
 
 template <class T>
 T* Child(QWidget* parent, const char* name) {
@@ -533,7 +561,7 @@ class PlannerTest : public QObject {
                 const PeriodPoints& period = day.Periods[static_cast<std::size_t>(
                     WeekGridModel::PeriodOfRow[static_cast<std::size_t>(row)])];
                 const QModelIndex cell = model->index(row, column);
-                QCOMPARE(cell.data().toString(), Text(LabelOf(period.For(man).PointIndex)));
+                QCOMPARE(cell.data().toString(), GridText(period.For(man)));
                 // The meridian's colour, as on the organ clock.
                 QCOMPARE(cell.data(Qt::BackgroundRole).value<QBrush>().color(),
                          MeridianColor(period.Meridian, QApplication::palette()));
@@ -628,11 +656,13 @@ class PlannerTest : public QObject {
 
     // The Day table's columns are as wide as their texts. The window opens
     // wide enough for all of them where the screen allows; when it is too
-    // narrow, the clock gives way first and only then does the table scroll.
+    // narrow, the clock goes above the table and only then does the table
+    // scroll.
     void dayTableKeepsItsColumns_data() {
         QTest::addColumn<int>("width");
         QTest::newRow("as it opens") << 0;
         QTest::newRow("narrow") << 700;
+        QTest::newRow("1000 wide, on a 1024 screen") << 1000;
     }
     void dayTableKeepsItsColumns() {
         QFETCH(int, width);
@@ -657,11 +687,17 @@ class PlannerTest : public QObject {
         }
         const bool fits = header->length() <= table->viewport()->width();
         const OrganClock* clock = planner->Day()->Clock();
-        QVERIFY2(fits || clock->width() <= clock->minimumSizeHint().width(),
-                 qPrintable(QStringLiteral("table %1 of %2, clock %3")
-                                .arg(table->viewport()->width())
-                                .arg(header->length())
-                                .arg(clock->width())));
+        // Too narrow for both side by side: the clock goes above the table,
+        // which then has the view's whole width.
+        const bool clockAbove = planner->Day()->Arrangement() == Qt::Vertical &&
+                                clock->geometry().bottom() < table->geometry().top();
+        QVERIFY2(fits || clockAbove, qPrintable(QStringLiteral("table %1 of %2, clock %3")
+                                                    .arg(table->viewport()->width())
+                                                    .arg(header->length())
+                                                    .arg(clock->width())));
+        // Beside the table or above it, the clock is never too small for its labels.
+        QCOMPARE(OrganClock::ElidedLabels(QRectF(clock->rect()), clock->Content(), clock->font()),
+                 0);
         if (width == 0 &&
             planner->screen()->availableSize().width() >= planner->sizeHint().width() + 24) {
             QVERIFY(fits);
@@ -804,7 +840,7 @@ class PlannerTest : public QObject {
     // a name for a screen reader on every control.
     void keyboardOnly() {
         PlannerWindow* planner = OpenPlanner();
-        auto* dayDate = Child<QDateEdit>(planner, "DayDate");
+        auto* dayDate = Child<DateField>(planner, "DayDate");
         QTRY_VERIFY(dayDate->hasFocus());  // the keyboard starts in the view, at its date
         // Keys go where a keyboard sends them: to an open pop-up first, which
         // holds the keyboard on a real display (the offscreen one cannot grab it).
@@ -858,7 +894,7 @@ class PlannerTest : public QObject {
         // Alt+E: the week; Alt+Right there steps a week; Enter on a cell: that day.
         key(Qt::Key_E, Qt::AltModifier);
         QCOMPARE(planner->Tabs()->currentIndex(), int(PlannerWindow::WeekTab));
-        Child<QDateEdit>(planner, "WeekDate")->setFocus();
+        Child<DateField>(planner, "WeekDate")->setFocus();
         key(Qt::Key_Right, Qt::AltModifier);
         QCOMPARE(planner->Week()->FirstDay(), (CalendarDate{2003, 12, 13}));
         QTableView* grid = planner->Week()->Grid();
@@ -910,6 +946,205 @@ class PlannerTest : public QObject {
         }
     }
 
+    // F2 opens the Planner at the moment entered in the main window, with
+    // its period selected for the person chosen; with no moment, or after
+    // NEW, at today.
+    void openedAtTheEnteredMoment_data() {
+        QTest::addColumn<QString>("time");  // empty: no moment entered
+        QTest::addColumn<bool>("cleared");  // NEW pressed after it
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("entered moment") << QStringLiteral("14:05") << false << QDate(2010, 3, 15)
+                                        << QStringLiteral("13:00-14:59");
+        QTest::newRow("early Zi") << QStringLiteral("00:30") << false << QDate(2010, 3, 15)
+                                  << QStringLiteral("00:00-00:59");
+        QTest::newRow("no moment") << QString() << false << QDate(2003, 12, 6) << QString();
+        QTest::newRow("after NEW")
+            << QStringLiteral("14:05") << true << QDate(2003, 12, 6) << QString();
+    }
+    void openedAtTheEnteredMoment() {
+        QFETCH(QString, time);
+        QFETCH(bool, cleared);
+        QFETCH(QDate, date);
+        QFETCH(QString, row);
+        CreateWindows();
+        PlannerLauncher launcher(PlannerFromModule(QStringLiteral(KELVARO_PLANNER_MODULE_FILE)),
+                                 Clock());
+        launcher.Attach(*Form1);
+        Form1->show();
+        QTRY_COMPARE(Application()->ActiveForm(), static_cast<TForm*>(Form1));
+        if (!time.isEmpty()) {
+            for (const auto& [box, text] : {std::pair{Form1->Edit1, QStringLiteral("2010")},
+                                            {Form1->Edit3, QStringLiteral("3")},
+                                            {Form1->Edit4, QStringLiteral("15")},
+                                            {Form1->Edit2, time}}) {
+                box->setText(text);
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+            QVERIFY(Form1->EnteredMoment().has_value());
+        }
+        if (cleared) {
+            Form1->Button4->click();
+        }
+        for (int opening = 0; opening < 2; ++opening) {  // the first and a later F2
+            Form1->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form1));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            // The window is the module's: its own classes are known there only.
+            QWidget* planner = launcher.Window();
+            QVERIFY(planner != nullptr);
+            auto* dayDate = Child<QLineEdit>(planner, "DayDate");
+            QCOMPARE(dayDate->text(), date.toString(Qt::ISODate));
+            const QTableView* table = Child<QTableView>(planner, "DayTable");
+            const QModelIndex current = table->currentIndex();
+            if (row.isEmpty()) {
+                QVERIFY(!current.isValid());
+            } else {
+                QCOMPARE(Child<QTabWidget>(planner, "PlannerTabs")->currentIndex(),
+                         int(PlannerWindow::DayTab));
+                QVERIFY(Cell(current.model(), current.row(), 0).startsWith(row));
+                QCOMPARE(current.column(), int(DayTableModel::WomanColumn));
+            }
+            // Moved away: the next F2 comes back.
+            dayDate->selectAll();
+            QTest::keyClicks(dayDate, QStringLiteral("2005-05-05"));
+            QTest::keyClick(dayDate, Qt::Key_Return);
+            QCOMPARE(dayDate->text(), QStringLiteral("2005-05-05"));
+        }
+    }
+
+    // A date typed in full is taken as soon as it is complete, as ISO and
+    // as the locale's short form; half a date, or one outside the range,
+    // changes nothing and is put back when the box is left.
+    void dateTypedInFull_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("taken");  // invalid: the date stays
+        const QDate date(2010, 3, 15);
+        const QString shortForm = QLocale().toString(date, QLocale::ShortFormat);
+        for (const char* field : {"DayDate", "WeekDate"}) {
+            QTest::addRow("%s ISO", field) << field << QStringLiteral("2010-03-15") << date;
+            QTest::addRow("%s short form %s", field, qPrintable(shortForm))
+                << field << shortForm << date;
+            QTest::addRow("%s half typed", field)
+                << field << QStringLiteral("2010-03-1") << QDate();
+            QTest::addRow("%s after the range", field)
+                << field << QStringLiteral("2062-01-01") << QDate();
+            QTest::addRow("%s no date", field) << field << QStringLiteral("2010-02-30") << QDate();
+        }
+        QTest::newRow("last date")
+            << "DayDate" << QStringLiteral("2061-12-31") << QDate(2061, 12, 31);
+    }
+    void dateTypedInFull() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QDate, taken);
+        PlannerWindow* planner = OpenPlanner();
+        const bool week = field == u"WeekDate";
+        planner->Tabs()->setCurrentIndex(week ? PlannerWindow::WeekTab : PlannerWindow::DayTab);
+        auto* box = planner->findChild<DateField*>(field);
+        QVERIFY(box != nullptr);
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        const auto shown = [&] {
+            return ToQDate(week ? planner->Week()->FirstDay() : planner->Day()->Date());
+        };
+        const QDate before = shown();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        const QDate expected = taken.isValid() ? taken : before;
+        QCOMPARE(shown(), expected);  // before Enter: taken when complete
+        QCOMPARE(box->text(), typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->text(), expected.toString(Qt::ISODate));
+        QCOMPARE(shown(), expected);
+        // The weekday beside the date, not inside it.
+        QCOMPARE(Child<QLabel>(planner, week ? "WeekWeekday" : "DayWeekday")->text(),
+                 Text(WeekdayName(WeekdayOf(FromQDate(expected)))));
+    }
+
+    // The bar's shortcuts act from every text field of the window, which
+    // would otherwise take Ctrl+E (end of line) for itself.
+    void barShortcutsFromEveryField_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QKeySequence>("keys");
+        const std::pair<const char*, int> fields[] = {{"DayDate", PlannerWindow::DayTab},
+                                                      {"WeekDate", PlannerWindow::WeekTab},
+                                                      {"FindPoint", PlannerWindow::FindTab},
+                                                      {"FindFrom", PlannerWindow::FindTab},
+                                                      {"SolarLongitude", PlannerWindow::DayTab}};
+        const std::pair<const char*, QKeySequence> actions[] = {
+            {"ExportAction", QKeySequence(Qt::CTRL | Qt::Key_E)},
+            {"PrintAction", QKeySequence(Qt::CTRL | Qt::Key_P)},
+            {"CopyClockAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}};
+        for (const auto& [field, tab] : fields) {
+            for (const auto& [action, keys] : actions) {
+                QTest::addRow("%s %s", field, action) << field << tab << action << keys;
+            }
+        }
+    }
+    void barShortcutsFromEveryField() {
+        QFETCH(QString, field);
+        QFETCH(int, tab);
+        QFETCH(QString, action);
+        QFETCH(QKeySequence, keys);
+        PlannerWindow* planner = OpenPlanner();
+        planner->Tabs()->setCurrentIndex(tab);
+        auto* shortcut = planner->findChild<QAction*>(action);
+        QVERIFY(shortcut != nullptr && shortcut->shortcut() == keys);
+        // Counted, not run: the dialogs behind them are tested elsewhere.
+        shortcut->disconnect(planner->Output());
+        QSignalSpy triggered(shortcut, &QAction::triggered);
+        auto* box = planner->findChild<QWidget*>(field);
+        QVERIFY(box != nullptr);
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus() || box->isAncestorOf(QApplication::focusWidget()));
+        GreedyField greedy;
+        QApplication::focusWidget()->installEventFilter(&greedy);
+        QTest::keyClick(QApplication::focusWidget(), keys[0].key(), keys[0].keyboardModifiers());
+        QCOMPARE(triggered.count(), 1);
+    }
+
+    // Previous and next are off where they could not step, at the ends of
+    // the range, and on everywhere else; the table keeps its place whether
+    // or not the date is today and its row reads "Now".
+    void stepsAtTheEndsOfTheRange_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<bool>("previous");
+        QTest::addColumn<bool>("next");
+        QTest::newRow("first date") << QDate(2002, 1, 1) << false << true;
+        QTest::newRow("day after it") << QDate(2002, 1, 2) << true << true;
+        QTest::newRow("today") << QDate(2003, 12, 6) << true << true;
+        QTest::newRow("day before the last") << QDate(2061, 12, 30) << true << true;
+        QTest::newRow("last date") << QDate(2061, 12, 31) << true << false;
+    }
+    void stepsAtTheEndsOfTheRange() {
+        QFETCH(QDate, date);
+        QFETCH(bool, previous);
+        QFETCH(bool, next);
+        PlannerWindow* planner = OpenPlanner();
+        QTableView* table = planner->Day()->Table();
+        const int columnsAtToday = table->horizontalHeader()->mapTo(planner, QPoint()).x();
+        for (const char* view : {"Day", "Week"}) {
+            const bool day = view == std::string_view("Day");
+            planner->Tabs()->setCurrentIndex(day ? PlannerWindow::DayTab : PlannerWindow::WeekTab);
+            if (day) {
+                planner->Day()->SetDate(FromQDate(date));
+            } else {
+                planner->Week()->SetFirstDay(FromQDate(date));
+            }
+            auto* before = Child<QToolButton>(planner, day ? "PreviousDay" : "PreviousWeek");
+            auto* after = Child<QToolButton>(planner, day ? "NextDay" : "NextWeek");
+            QCOMPARE(before->isEnabled(), previous);
+            QCOMPARE(after->isEnabled(), next);
+        }
+        planner->Tabs()->setCurrentIndex(PlannerWindow::DayTab);
+        QCoreApplication::processEvents();
+        QCOMPARE(table->horizontalHeader()->mapTo(planner, QPoint()).x(), columnsAtToday);
+    }
+
     // Size, tab and person come back in the next run.
     void settingsRestored() {
         {
@@ -926,7 +1161,7 @@ class PlannerTest : public QObject {
         QVERIFY(again->Person()->IsMan());
         QVERIFY(Child<QToolButton>(again, "ManSwitch")->isChecked());
         QCOMPARE(again->Week()->Model()->index(0, 0).data().toString(),
-                 Text(LabelOf(WeekOf({2003, 12, 6})[0].Periods[ZiPeriod].Man.PointIndex)));
+                 GridText(WeekOf({2003, 12, 6})[0].Periods[ZiPeriod].Man));
     }
 
     // Values the Planner does not write take their defaults, and a file it

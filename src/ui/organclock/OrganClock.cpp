@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPicture>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -154,7 +155,7 @@ QFont SizedFont(QFont font, double pixels, bool bold = false) {
 // A line too wide for its room is drawn smaller, and elided only below a
 // legible size.
 void DrawLine(QPainter& painter, const Dial& dial, double angle, const SectorLine& line,
-              double padding) {
+              double padding, int* elided) {
     QFont font = painter.font();
     QFontMetricsF metrics(font);
     double room = RoomAt(line.Radius, metrics.height(), padding);
@@ -166,6 +167,7 @@ void DrawLine(QPainter& painter, const Dial& dial, double angle, const SectorLin
         room = RoomAt(line.Radius, metrics.height(), padding);
     }
     const QString text = metrics.elidedText(line.Text, Qt::ElideRight, std::max(room, 1.0));
+    if (elided != nullptr && text != line.Text) ++*elided;
     const double width = metrics.horizontalAdvance(text);
     painter.save();
     painter.setFont(font);
@@ -235,8 +237,9 @@ void PaintTicks(QPainter& painter, const Dial& dial, const QPalette& palette) {
     }
 }
 
+// `elided`, when given, counts the lines drawn cut.
 void PaintLabels(QPainter& painter, const Dial& dial, const OrganClockContent& content,
-                 const QPalette& palette) {
+                 const QPalette& palette, int* elided = nullptr) {
     const double r = dial.Radius;
     const double padding = std::max(1.5, r * 0.012);
     const QFont base = painter.font();
@@ -284,17 +287,17 @@ void PaintLabels(QPainter& painter, const Dial& dial, const OrganClockContent& c
         soft.setAlphaF(0.85f);
         painter.setPen(soft);
         painter.setFont(timeFont);
-        DrawLine(painter, dial, angle, times[static_cast<std::size_t>(h)], padding);
+        DrawLine(painter, dial, angle, times[static_cast<std::size_t>(h)], padding, elided);
         painter.setFont(codeFont);
-        DrawLine(painter, dial, angle, codes[static_cast<std::size_t>(h)], padding);
+        DrawLine(painter, dial, angle, codes[static_cast<std::size_t>(h)], padding, elided);
         painter.setPen(text);
         painter.setFont(meridianFont);
         for (const SectorLine& line :
              MeridianLines(FromView(MeridianName(period.Meridian)), angle, Radii.Meridian * r,
                            meridianMetrics.height() * 0.92, meridianMetrics, padding))
-            DrawLine(painter, dial, angle, line, padding);
+            DrawLine(painter, dial, angle, line, padding, elided);
         painter.setFont(pointFont);
-        DrawLine(painter, dial, angle, points[static_cast<std::size_t>(h)], padding);
+        DrawLine(painter, dial, angle, points[static_cast<std::size_t>(h)], padding, elided);
     }
     painter.setFont(base);
 }
@@ -409,6 +412,14 @@ void SetClockHints(QPainter& painter) {
     painter.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
+std::vector<QString> SpansOf(const OrganClockContent& content) {
+    std::vector<QString> spans;
+    for (int h = 0; h < PeriodsPerDay && HasDate(content); ++h) {
+        spans.push_back(OrganClock::SectorSpan(content.Schedule, h));
+    }
+    return spans;
+}
+
 }  // namespace
 
 OrganClock::OrganClock(QWidget* parent) : QWidget(parent) {
@@ -422,6 +433,12 @@ OrganClock::OrganClock(QWidget* parent) : QWidget(parent) {
 }
 
 void OrganClock::SetContent(const OrganClockContent& content) {
+    const LegibleKey key{content.Schedule.Date, content.IsMan, SpansOf(content)};
+    if (!(key == legibleKey_)) {
+        legibleKey_ = key;
+        legibleSide_ = -1;
+        updateGeometry();
+    }
     content_ = content;
     setAccessibleDescription(Description(content_));
     update();
@@ -494,7 +511,34 @@ QString OrganClock::SectorSpan(const DaySchedule& schedule, int doubleHour) {
 
 QSize OrganClock::sizeHint() const { return {360, 360}; }
 
-QSize OrganClock::minimumSizeHint() const { return {200, 200}; }
+int OrganClock::ElidedLabels(const QRectF& area, const OrganClockContent& content,
+                             const QFont& font) {
+    if (!HasDate(content)) return 0;
+    QPicture picture;
+    QPainter painter(&picture);
+    painter.setFont(font);
+    int elided = 0;
+    PaintLabels(painter, DialIn(area), content, QPalette(), &elided);
+    return elided;
+}
+
+int OrganClock::LegibleSide(const OrganClockContent& content, const QFont& font) {
+    // Bisection over whole pixels: a handful of dry runs per date.
+    int low = SmallestSide;
+    int high = LargestLeastSide;
+    if (ElidedLabels(QRectF(0, 0, low, low), content, font) == 0) return low;
+    if (ElidedLabels(QRectF(0, 0, high, high), content, font) > 0) return high;
+    while (high - low > 4) {
+        const int middle = (low + high) / 2;
+        (ElidedLabels(QRectF(0, 0, middle, middle), content, font) == 0 ? high : low) = middle;
+    }
+    return high;
+}
+
+QSize OrganClock::minimumSizeHint() const {
+    if (legibleSide_ < 0) legibleSide_ = LegibleSide(content_, font());
+    return {legibleSide_, legibleSide_};
+}
 
 bool OrganClock::hasHeightForWidth() const { return true; }
 

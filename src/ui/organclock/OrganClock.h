@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "DaySchedule.h"
 
@@ -43,8 +44,18 @@ class OrganClock : public QWidget {
     // span of the rows that carry the date's own codes.
     static QString SectorSpan(const DaySchedule& schedule, int doubleHour);
 
-    QSize sizeHint() const override;         // about 360 x 360
-    QSize minimumSizeHint() const override;  // about 200 x 200
+    // How many of the labels Paint would cut short in `area` with `font`;
+    // a label is cut only where even the smallest text does not fit.
+    static int ElidedLabels(const QRectF& area, const OrganClockContent& content,
+                            const QFont& font);
+    // The least side at which no label is cut (within a few pixels), from
+    // 200 up to 480.
+    static int LegibleSide(const OrganClockContent& content, const QFont& font);
+
+    QSize sizeHint() const override;  // about 360 x 360
+    // The legible side of the shown date: the clock is never squeezed until
+    // its labels are cut.
+    QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
 
@@ -73,7 +84,20 @@ class OrganClock : public QWidget {
         friend bool operator==(const FaceKey&, const FaceKey&) = default;
     };
 
+    static constexpr int SmallestSide = 200;
+    static constexpr int LargestLeastSide = 480;
+
+    // What the labels' widths depend on.
+    struct LegibleKey {
+        CalendarDate Date;
+        bool IsMan = false;
+        std::vector<QString> Spans;
+        friend bool operator==(const LegibleKey&, const LegibleKey&) = default;
+    };
+
     OrganClockContent content_;
+    LegibleKey legibleKey_;
+    mutable int legibleSide_ = -1;
     int pressedPeriod_ = -1;
     QPixmap face_;
     FaceKey faceKey_;

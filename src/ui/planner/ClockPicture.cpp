@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <algorithm>
 
 #include "PaperPalette.h"
 
@@ -17,14 +18,36 @@ namespace {
 
 constexpr int SvgDotsPerInch = 96;
 
+// The person in the corner the round dial leaves free.
+void PaintPerson(QPainter& painter, const OrganClockContent& content, int side) {
+    QFont font = painter.font();
+    font.setPixelSize(std::max(8, side / 28));
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(PaperPalette().color(QPalette::Text));
+    const double margin = side * 0.02;
+    painter.drawText(QRectF(margin, margin, side / 3.0, side / 8.0), Qt::AlignLeft | Qt::AlignTop,
+                     content.IsMan ? QStringLiteral("Man") : QStringLiteral("Woman"));
+}
+
 void PaintOnWhite(QPainter& painter, const OrganClockContent& content, int side) {
     const QRectF area(0, 0, side, side);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(area, Qt::white);
     OrganClock::Paint(painter, area, content, PaperPalette());
+    PaintPerson(painter, content, side);
 }
 
 }  // namespace
+
+OrganClockContent PictureContent(OrganClockContent screen, bool withNow) {
+    screen.SelectedPeriod = -1;
+    if (!withNow) {
+        screen.NowMinute.reset();
+        screen.HighlightedPeriod = -1;
+    }
+    return screen;
+}
 
 QImage ClockImage(const OrganClockContent& content, int side) {
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);

@@ -1,7 +1,9 @@
 // The organ clock as a picture to keep or pass on: a square PNG or SVG of a
 // chosen side, or an image on the clipboard. Drawn by the clock's own Paint
 // on white with the paper colours, so a picture looks the same on any
-// desktop theme and in any document it is pasted into.
+// desktop theme and in any document it is pasted into. A picture shows the
+// day, not the screen's selection, names the person whose hands its L and R
+// letters give, and has the current time's hand only when asked for.
 #pragma once
 
 #include <QByteArray>
@@ -16,6 +18,10 @@ inline constexpr std::array<int, 3> PictureSides{512, 1024, 2048};
 inline constexpr int DefaultPictureSide = 1024;
 
 enum class PictureFormat { Png, Svg };
+
+// The screen's content as a picture or the printed page shows it: without
+// the selection, and without the current time unless `withNow`.
+OrganClockContent PictureContent(OrganClockContent screen, bool withNow);
 
 QImage ClockImage(const OrganClockContent& content, int side);
 // The file's bytes; empty if encoding failed.

@@ -1,12 +1,14 @@
-// Steps beyond the range stop at its ends: the editor's own minimum and
-// maximum clamp every date set on it.
+// Steps beyond the range stop at its ends: the box clamps every date set on
+// it, and a button that could only clamp is off.
 #include "DateStepper.h"
 
-#include <QDateEdit>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QShortcut>
 #include <QToolButton>
+#include <algorithm>
 
+#include "DateField.h"
 #include "PlannerDates.h"
 
 namespace kelvaro {
@@ -38,15 +40,15 @@ DateStepper::DateStepper(const DateStepperNames& names, QWidget* parent) : QWidg
     const QString prefix = QString::fromLatin1(names.Prefix);
     const QString unit = QString::fromLatin1(names.Unit);
     setObjectName(prefix + QStringLiteral("Stepper"));
-    editor_ = new QDateEdit(this);
+    editor_ = new DateField(this);
     editor_->setObjectName(prefix + QStringLiteral("Date"));
-    editor_->setCalendarPopup(true);
-    editor_->setDisplayFormat(QStringLiteral("ddd yyyy-MM-dd"));
-    editor_->setDateRange(FirstPlannerDate(), LastPlannerDate());
+    editor_->SetRange(FirstPlannerDate(), LastPlannerDate());
     editor_->setAccessibleName(names.StepDays == 1 ? QStringLiteral("Date")
                                                    : QStringLiteral("First day of the week"));
     editor_->setAccessibleDescription(
-        QStringLiteral("A date from 2002-01-01 to 2061-12-31; Alt+Down opens the calendar"));
+        QStringLiteral("A date from 2002-01-01 to 2061-12-31, typed as 2003-12-06 or %1; "
+                       "Alt+Down opens the calendar")
+            .arg(QLocale().toString(QDate(2003, 12, 6), QLocale::ShortFormat)));
     editor_->setToolTip(editor_->accessibleDescription());
 
     previous_ =
@@ -58,11 +60,22 @@ DateStepper::DateStepper(const DateStepperNames& names, QWidget* parent) : QWidg
         MakeStepButton(this, prefix + QStringLiteral("Today"), QString::fromLatin1(names.TodayText),
                        QString::fromLatin1(names.TodayText), QKeySequence(Qt::ALT | Qt::Key_Home));
     today_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    weekday_ = new QLabel(this);
+    weekday_->setObjectName(prefix + QStringLiteral("Weekday"));
+    weekday_->setAccessibleName(QStringLiteral("Weekday"));
+    // As wide as the longest name, so the buttons after it never move.
+    int widest = 0;
+    for (std::int32_t day = 0; day < 7; ++day) {
+        widest =
+            std::max(widest, weekday_->fontMetrics().horizontalAdvance(TextOf(WeekdayName(day))));
+    }
+    weekday_->setMinimumWidth(widest + weekday_->fontMetrics().averageCharWidth());
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(previous_);
     layout->addWidget(editor_);
+    layout->addWidget(weekday_);
     layout->addWidget(next_);
     layout->addWidget(today_);
     layout->addStretch(1);
@@ -71,15 +84,25 @@ DateStepper::DateStepper(const DateStepperNames& names, QWidget* parent) : QWidg
     connect(previous_, &QToolButton::clicked, this, [this, stepDays] { Step(-stepDays); });
     connect(next_, &QToolButton::clicked, this, [this, stepDays] { Step(stepDays); });
     connect(today_, &QToolButton::clicked, this, &DateStepper::TodayRequested);
-    connect(editor_, &QDateEdit::dateChanged, this, &DateStepper::DateChanged);
+    connect(editor_, &DateField::DateChanged, this, &DateStepper::ShowDate);
+    connect(editor_, &DateField::DateChanged, this, &DateStepper::DateChanged);
+    editor_->SetDate(FirstPlannerDate());
+    ShowDate();
 }
 
-CalendarDate DateStepper::Date() const { return FromQDate(editor_->date()); }
+CalendarDate DateStepper::Date() const { return FromQDate(editor_->Date()); }
 
 void DateStepper::SetDate(const CalendarDate& date) {
-    editor_->setDate(ToQDate(ClampToRange(date)));
+    editor_->SetDate(ToQDate(ClampToRange(date)));
 }
 
-void DateStepper::Step(int days) { editor_->setDate(editor_->date().addDays(days)); }
+void DateStepper::Step(int days) { editor_->SetDate(editor_->Date().addDays(days)); }
+
+void DateStepper::ShowDate() {
+    const QDate date = editor_->Date();
+    weekday_->setText(TextOf(WeekdayName(WeekdayOf(FromQDate(date)))));
+    previous_->setEnabled(date > editor_->Minimum());
+    next_->setEnabled(date < editor_->Maximum());
+}
 
 }  // namespace kelvaro

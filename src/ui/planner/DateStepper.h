@@ -1,17 +1,19 @@
-// The date row shared by the Day and Week views: previous, a date chooser
-// with a calendar pop-up limited to the tables' range, next, and a button back
-// to today. Alt+Left, Alt+Right and Alt+Home press the buttons of the view
-// that is shown.
+// The date row shared by the Day and Week views: previous, a date box with a
+// calendar pop-up limited to the tables' range, the date's weekday, next, and
+// a button back to today. Alt+Left, Alt+Right and Alt+Home press the buttons
+// of the view that is shown; previous and next are off at the range's ends.
 #pragma once
 
 #include <QWidget>
 
 #include "CalendarDate.h"
 
-class QDateEdit;
+class QLabel;
 class QToolButton;
 
 namespace kelvaro {
+
+class DateField;
 
 struct DateStepperNames {
     const char* Prefix;  // object names: <Prefix>Date, Previous<Prefix>, ...
@@ -28,7 +30,7 @@ class DateStepper : public QWidget {
 
     CalendarDate Date() const;
     void SetDate(const CalendarDate& date);
-    QDateEdit* Editor() const { return editor_; }
+    DateField* Editor() const { return editor_; }
 
  signals:
     void DateChanged();
@@ -36,8 +38,10 @@ class DateStepper : public QWidget {
 
  private:
     void Step(int days);
+    void ShowDate();
 
-    QDateEdit* editor_;
+    DateField* editor_;
+    QLabel* weekday_;
     QToolButton* previous_;
     QToolButton* next_;
     QToolButton* today_;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "CycleCodes.h"
+#include "DateField.h"
 #include "DateStepper.h"
 #include "DayCodes.h"
 #include "DaySchedule.h"
@@ -71,13 +71,14 @@ DayView::DayView(LocalClock clock, PointShower showPoint, QWidget* parent)
         QStringLiteral("The day's clock intervals from 00:00 to 23:59; Enter on a Woman or Man "
                        "cell shows the point on its photograph"));
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    auto* splitter = splitter_;
     splitter->setObjectName(QStringLiteral("DaySplitter"));
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(organClock_);
     splitter->addWidget(table_);
     // The columns keep their widths, so room to spare goes to the clock,
-    // which scales; the table loses width only after the clock is at its least.
+    // which scales.
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
 
@@ -102,8 +103,50 @@ DayView::DayView(LocalClock clock, PointShower showPoint, QWidget* parent)
     }
     // The table as wide as its columns, now that it holds a day (laid out
     // now, or its row headers would not count yet); the clock takes the rest.
+    KeepNowRoom();
     table_->doItemsLayout();
     splitter->setSizes({organClock_->sizeHint().width(), TableWidth()});
+}
+
+// Measured by the header itself, with "Now" in a row for the moment.
+void DayView::KeepNowRoom() {
+    QHeaderView* header = table_->verticalHeader();
+    const int current = model_->CurrentRow();
+    model_->SetCurrentRow(0);
+    const int width = header->sizeHint().width();
+    model_->SetCurrentRow(current);
+    header->setMinimumWidth(width);
+}
+
+Qt::Orientation DayView::Arrangement() const { return splitter_->orientation(); }
+
+void DayView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Arrange();
+}
+
+void DayView::Arrange() {
+    const int room = splitter_->width();
+    if (room <= 0) {
+        return;
+    }
+    const int needed =
+        TableWidth() + organClock_->minimumSizeHint().width() + splitter_->handleWidth();
+    const Qt::Orientation wanted = room >= needed ? Qt::Horizontal : Qt::Vertical;
+    if (wanted == splitter_->orientation()) {
+        if (wanted == Qt::Horizontal && table_->width() < TableWidth()) {
+            splitter_->setSizes({room - TableWidth() - splitter_->handleWidth(), TableWidth()});
+        }
+        return;
+    }
+    splitter_->setOrientation(wanted);
+    if (wanted == Qt::Horizontal) {
+        splitter_->setSizes({room - TableWidth() - splitter_->handleWidth(), TableWidth()});
+    } else {
+        // The clock at its least legible size, the table the rest.
+        const int clock = organClock_->minimumSizeHint().height();
+        splitter_->setSizes({clock, std::max(0, splitter_->height() - clock)});
+    }
 }
 
 // Asked once, for the window's first size. The table itself does not follow
@@ -199,6 +242,10 @@ void DayView::Rebuild() {
     }
     model_->SetSchedule(ScheduleIn(date, basis_));
     RefreshNow();
+    if (isVisible()) {
+        table_->doItemsLayout();  // a solar date's notes may widen a column
+        Arrange();
+    }
     emit DateChanged();
 }
 

@@ -4,7 +4,9 @@
 // the schedule comes from the core and feeds both the clock and the table. A
 // sector clicked on the clock selects its period in the table, and the
 // table's selection is the clock's selected sector. Enter or a double click
-// on a Woman or Man cell shows that point on its photograph.
+// on a Woman or Man cell shows that point on its photograph. Beside the
+// table the clock gets the room the table's whole columns leave; where that
+// is too little for its labels, the clock goes above the table.
 #pragma once
 
 #include <QWidget>
@@ -47,6 +49,8 @@ class DayView : public QWidget {
 
     // Wide enough for every column of the table.
     QSize sizeHint() const override;
+    // Side by side, or the clock above the table.
+    Qt::Orientation Arrangement() const;
 
     QTableView* Table() const { return table_; }
     OrganClock* Clock() const { return organClock_; }
@@ -55,7 +59,15 @@ class DayView : public QWidget {
  signals:
     void DateChanged();
 
+ protected:
+    void resizeEvent(QResizeEvent* event) override;
+
  private:
+    // Puts the clock beside the table when both fit, else above it.
+    void Arrange();
+    // The row header as wide as when it reads "Now", so the columns do not
+    // move as the date leaves or reaches today.
+    void KeepNowRoom();
     void Rebuild();
     // The table's width with every column whole.
     int TableWidth() const;
@@ -71,6 +83,7 @@ class DayView : public QWidget {
     std::array<QLabel*, 3> codeLines_{};
     OrganClock* organClock_;
     QTableView* table_;
+    QSplitter* splitter_;
     DayTableModel* model_;
 };
 

@@ -109,6 +109,8 @@ FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent) {
              QStringLiteral("Enter on a row shows that period in the Day view"));
 
     auto* form = new QFormLayout;
+    // Each box as wide as its contents want, not the window's width.
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     form->addRow(QStringLiteral("&Point:"), point_);
     form->addRow(QStringLiteral("Pe&rson:"), persons_);
     auto* range = new QHBoxLayout;

@@ -65,11 +65,28 @@ PlanOutput::PlanOutput(QWidget* window, Sources sources)
                             QStringLiteral("Copy a picture of the organ clock"));
     saveClock_ = MakeAction(window, "SaveClockAction", QStringLiteral("Save clock picture…"), {},
                             QStringLiteral("Save a picture of the organ clock as PNG or SVG"));
+    clockNow_ = new QAction(QStringLiteral("Pictures with the current time"), window);
+    clockNow_->setObjectName(QStringLiteral("ClockNowAction"));
+    clockNow_->setCheckable(true);
+    clockNow_->setToolTip(
+        QStringLiteral("Print and save the clock with the hand and the current period"));
     connect(export_, &QAction::triggered, this, &PlanOutput::Export);
     connect(print_, &QAction::triggered, this, &PlanOutput::Print);
     connect(pdf_, &QAction::triggered, this, &PlanOutput::SavePdf);
-    connect(copyClock_, &QAction::triggered, this, [this] { CopyClockPicture(sources_.Clock()); });
+    connect(copyClock_, &QAction::triggered, this, [this] { CopyClockPicture(PictureClock()); });
     connect(saveClock_, &QAction::triggered, this, &PlanOutput::SaveClockPicture);
+}
+
+OrganClockContent PlanOutput::PictureClock() const {
+    return PictureContent(sources_.Clock(), clockNow_->isChecked());
+}
+
+PrintedPlan PlanOutput::PrintedPage() const {
+    PrintedPlan plan = sources_.Page();
+    if (plan.Clock) {
+        plan.Clock = PictureContent(*plan.Clock, clockNow_->isChecked());
+    }
+    return plan;
 }
 
 bool PlanOutput::ExportTo(const QString& path, ExportFormat format) const {
@@ -77,11 +94,11 @@ bool PlanOutput::ExportTo(const QString& path, ExportFormat format) const {
 }
 
 bool PlanOutput::SavePdfTo(const QString& path) const {
-    return SaveWithMessage(window_, path, PdfOfPlan(sources_.Page()));
+    return SaveWithMessage(window_, path, PdfOfPlan(PrintedPage()));
 }
 
 bool PlanOutput::SaveClockTo(const QString& path, int side, PictureFormat format) const {
-    return SaveWithMessage(window_, path, ClockPictureBytes(sources_.Clock(), side, format));
+    return SaveWithMessage(window_, path, ClockPictureBytes(PictureClock(), side, format));
 }
 
 QString PlanOutput::AskSavePath(const QString& title, const QString& start,
@@ -151,7 +168,7 @@ void PlanOutput::SavePdf() {
 }
 
 void PlanOutput::Print() {
-    const PrintedPlan plan = sources_.Page();
+    const PrintedPlan plan = PrintedPage();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(plan.Title);
     PreparePage(printer, plan);
@@ -166,7 +183,9 @@ void PlanOutput::Print() {
 void PlanOutput::SaveClockPicture() {
     const QStringList filters{QStringLiteral("PNG image (*.png)"),
                               QStringLiteral("SVG drawing (*.svg)")};
-    const QString name = sources_.Rows().BaseName + QStringLiteral("-clock.png");
+    // The picture's L and R are a person's hands, so its name says whose.
+    const QString person = PictureClock().IsMan ? QStringLiteral("man") : QStringLiteral("woman");
+    const QString name = sources_.Rows().BaseName + u'-' + person + QStringLiteral("-clock.png");
     std::optional<int> side;  // asked once, kept when the file is asked again
     SaveThroughDialog(QStringLiteral("Save clock picture"), name, filters,
                       [this, &side](const QString& path, int chosen) {

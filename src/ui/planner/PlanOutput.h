@@ -1,6 +1,8 @@
 // The Planner's ways out: export the shown view (Ctrl+E), print it through
 // a preview (Ctrl+P), save it as PDF, and copy (Ctrl+Shift+C) or save a
-// picture of the organ clock. The window hands in what its current view
+// picture of the organ clock. The clock goes on paper and into pictures
+// without the screen's selection, and with the current time only when its
+// menu entry asks for it. The window hands in what its current view
 // shows; the dialogs ask where, the ...To functions write (the tests call
 // those), every file through the safe write with a message on failure.
 #pragma once
@@ -38,6 +40,12 @@ class PlanOutput : public QObject {
     QAction* PdfAction() const { return pdf_; }
     QAction* CopyClockAction() const { return copyClock_; }
     QAction* SaveClockAction() const { return saveClock_; }
+    // Checked: the current time's hand and period go on paper and pictures.
+    QAction* ClockNowAction() const { return clockNow_; }
+
+    // The clock and the page as they go on paper and into pictures.
+    OrganClockContent PictureClock() const;
+    PrintedPlan PrintedPage() const;
 
     // True when written; otherwise the user has been told why.
     bool ExportTo(const QString& path, ExportFormat format) const;
@@ -71,6 +79,7 @@ class PlanOutput : public QObject {
     QAction* pdf_;
     QAction* copyClock_;
     QAction* saveClock_;
+    QAction* clockNow_;
 };
 
 }  // namespace kelvaro

@@ -31,6 +31,7 @@
 #include "SolarBar.h"
 #include "ViewPlans.h"
 #include "WeekView.h"
+#include "WindowShortcuts.h"
 
 namespace kelvaro {
 
@@ -86,6 +87,8 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
     day_->Clock()->setContextMenuPolicy(Qt::ActionsContextMenu);
     day_->Clock()->addAction(output_->CopyClockAction());
     day_->Clock()->addAction(output_->SaveClockAction());
+    day_->Clock()->addAction(output_->ClockNowAction());
+    new WindowShortcuts(this);
 
     solar_ = new SolarBar(this);
     auto* bar = new QHBoxLayout;
@@ -224,6 +227,20 @@ void PlannerWindow::ShowDay(const CalendarDate& date, int minuteOfDay) {
     tabs_->setCurrentWidget(day_);
     day_->SelectMinute(minuteOfDay);
     day_->Table()->setFocus(Qt::OtherFocusReason);
+}
+
+void PlannerWindow::ShowEnteredMoment() {
+    const std::optional<LocalDateTime> moment =
+        host_.EnteredMoment ? host_.EnteredMoment() : std::nullopt;
+    if (!moment) {
+        const CalendarDate today = ReadClock(host_.Clock).Date;
+        day_->SetDate(today);
+        week_->SetFirstDay(today);
+        return;
+    }
+    const CalendarDate date = ClampToRange({moment->Year, moment->Month, moment->Day});
+    week_->SetFirstDay(date);
+    ShowDay(date, moment->Hour * 60 + moment->Minute);
 }
 
 void PlannerWindow::FollowClock() {

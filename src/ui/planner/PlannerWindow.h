@@ -56,6 +56,11 @@ class PlannerWindow : public QWidget {
     // Shows a date in the Day view with the interval of a minute selected.
     void ShowDay(const CalendarDate& date, int minuteOfDay);
 
+    // The main window's entered moment, if the host has one: its date in
+    // the Day view with its period selected; today otherwise. The program
+    // calls it on every opening, by name, as the window is a module's.
+    Q_INVOKABLE void ShowEnteredMoment();
+
     // Reads the clock, marks the current period and sets the timer to the
     // next minute; the timer calls it, and tests call it with a fixed clock.
     void FollowClock();

@@ -1,5 +1,7 @@
-// The Day view's export is for the person of the switch, the Find view's
-// for the persons of its own choice ("both" gives both), as the lists show.
+// Each export is for the persons its view shows: the Day table both, the
+// Week grid the person of the switch, the Find list its own choice. The
+// same persons give the same event UIDs as kelvaro-calc, so one plan
+// exported from either place replaces the other in a calendar.
 #include "ViewPlans.h"
 
 #include "DayTableModel.h"
@@ -43,7 +45,7 @@ QString PointText(const FindView& find) {
 }  // namespace
 
 PlanRows DayPlanRows(const DayView& day) {
-    return {RowsOfDays({day.Model()->Schedule()}), PersonOf(day.IsMan()),
+    return {RowsOfDays({day.Model()->Schedule()}), Persons::Both,
             QStringLiteral("kelvaro-") + IsoDate(day.Date()), day.Time().Zone};
 }
 

@@ -32,6 +32,14 @@ QString IntervalsOf(const DaySchedule& day, int doubleHour) {
     return intervals.join(QStringLiteral(" and "));
 }
 
+// The label over the hand and side, as short as a narrow column allows:
+// "K32" over "left, palm".
+QString CellText(const ActivePoint& point) {
+    return TextOf(LabelOf(point.PointIndex)) + u'\n' +
+           (point.Side == 'L' ? QStringLiteral("left, ") : QStringLiteral("right, ")) +
+           (point.Palm ? QStringLiteral("palm") : QStringLiteral("back"));
+}
+
 }  // namespace
 
 int WeekGridModel::RowOfPeriod(int doubleHour) {
@@ -120,7 +128,7 @@ QVariant WeekGridModel::data(const QModelIndex& index, int role) const {
     const bool current = today && index.row() == CurrentRow();
     switch (role) {
         case Qt::DisplayRole:
-            return TextOf(LabelOf(point.PointIndex));
+            return CellText(point);
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
         case Qt::ToolTipRole:

@@ -1,6 +1,7 @@
 // The Week grid: the twelve periods as rows in clock order (the Zi period,
 // which opens and closes each date, first) and up to seven dates as columns;
-// each cell the label of the chosen person's point in that period. The view
+// each cell the label of the chosen person's point in that period with its
+// hand and side. The view
 // hands in the week's schedules from the core and the clock's reading.
 #pragma once
 

@@ -2,12 +2,12 @@
 // kelvaro-calc week prints.
 #include "WeekView.h"
 
-#include <QDateEdit>
 #include <QHeaderView>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "CycleCodes.h"
+#include "DateField.h"
 #include "DateStepper.h"
 #include "DaySchedule.h"
 #include "PlannerDates.h"

@@ -1,11 +1,12 @@
 // What the Planner needs from the program around it: the clock its views
-// read, the way a point reaches the program's own picture windows, and word
-// that the window was closed. The Planner is loaded as a module on its first
-// opening, so all it shares with the main window passes through here and
+// read, the way a point reaches the program's own picture windows, the
+// moment entered in the main window, and word that the window was closed. The Planner is loaded as
+// a module on its first opening, so all it shares with the main window passes through here and
 // never through the main window's globals, which the module cannot see.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "ActivePoint.h"
@@ -19,14 +20,22 @@ namespace kelvaro {
 // handles its own errors: nothing may unwind into the Planner's frames.
 using PointShower = std::function<void(const PointHandOver& handOver, QWidget* above)>;
 
+// The moment entered in the main window (its date and time once TIME was
+// accepted), or none; asked each time the Planner is opened.
+using MomentSource = std::function<std::optional<LocalDateTime>()>;
+
 struct PlannerHost {
     explicit PlannerHost(LocalClock clock = SystemLocalNow, PointShower showPoint = {},
-                         std::function<void()> closed = {})
-        : Clock(std::move(clock)), ShowPoint(std::move(showPoint)), Closed(std::move(closed)) {}
+                         std::function<void()> closed = {}, MomentSource enteredMoment = {})
+        : Clock(std::move(clock)),
+          ShowPoint(std::move(showPoint)),
+          Closed(std::move(closed)),
+          EnteredMoment(std::move(enteredMoment)) {}
 
     LocalClock Clock;
     PointShower ShowPoint;  // none: points are not shown
     std::function<void()> Closed;
+    MomentSource EnteredMoment;  // none: the Planner opens at today
 };
 
 }  // namespace kelvaro

@@ -43,16 +43,9 @@ DaySchedule EmptyScheduleOf(const CalendarDate& date) {
 
 ScheduleRow RowOf(const TimelineInterval& interval) {
     ScheduleRow row;
+    static_cast<TimelineInterval&>(row) = interval;
     row.Interval = {interval.ClockFirst.Date, interval.ClockFirst.Minute,
                     interval.ClockLast.Minute};
-    row.CodeDate = interval.CodeDate;
-    row.Period = interval.Period;
-    row.Start = interval.Start;
-    row.End = interval.End;
-    row.Offset = interval.Offset;
-    row.Repeated = interval.Repeated;
-    row.SolarFirst = interval.SolarFirst;
-    row.SolarLast = interval.SolarLast;
     return row;
 }
 
@@ -126,11 +119,6 @@ DaySchedule ScheduleOf(const CalendarDate& date, const ZoneRules& zone, const Ti
 
 DaySchedule ScheduleOf(const CalendarDate& date) {
     return ScheduleOf(date, UtcZone(), TimeBasis{});
-}
-
-const ZoneRules& UtcZone() {
-    static const ZoneRules utc = ZoneRules::Fixed("UTC", 0, "UTC");
-    return utc;
 }
 
 }  // namespace kelvaro

@@ -30,22 +30,14 @@ struct ClockInterval {
     friend bool operator==(const ClockInterval&, const ClockInterval&) = default;
 };
 
-// A run of clock readings of one date, in one offset, that all give the same
-// codes.
-struct ScheduleRow {
-    ClockInterval Interval;
-    CalendarDate CodeDate;  // the date whose codes apply
-    PeriodPoints Period;
+// An interval of the timeline as a row of its clock date: a run of clock
+// readings of one date, in one offset, that all give the same codes.
+struct ScheduleRow : TimelineInterval {
+    ClockInterval Interval;  // its readings on the clock date
     // Another row of the same schedule shows the same period and does not
     // join this one (the Zi period at both ends of the day); -1 when none.
     std::int32_t SharedWith = -1;
-    UtcMinute Start = 0;  // the real minutes of the row: Start..End-1
-    UtcMinute End = 0;
-    std::int32_t Offset = 0;  // the zone's offset, minutes east of UTC
-    bool Repeated = false;    // its readings occur twice that day
-    bool Solar = false;       // read by the sun: SolarFirst..SolarLast
-    DayMinute SolarFirst;
-    DayMinute SolarLast;
+    bool Solar = false;  // read by the sun: SolarFirst..SolarLast
 };
 
 struct DaySchedule {
@@ -79,8 +71,5 @@ DaySchedule ScheduleOf(const CalendarDate& date);
 std::vector<DaySchedule> WeekOf(const CalendarDate& first, const ZoneRules& zone,
                                 const TimeBasis& basis, std::int32_t days = 7);
 std::vector<DaySchedule> WeekOf(const CalendarDate& first, std::int32_t days = 7);
-
-// The zone that keeps UTC; schedules without a zone use it.
-const ZoneRules& UtcZone();
 
 }  // namespace kelvaro

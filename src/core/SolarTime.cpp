@@ -39,12 +39,6 @@ double EquationOfTime(std::int32_t year, std::int32_t month, std::int32_t day,
                      0.014615 * std::cos(2.0 * g) - 0.040849 * std::sin(2.0 * g));
 }
 
-DayMinute DayMinuteOfReading(std::int64_t reading) {
-    const std::int64_t day = reading >= 0 ? reading / MinutesPerDay64
-                                          : -((-reading + MinutesPerDay64 - 1) / MinutesPerDay64);
-    return {DateOfEpochDay(day), static_cast<std::int32_t>(reading - day * MinutesPerDay64)};
-}
-
 std::int64_t SolarReadingMinuteAt(UtcMinute instant, double longitude) {
     return static_cast<std::int64_t>(std::floor(SolarValueAt(instant, longitude)));
 }

@@ -39,8 +39,4 @@ DayMinute SolarReadingAt(UtcMinute instant, double longitude);
 // under a minute a day), so it is found from an estimate in a step or two.
 UtcMinute FirstInstantOfSolarReading(std::int64_t solarReading, double longitude);
 
-// A reading minute (minutes since 1970-01-01 00:00 of some clock) as a date
-// and minute of the day.
-DayMinute DayMinuteOfReading(std::int64_t reading);
-
 }  // namespace kelvaro

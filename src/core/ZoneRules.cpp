@@ -95,4 +95,15 @@ UtcMinute ZoneRules::FirstInstantFrom(std::int64_t reading) const {
     return best;
 }
 
+const ZoneRules& UtcZone() {
+    static const ZoneRules utc = ZoneRules::Fixed("UTC", 0, "UTC");
+    return utc;
+}
+
+DayMinute DayMinuteOfReading(std::int64_t reading) {
+    const std::int64_t day = reading >= 0 ? reading / MinutesPerDay64
+                                          : -((-reading + MinutesPerDay64 - 1) / MinutesPerDay64);
+    return {DateOfEpochDay(day), static_cast<std::int32_t>(reading - day * MinutesPerDay64)};
+}
+
 }  // namespace kelvaro

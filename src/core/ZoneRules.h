@@ -65,4 +65,11 @@ class ZoneRules {
     std::vector<ZoneOffset> offsets_;  // never empty
 };
 
+// The zone that keeps UTC: where no zone is given, and what TZ="" means.
+const ZoneRules& UtcZone();
+
+// A reading minute (minutes since 1970-01-01 00:00 of some clock, or of the
+// sun) as a date and minute of the day.
+DayMinute DayMinuteOfReading(std::int64_t reading);
+
 }  // namespace kelvaro

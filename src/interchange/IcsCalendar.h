@@ -20,7 +20,7 @@ struct IcsSettings {
     std::string ProductVersion;  // "1.2.0"
     // The rows' zone; without an IANA name (UTC, a POSIX rule) every time
     // is written in UTC.
-    ZoneRules Zone = ZoneRules::Fixed("UTC", 0, "UTC");
+    ZoneRules Zone = UtcZone();
     std::int64_t StampUtcSeconds = 0;  // DTSTAMP, seconds since 1970 in UTC
     // A reminder this many minutes before each event.
     std::optional<std::int32_t> AlarmMinutes;

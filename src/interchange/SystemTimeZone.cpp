@@ -84,7 +84,7 @@ std::string SystemZoneName() {
 }
 
 ZoneChoice ZoneNamed(std::string_view name) {
-    if (IsUtcName(name)) return {ZoneRules::Fixed("UTC", 0, "UTC"), {}};
+    if (IsUtcName(name)) return {UtcZone(), {}};
     if (!IsPlainZoneName(name)) {
         return Refused("'" + std::string(name) + "' is not the name of a time zone");
     }
@@ -110,13 +110,13 @@ ZoneChoice ZoneOfTzVariable(const char* tz) {
     if (tz == nullptr) {
         const std::string name = SystemZoneName();
         // Without a link or a name the C library keeps UTC as well.
-        if (name.empty()) return {ZoneRules::Fixed("UTC", 0, "UTC"), {}};
+        if (name.empty()) return {UtcZone(), {}};
         ZoneChoice choice = ZoneNamed(name);
         if (!choice.Zone) choice.Error = "the system time zone: " + choice.Error;
         return choice;
     }
     std::string_view value(tz);
-    if (value.empty()) return {ZoneRules::Fixed("UTC", 0, "UTC"), {}};
+    if (value.empty()) return {UtcZone(), {}};
     if (value.front() == ':') value.remove_prefix(1);
     // A path into the zone data names its zone.
     if (const std::size_t at = value.rfind(ZoneInfoFolder);

@@ -22,7 +22,7 @@ struct PlanRows {
     // "kelvaro-2003-12-06", "kelvaro-F3-2003-12-06": the file name offered.
     QString BaseName;
     // The zone the rows were read in; the calendar's times and VTIMEZONE.
-    ZoneRules Zone = ZoneRules::Fixed("UTC", 0, "UTC");
+    ZoneRules Zone = UtcZone();
 };
 
 QString SuffixOf(ExportFormat format);  // "ics", "csv"

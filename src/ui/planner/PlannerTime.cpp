@@ -39,7 +39,7 @@ std::int64_t ShiftAt(UtcMinute instant, const PlanTime& time) {
 
 ZoneRules PlannerLocalZone() {
     ZoneChoice choice = LocalZone();
-    return choice.Zone ? *choice.Zone : ZoneRules::Fixed("UTC", 0, "UTC");
+    return choice.Zone ? *choice.Zone : UtcZone();
 }
 
 DaySchedule ScheduleIn(const CalendarDate& date, const PlanTime& time) {

@@ -19,7 +19,7 @@ namespace kelvaro {
 
 // The zone and the basis the views read.
 struct PlanTime {
-    ZoneRules Zone = ZoneRules::Fixed("UTC", 0, "UTC");
+    ZoneRules Zone = UtcZone();
     TimeBasis Basis;
 
     friend bool operator==(const PlanTime& a, const PlanTime& b) {

@@ -24,7 +24,7 @@ void AppendFailure(std::string& out, std::string_view line, std::string_view mes
 }
 
 bool AnswerLine(std::string& out, std::string_view line, const LocalClock& clock,
-                CalculationState& state, Moment& moment) {
+                const ZoneRules& zone, CalculationState& state, Moment& moment) {
     if (line.size() > MaxLineLength) {
         AppendFailure(out, line.substr(0, MaxLineLength), LineTooLongMessage);
         return false;
@@ -43,6 +43,12 @@ bool AnswerLine(std::string& out, std::string_view line, const LocalClock& clock
         return false;
     }
     DescribeMoment(state, moment);
+    const std::int32_t passes =
+        zone.InstantsOf(ReadingMinuteOf({state.Year, state.Month, state.Day},
+                                        state.Hours * 60 + state.Minutes))
+            .Count;
+    moment.Occurs = passes != 0;
+    moment.Ambiguous = passes == 2;
     AppendMomentJson(out, moment);
     out += '\n';
     return true;
@@ -55,7 +61,8 @@ std::string_view WithoutCarriageReturn(std::string_view line) {
 
 }  // namespace
 
-BatchRunner::BatchRunner(LocalClock clock) : clock_(std::move(clock)) {}
+BatchRunner::BatchRunner(LocalClock clock, ZoneRules zone)
+    : clock_(std::move(clock)), zone_(std::move(zone)) {}
 
 void BatchRunner::Feed(std::string_view chunk, std::string& out) {
     while (!chunk.empty()) {
@@ -88,13 +95,15 @@ void BatchRunner::Keep(std::string_view part) {
 
 void BatchRunner::HandleLine(std::string_view line, std::string& out) {
     ++lines_;
-    if (!AnswerLine(out, WithoutCarriageReturn(line), clock_, state_, moment_)) ++failedLines_;
+    if (!AnswerLine(out, WithoutCarriageReturn(line), clock_, zone_, state_, moment_))
+        ++failedLines_;
 }
 
-bool AppendBatchAnswer(std::string& out, std::string_view line, const LocalClock& clock) {
+bool AppendBatchAnswer(std::string& out, std::string_view line, const LocalClock& clock,
+                       const ZoneRules& zone) {
     CalculationState state;
     Moment moment;
-    return AnswerLine(out, line, clock, state, moment);
+    return AnswerLine(out, line, clock, zone, state, moment);
 }
 
 }  // namespace kelvaro::cli

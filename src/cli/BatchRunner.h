@@ -1,6 +1,8 @@
 // The batch line reader: input lines "DATE TIME" in, one JSON line out per
 // input line, in input order. DATE is the line up to its first blank, the
-// rest of the line is the TIME box text. A line that fails gives
+// rest of the line is the TIME box text. A reading that the zone's clocks
+// skip adds "occurs":false, one they repeat "ambiguous":true (one offset
+// lookup per line). A line that fails gives
 // {"input":"<line>","error":"<message>"} and the run goes on.
 //
 // Input arrives in chunks of any size (a line may span chunks); every
@@ -16,6 +18,7 @@
 #include "CalculationState.h"
 #include "LocalClock.h"
 #include "Moment.h"
+#include "ZoneRules.h"
 
 #include <cstdint>
 #include <string>
@@ -28,7 +31,8 @@ inline constexpr std::string_view LineTooLongMessage = "line longer than 65536 b
 
 class BatchRunner {
  public:
-    explicit BatchRunner(LocalClock clock);
+    explicit BatchRunner(LocalClock clock, ZoneRules zone = UtcZone());
+    static ZoneRules UtcZone() { return ZoneRules::Fixed("UTC", 0, "UTC"); }
 
     // Appends the answers of the complete lines in chunk to out.
     void Feed(std::string_view chunk, std::string& out);
@@ -45,6 +49,7 @@ class BatchRunner {
     void Keep(std::string_view part);
 
     LocalClock clock_;
+    ZoneRules zone_;
     // One state for the whole run, as the window keeps one for all its
     // moments; every line runs all four steps, so nothing of an earlier line
     // reaches a later answer.
@@ -57,6 +62,7 @@ class BatchRunner {
 
 // One line on its own (without its line end): appends the answer and '\n' and
 // returns true when the moment was accepted.
-bool AppendBatchAnswer(std::string& out, std::string_view line, const LocalClock& clock);
+bool AppendBatchAnswer(std::string& out, std::string_view line, const LocalClock& clock,
+                       const ZoneRules& zone = BatchRunner::UtcZone());
 
 }  // namespace kelvaro::cli

@@ -10,8 +10,8 @@ namespace kelvaro::cli {
 namespace {
 
 constexpr std::string_view Usage =
-    R"(Usage: kelvaro-calc [--json|--ics|--csv] [--solar LONGITUDE] [--zone NAME]
-                    [--now "YYYY-MM-DD HH:MM"] COMMAND [ARGUMENTS]
+    R"(Usage: kelvaro-calc [--json|--ics [--alarm MINUTES]|--csv] [--solar LONGITUDE]
+                    [--zone NAME] [--now "YYYY-MM-DD HH:MM"] COMMAND [ARGUMENTS]
 
 Cycle codes and the active point of a moment, from the same steps as the
 Kelvaro window.
@@ -19,6 +19,14 @@ Kelvaro window.
 Commands:
   at DATE TIME   the moment DATE TIME
   now            the current local moment
+  explain DATE TIME
+                 why the moment DATE TIME has its point, one line per step:
+                 the clock reading, its zone, offset and UTC instant; with
+                 --solar the longitude's minutes, the equation of time and
+                 the true solar date and time; the year, month, day and hour
+                 codes with the table row each comes from; the point for
+                 Woman and for Man with the rule that chose hand and side;
+                 the period's interval and the next change of codes
   day DATE [--person woman|man]
                  the calendar day DATE in clock order, 00:00 to 23:59: each
                  interval with its hour code, meridian and the point with its
@@ -50,19 +58,23 @@ Arguments:
   N      1 to 21915 days.
 
 Options:
-  --json          write at, now, day, week and find as JSON (batch always does)
+  --json          write at, now, explain, day, week and find as JSON (batch
+                  always does)
   --ics           write day, week and find as an iCalendar file: one event per
                   interval of real time, in the zone (TZ or --zone)
+  --alarm MINUTES with --ics: a reminder MINUTES (1 to 1440) before each event
   --csv           write day, week and find as a CSV table with a header row
   --solar LONGITUDE
-                  at, now, day, week and find by true solar time at LONGITUDE
+                  at, now, explain, day, week and find by true solar time at
+                  LONGITUDE
                   (degrees, east positive, -180 to 180, with the locale's
                   decimal separator or '.', or with E or W: 13.4, 75 W)
                   instead of the clock:
                   solar = clock - the zone's offset from UTC + 4 minutes per
                   degree + the equation of time, rounded down to the minute
   --zone NAME     plan in the time zone NAME (such as Australia/Sydney)
-                  instead of the local one; the same as TZ=NAME
+                  instead of the local one; the same as TZ=NAME; batch reads
+                  its lines in it
   --person woman|man
                   day, week and find: that person only (any case)
   --now "YYYY-MM-DD HH:MM"
@@ -74,11 +86,23 @@ Options:
 
 Text of at and now: the four summary lines, then for Woman and for Man the
 hand and side of the fingers, the picture window, the label line, the
-meridian line, the point's coordinates and the marker flag.
+meridian line, the point's coordinates and the marker flag. Their JSON ends
+with "period" {"from","to"}: the clock readings of the period's first and
+last minute (null for a reading the clocks skip), and "next_change"
+{"date","time","utc","hour","woman","man"}: the next minute whose codes
+differ (null after 2061).
+
+JSON of explain: "clock" {"date","time","zone","utc_offset_minutes","utc"},
+with --solar "solar" {"longitude","longitude_minutes",
+"equation_of_time_minutes","date","time","date_changed"}, "codes" {"year",
+"month","day","hour"}, "woman" and "man" {"label","meridian","hand","side"},
+"period" and "next_change" as above, and "steps": the text's lines.
 
 Batch: DATE is the line up to the first blank, the rest of the line is the
 TIME text; a CR before the line end is ignored. An accepted line gives the
-same object as "at --json"; a line that fails gives
+same object as "at --json" without "period" and "next_change", read in the
+zone (TZ or --zone): a reading the clocks skip adds "occurs":false, one
+they repeat "ambiguous":true; a line that fails gives
 {"input":"<line>","error":"<message>"} and the run goes on. A line longer
 than 65536 bytes is not entered; its error echoes its first 65536 bytes.
 Bytes that are not valid UTF-8 are written as the escape \u00XX of the
@@ -146,6 +170,7 @@ struct PositionalCount {
 constexpr PositionalCount Commands[] = {
     {"at", CommandKind::At, 2, "at DATE TIME"},
     {"now", CommandKind::Now, 0, "now"},
+    {"explain", CommandKind::Explain, 2, "explain DATE TIME"},
     {"day", CommandKind::Day, 1, "day DATE [--person woman|man]"},
     {"week", CommandKind::Week, 1, "week DATE [--person woman|man]"},
     {"find", CommandKind::Find, 1, "find LABEL [--from DATE] [--days N] [--person woman|man]"},
@@ -166,6 +191,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args,
     bool version = false;
     std::optional<std::string_view> now;
     std::optional<std::string_view> zone;
+    std::optional<std::string_view> alarm;
     bool optionsEnded = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -191,7 +217,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args,
             command.Json = form == OutputForm::Json;
         } else if (arg.starts_with("--from") || arg.starts_with("--days") ||
                    arg.starts_with("--person") || arg.starts_with("--solar") ||
-                   arg.starts_with("--now") || arg.starts_with("--zone")) {
+                   arg.starts_with("--now") || arg.starts_with("--zone") ||
+                   arg.starts_with("--alarm")) {
             const std::string_view name = arg.substr(0, arg.find('='));
             std::optional<std::string_view> value;
             if (name.size() < arg.size()) {
@@ -200,7 +227,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args,
                 value = args[++i];
             }
             if (name != "--from" && name != "--days" && name != "--person" && name != "--solar" &&
-                name != "--now" && name != "--zone") {
+                name != "--now" && name != "--zone" && name != "--alarm") {
                 return UsageError("unknown option '" + std::string(arg) + "'");
             }
             if (!value) return UsageError(std::string(name) + " needs a value");
@@ -211,6 +238,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args,
                                                     : name == "--person" ? person
                                                     : name == "--solar"  ? solar
                                                     : name == "--zone"   ? zone
+                                                    : name == "--alarm"  ? alarm
                                                                          : now;
             if (slot) return UsageError(std::string(name) + " is given twice");
             slot = value;
@@ -257,6 +285,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args,
     }
     switch (command.Kind) {
         case CommandKind::At:
+        case CommandKind::Explain:
             command.Date = positionals[1];
             command.Time = positionals[2];
             break;
@@ -280,6 +309,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args,
         LongitudeEntry longitude = ReadLongitude(*solar, decimalSeparator);
         if (!longitude.Degrees) return UsageError("--solar: " + std::move(longitude.Problem));
         command.Longitude = longitude.Degrees;
+    }
+    if (alarm) {
+        if (command.Form != OutputForm::Ics) return UsageError("--alarm goes with --ics");
+        const auto minutes = Digits(alarm->size() <= 4 ? *alarm : std::string_view{});
+        if (!minutes || *minutes < 1 || *minutes > 1440) {
+            return UsageError("--alarm needs a whole number of minutes from 1 to 1440");
+        }
+        command.AlarmMinutes = *minutes;
     }
     if (zone) command.Zone = std::string(*zone);
     if (from) command.From = *from;

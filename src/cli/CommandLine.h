@@ -15,7 +15,7 @@
 
 namespace kelvaro::cli {
 
-enum class CommandKind { Help, Version, At, Now, Day, Week, Find, Batch };
+enum class CommandKind { Help, Version, At, Now, Explain, Day, Week, Find, Batch };
 
 // How day, week and find write their rows; at and now know text and JSON.
 enum class OutputForm { Text, Json, Ics, Csv };
@@ -26,13 +26,14 @@ struct CommandLine {
     bool Json = false;                // Form is Json
     std::optional<double> Longitude;  // --solar: true solar time at this longitude
     std::string Date;                 // at, day, week
-    std::string Time;                 // at
+    std::string Time;                 // at, explain
     std::string Label;                // find
     std::optional<std::string> From;  // find; none: today
     std::int32_t Days = 7;
     Persons Person = Persons::Both;
-    std::optional<LocalDateTime> Now;  // --now: the clock for every default
-    std::optional<std::string> Zone;   // --zone: a zone instead of TZ's
+    std::optional<LocalDateTime> Now;          // --now: the clock for every default
+    std::optional<std::string> Zone;           // --zone: a zone instead of TZ's
+    std::optional<std::int32_t> AlarmMinutes;  // --alarm: a reminder before each event
 };
 
 struct ParsedCommandLine {

@@ -9,6 +9,7 @@
 #include "CycleCodes.h"
 #include "CycleTables.h"
 #include "DateFields.h"
+#include "ExplanationJson.h"
 #include "ExportRows.h"
 #include "IcsCalendar.h"
 #include "KelvaroVersion.h"
@@ -197,9 +198,42 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
     std::string text;
     if (command.Json) {
         AppendMomentJson(text, moment);
+        // The same reading explained, for its period and next change; new
+        // members go last.
+        const ExplanationResult explained = ExplainReading(reading, *zone, BasisOf(command));
+        if (explained.Value) {
+            text.pop_back();
+            AppendPeriodMembers(text, *explained.Value);
+            text += '}';
+        }
         text += '\n';
     } else {
         AppendMomentText(text, moment);
+    }
+    return Finish(out, err, text, ExitDone);
+}
+
+int RunExplain(const CommandLine& command, const DateFields& date, std::FILE* out, std::FILE* err,
+               const LocalClock& clock) {
+    CalculationState state;
+    if (const auto failure = EnterMoment(state, date, command.Time, clock)) {
+        return Rejected(err, *failure);
+    }
+    int status = ExitDone;
+    const auto zone = ZoneOfCommand(command, err, status);
+    if (!zone) return status;
+    const DayMinute reading{{state.Year, state.Month, state.Day}, state.Hours * 60 + state.Minutes};
+    const ExplanationResult explained = ExplainReading(reading, *zone, BasisOf(command));
+    if (!explained.Value) return Rejected(err, explained.Error);
+    std::string text;
+    if (command.Json) {
+        AppendExplanationJson(text, *explained.Value);
+        text += '\n';
+    } else {
+        for (const std::string& line : ExplanationLines(*explained.Value)) {
+            text += line;
+            text += '\n';
+        }
     }
     return Finish(out, err, text, ExitDone);
 }
@@ -208,7 +242,9 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
 std::string ExportOf(const CommandLine& command, const std::vector<ScheduleRow>& rows,
                      const ZoneRules& zone) {
     if (command.Form == OutputForm::Csv) return CsvTableOf(rows, command.Person);
-    return IcsCalendarOf(rows, command.Person, IcsSettingsFor(zone));
+    IcsSettings settings = IcsSettingsFor(zone);
+    settings.AlarmMinutes = command.AlarmMinutes;
+    return IcsCalendarOf(rows, command.Person, settings);
 }
 
 // The date of a DATE argument, entered through the window's own steps.
@@ -295,11 +331,15 @@ int RunFind(const CommandLine& command, std::FILE* out, std::FILE* err, const Lo
     return Finish(out, err, text, ExitNothingFound);
 }
 
-int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err, const LocalClock& clock) {
+int RunBatch(const CommandLine& command, std::FILE* in, std::FILE* out, std::FILE* err,
+             const LocalClock& clock) {
+    int status = ExitDone;
+    auto zone = ZoneOfCommand(command, err, status);
+    if (!zone) return status;
     // Output is written in blocks of about this size; input is read in blocks
     // of a quarter of it.
     constexpr std::size_t Block = 1 << 18;
-    BatchRunner runner(PerSecond(clock));
+    BatchRunner runner(PerSecond(clock), std::move(*zone));
     std::string answers;
     answers.reserve(Block + 4096);
     std::string input(Block / 4, '\0');
@@ -357,6 +397,11 @@ int RunCommandLine(const std::vector<std::string_view>& args, std::FILE* in, std
         }
         case CommandKind::Now:
             return RunMoment(command, DateFields{}, {}, out, err, clock);
+        case CommandKind::Explain: {
+            const auto date = DateOrUsageError(command.Date, err);
+            if (!date) return ExitUsage;
+            return RunExplain(command, *date, out, err, clock);
+        }
         case CommandKind::Day:
             return RunDays(command, 1, out, err, clock);
         case CommandKind::Week:
@@ -364,7 +409,7 @@ int RunCommandLine(const std::vector<std::string_view>& args, std::FILE* in, std
         case CommandKind::Find:
             return RunFind(command, out, err, clock);
         case CommandKind::Batch:
-            return RunBatch(in, out, err, clock);
+            return RunBatch(command, in, out, err, clock);
     }
     return ExitUsage;
 }

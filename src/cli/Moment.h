@@ -62,6 +62,8 @@ struct Moment {
     // Where the clocks switch: a reading that does not occur, or that
     // occurs twice (this moment is its first pass), and a line that says so.
     bool Occurs = true;
+    // The reading occurs twice; batch says so without the other pass.
+    bool Ambiguous = false;
     std::optional<OtherPass> Other;
     std::string SwitchNote;
 };

@@ -162,7 +162,7 @@ void AppendPersonJson(std::string& out, const PersonPoint& person) {
 
 void AppendMomentJson(std::string& out, const Moment& moment) {
     Append<Moment, LayOutMoment<Counter>, LayOutMoment<Writer>>(out, moment);
-    if (!moment.Solar && moment.Occurs && !moment.Other) return;
+    if (!moment.Solar && moment.Occurs && !moment.Other && !moment.Ambiguous) return;
     // New members go last, so readers of the first ones see no change.
     out.pop_back();
     if (moment.Solar) {
@@ -186,6 +186,8 @@ void AppendMomentJson(std::string& out, const Moment& moment) {
         out += ",\"man\":";
         AppendPersonJson(out, moment.Other->Man);
         out += '}';
+    } else if (moment.Ambiguous) {
+        out += ",\"ambiguous\":true";
     }
     if (!moment.SwitchNote.empty()) {
         AppendJsonKey(out, "switch");

@@ -74,8 +74,42 @@ QList<QByteArray> OutputLines(const QByteArray& out) {
     return lines;
 }
 
-// The member names and JSON types of the moment object, which other tools read.
-bool HasMomentShape(const QJsonObject& moment) {
+// A point of an explanation: {"label","meridian","hand","side"}.
+bool HasPointShape(const QJsonValue& value) {
+    const QJsonObject point = value.toObject();
+    return value.isObject() && point.size() == 4 && point["label"].isString() &&
+           point["meridian"].isString() &&
+           (point["hand"] == QString("left") || point["hand"] == QString("right")) &&
+           (point["side"] == QString("palm") || point["side"] == QString("back"));
+}
+
+// "period" {"from","to"} and "next_change" {"date","time","utc","hour","woman","man"},
+// each may be null.
+bool HasPeriodMembers(const QJsonObject& object) {
+    const QJsonValue period = object.value("period");
+    const QJsonValue next = object.value("next_change");
+    if (!period.isNull() &&
+        (period.toObject().size() != 2 || !period["from"].isString() || !period["to"].isString())) {
+        return false;
+    }
+    if (next.isNull()) return true;
+    const QJsonObject change = next.toObject();
+    return change.size() == 6 && change["date"].isString() && change["time"].isString() &&
+           change["utc"].isString() && change["hour"].isString() &&
+           HasPointShape(change["woman"]) && HasPointShape(change["man"]);
+}
+
+// The member names and JSON types of the moment object, which other tools
+// read; at and now add "period" and "next_change" after them.
+bool HasMomentShape(QJsonObject moment) {
+    if (moment.contains("period") || moment.contains("next_change")) {
+        if (!moment.contains("period") || !moment.contains("next_change") ||
+            !HasPeriodMembers(moment)) {
+            return false;
+        }
+        moment.remove("period");
+        moment.remove("next_change");
+    }
     for (const char* key : {"date", "time", "year", "month", "day", "hour"}) {
         if (!moment.value(key).isString()) return false;
     }
@@ -161,7 +195,10 @@ class TestKelvaroCalc : public QObject {
         QCOMPARE(OutputLines(run.Out).size(), 1);
         const QJsonObject moment = ParseObject(run.Out);
         QVERIFY(HasMomentShape(moment));
-        QCOMPARE(moment, ParseObject(ContractExample));
+        QJsonObject contract = moment;
+        contract.remove("period");
+        contract.remove("next_change");
+        QCOMPARE(contract, ParseObject(ContractExample));
     }
 
     void moments_data() {
@@ -295,6 +332,21 @@ class TestKelvaroCalc : public QObject {
             "kelvaro-calc: Invalid YEAR, year range: 2002-2061", false);
         row("no command", {}, 2, "kelvaro-calc: a command is missing", true);
         row("unknown command", {"bogus"}, 2, "kelvaro-calc: unknown command 'bogus'", true);
+        row("alarm of no minutes", {"--ics", "--alarm", "0", "day", "2003-12-6"}, 2,
+            "kelvaro-calc: --alarm needs a whole number of minutes from 1 to 1440", true);
+        row("alarm longer than a day", {"--ics", "--alarm=1441", "day", "2003-12-6"}, 2,
+            "kelvaro-calc: --alarm needs a whole number of minutes from 1 to 1440", true);
+        row("alarm that is no number", {"--ics", "--alarm", "1h", "day", "2003-12-6"}, 2,
+            "kelvaro-calc: --alarm needs a whole number of minutes from 1 to 1440", true);
+        row("alarm without a calendar", {"--alarm", "10", "day", "2003-12-6"}, 2,
+            "kelvaro-calc: --alarm goes with --ics", true);
+        row("explain without its time", {"explain", "2003-12-6"}, 2,
+            "kelvaro-calc: the form is: kelvaro-calc explain DATE TIME", true);
+        row("explain of a skipped reading by the sun",
+            {"--zone", "Europe/Berlin", "--solar", "13.4", "explain", "2010-3-28", "02:30"}, 2,
+            "kelvaro-calc: 2010-03-28 02:30 does not occur in Europe/Berlin, so the sun has no "
+            "reading for it",
+            false);
         row("time missing", {"at", "2003-12-6"}, 2,
             "kelvaro-calc: the form is: kelvaro-calc at DATE TIME", true);
         row("date with two fields", {"at", "2003-12", "14:05"}, 2,
@@ -490,6 +542,158 @@ class TestKelvaroCalc : public QObject {
         // A usage error is one line and a pointer to the help, never the help.
         QCOMPARE(err.size() > 1 && err[1] == "Try 'kelvaro-calc --help'.", usage);
         QVERIFY(!run.Err.contains("Usage:"));
+    }
+
+    // explain against at: the same codes and points, the same period and next
+    // change, and the text is the JSON's steps line by line.
+    void explain_data() {
+        QTest::addColumn<QStringList>("args");  // after --zone ZONE
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("utc");
+        QTest::addColumn<bool>("dateChanged");
+        QTest::addColumn<bool>("occurs");
+        QTest::newRow("ordinary") << QStringList{"2003-12-6", "14:05"} << "Europe/Berlin"
+                                  << "2003-12-06T13:05Z" << false << true;
+        QTest::newRow("by the sun, the next day")
+            << QStringList{"--solar", "139.69", "2010-11-3", "23:50"} << "Asia/Tokyo"
+            << "2010-11-03T14:50Z" << true << true;
+        QTest::newRow("by the sun, the same day")
+            << QStringList{"--solar", "13.4", "2003-12-6", "23:55"} << "Europe/Berlin"
+            << "2003-12-06T22:55Z" << false << true;
+        QTest::newRow("skipped by the clocks")
+            << QStringList{"2010-3-28", "02:30"} << "Europe/Berlin"
+            << "2010-03-28T01:00Z" << false << false;
+        QTest::newRow("repeated by the clocks")
+            << QStringList{"2010-10-31", "02:30"} << "Europe/Berlin"
+            << "2010-10-31T00:30Z" << false << true;
+        QTest::newRow("last minute") << QStringList{"2061-12-31", "23:59"} << "UTC"
+                                     << "2061-12-31T23:59Z" << false << true;
+    }
+    void explain() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, zone);
+        const QStringList options{"--zone", zone, "--now", "2003-12-06 14:05"};
+        const QStringList moment = args.mid(args.size() - 2);
+        const QStringList solar = args.mid(0, args.size() - 2);
+        const Run json =
+            RunCalc(options + QStringList{"--json"} + solar + QStringList{"explain"} + moment);
+        QCOMPARE(json.Status, 0);
+        const QJsonObject e = ParseObject(json.Out);
+        const Run atRun =
+            RunCalc(options + QStringList{"--json"} + solar + QStringList{"at"} + moment);
+        QCOMPARE(atRun.Status, 0);
+        const QJsonObject at = ParseObject(atRun.Out);
+
+        const QJsonObject clock = e["clock"].toObject();
+        QCOMPARE(clock["date"], at["date"]);
+        QCOMPARE(clock["time"], at["time"]);
+        QCOMPARE(clock["zone"].toString(), zone);
+        QTEST(clock["utc"].toString(), "utc");
+        QTEST(!clock.contains("occurs"), "occurs");
+        QCOMPARE(clock.contains("ambiguous"), at.contains("ambiguous"));
+        QVERIFY(clock["utc_offset_minutes"].isDouble());
+        QCOMPARE(e.contains("solar"), !solar.isEmpty());
+        if (!solar.isEmpty()) {
+            const QJsonObject sun = e["solar"].toObject();
+            QCOMPARE(sun["date"], at["solar_date"]);
+            QCOMPARE(sun["time"], at["solar_time"]);
+            QTEST(sun["date_changed"].toBool(), "dateChanged");
+            QCOMPARE(sun["longitude_minutes"].toDouble(), 4 * sun["longitude"].toDouble());
+            QVERIFY(std::fabs(sun["equation_of_time_minutes"].toDouble()) < 17);
+        }
+        const QJsonObject codes = e["codes"].toObject();
+        QCOMPARE(QStringList({codes["year"].toString(), codes["month"].toString(),
+                              codes["day"].toString(), codes["hour"].toString()})
+                     .join(' '),
+                 Codes(at));
+        for (const char* who : {"woman", "man"}) {
+            const QJsonObject point = e[who].toObject();
+            const QJsonObject atPoint = at[who].toObject();
+            QVERIFY(HasPointShape(point));
+            QCOMPARE(point["label"], atPoint["label"]);
+            const QString sideFace = atPoint["side_face"].toString();
+            QCOMPARE(point["hand"].toString(), sideFace[0] == 'L' ? "left" : "right");
+            QCOMPARE(point["side"].toString(), sideFace[1] == 'u' ? "palm" : "back");
+        }
+        QVERIFY(HasPeriodMembers(e));
+        QCOMPARE(e["period"], at["period"]);
+        QCOMPARE(e["next_change"], at["next_change"]);
+        QCOMPARE(e["period"].isNull(), !clock["occurs"].toBool(true));
+
+        const Run text = RunCalc(options + solar + QStringList{"explain"} + moment);
+        QCOMPARE(text.Status, 0);
+        QStringList steps;
+        for (const auto& step : e["steps"].toArray()) steps << step.toString();
+        QCOMPARE(QString::fromUtf8(text.Out).split('\n', Qt::SkipEmptyParts), steps);
+        QCOMPARE(steps.filter("is not the clock's date").size(),
+                 e["solar"].toObject()["date_changed"].toBool() ? 1 : 0);
+    }
+
+    // at's next change is the first later reading whose codes differ: the
+    // minute before it still has the moment's codes, the minute itself not.
+    void nextChangeOfAt() {
+        const QByteArray zone("Europe/Berlin");
+        const QJsonObject at =
+            ParseObject(RunCalc({"--json", "at", "2003-12-6", "14:05"}, {}, zone).Out);
+        QVERIFY(HasMomentShape(at));
+        QCOMPARE(at["period"].toObject()["from"].toString(), "2003-12-06 13:00");
+        QCOMPARE(at["period"].toObject()["to"].toString(), "2003-12-06 14:59");
+        const QJsonObject next = at["next_change"].toObject();
+        QCOMPARE(next["date"].toString(), "2003-12-06");
+        QCOMPARE(next["time"].toString(), "15:00");
+        QCOMPARE(next["utc"].toString(), "2003-12-06T14:00Z");
+        const QJsonObject before =
+            ParseObject(RunCalc({"--json", "at", "2003-12-6", "14:59"}, {}, zone).Out);
+        const QJsonObject after =
+            ParseObject(RunCalc({"--json", "at", "2003-12-6", "15:00"}, {}, zone).Out);
+        QCOMPARE(Codes(before), Codes(at));
+        QCOMPARE(next["hour"], after["hour"]);
+        QCOMPARE(next["woman"].toObject()["label"], after["woman"].toObject()["label"]);
+        QCOMPARE(before["next_change"], at["next_change"]);
+        // Over a repeated hour the codes stay: the change comes after the second pass.
+        const QJsonObject repeated =
+            ParseObject(RunCalc({"--json", "at", "2010-10-31", "02:59"}, {}, zone).Out);
+        QCOMPARE(repeated["next_change"].toObject()["utc"].toString(), "2010-10-31T02:00Z");
+        QCOMPARE(repeated["next_change"].toObject()["time"].toString(), "03:00");
+    }
+
+    void alarmInTheCalendar() {
+        const Run ics =
+            RunCalc({"--ics", "--alarm", "30", "day", "2003-12-6"}, {}, "Europe/Berlin");
+        QCOMPARE(ics.Status, 0);
+        QCOMPARE(ics.Out.count("BEGIN:VEVENT"), 13);
+        QCOMPARE(ics.Out.count("BEGIN:VALARM"), 13);
+        QCOMPARE(ics.Out.count("TRIGGER:-PT30M"), 13);
+        const Run plain = RunCalc({"--ics", "day", "2003-12-6"}, {}, "Europe/Berlin");
+        QCOMPARE(plain.Out.count("BEGIN:VALARM"), 0);
+    }
+
+    // batch reads its readings in the zone: skipped and repeated ones say so.
+    void batchMarksSwitches() {
+        const Run run = RunCalc({"--zone", "Europe/Berlin", "batch"},
+                                "2010-03-28 02:30\n2010-10-31 02:30\n2010-10-31 04:30\n");
+        QCOMPARE(run.Status, 0);
+        const QList<QByteArray> lines = OutputLines(run.Out);
+        QCOMPARE(lines.size(), 3);
+        const QJsonObject skipped = ParseObject(lines[0]);
+        const QJsonObject repeated = ParseObject(lines[1]);
+        const QJsonObject ordinary = ParseObject(lines[2]);
+        QCOMPARE(skipped["occurs"], QJsonValue(false));
+        QVERIFY(!skipped.contains("ambiguous"));
+        QCOMPARE(repeated["ambiguous"], QJsonValue(true));
+        QVERIFY(!repeated.contains("occurs"));
+        QVERIFY(HasMomentShape(ordinary));
+        QJsonObject answer = skipped;
+        answer.remove("occurs");
+        QVERIFY(HasMomentShape(answer));
+        const QJsonObject at = ParseObject(
+            RunCalc({"--zone", "Europe/Berlin", "--json", "at", "2010-03-28", "02:30"}).Out);
+        QCOMPARE(Codes(answer), Codes(at));
+        QCOMPARE(answer["woman"], at["woman"]);
+        // The same lines in UTC: every reading occurs once.
+        const Run utc = RunCalc({"--zone", "UTC", "batch"}, "2010-03-28 02:30\n2010-10-31 02:30\n");
+        for (const QByteArray& line : OutputLines(utc.Out))
+            QVERIFY(HasMomentShape(ParseObject(line)));
     }
 
     // Manners a script relies on: the version, a fixed clock for every

@@ -208,21 +208,6 @@ void AppendScheduleJson(std::string& out, const DaySchedule& schedule, Persons p
 // clock; then the intervals head the rows. Otherwise (by the sun, or around
 // a switch) every cell names its own interval, so no column borrows
 // another's.
-bool SameRows(const std::vector<DaySchedule>& week) {
-    for (const DaySchedule& day : week) {
-        if (day.Rows.size() != week.front().Rows.size()) return false;
-        for (std::size_t r = 0; r < day.Rows.size(); ++r) {
-            const ScheduleRow& a = day.Rows[r];
-            const ScheduleRow& b = week.front().Rows[r];
-            if (a.Interval.First != b.Interval.First || a.Interval.Last != b.Interval.Last ||
-                a.Repeated != b.Repeated) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 void AppendWeekText(std::string& out, const std::vector<DaySchedule>& week, Persons persons) {
     if (week.empty()) return;
     const bool shared = SameRows(week);

@@ -121,4 +121,18 @@ DaySchedule ScheduleOf(const CalendarDate& date) {
     return ScheduleOf(date, UtcZone(), TimeBasis{});
 }
 
+bool SameRows(const std::vector<DaySchedule>& week) {
+    for (const DaySchedule& day : week) {
+        if (day.Rows.size() != week.front().Rows.size()) return false;
+        for (std::size_t r = 0; r < day.Rows.size(); ++r) {
+            const ScheduleRow& a = day.Rows[r];
+            const ScheduleRow& b = week.front().Rows[r];
+            if (a.Interval.First != b.Interval.First || a.Interval.Last != b.Interval.Last ||
+                a.Repeated != b.Repeated) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 }  // namespace kelvaro

@@ -72,4 +72,8 @@ std::vector<DaySchedule> WeekOf(const CalendarDate& first, const ZoneRules& zone
                                 const TimeBasis& basis, std::int32_t days = 7);
 std::vector<DaySchedule> WeekOf(const CalendarDate& first, std::int32_t days = 7);
 
+// Every day has the same rows at the same clock minutes (by the clock
+// without switches, or a week whose sun moves by less than a minute), so a
+// week can name the intervals once; otherwise each day names its own.
+bool SameRows(const std::vector<DaySchedule>& week);
 }  // namespace kelvaro

@@ -310,6 +310,7 @@ class PlanExportTest : public QObject {
         QFETCH(bool, calendar);
         PlannerWindow* planner = OpenPlanner();
         planner->Find()->SetPoint(*PointOfLabel("F3"));
+        QTRY_VERIFY(!planner->Find()->Searching());
         planner->Tabs()->setCurrentIndex(tab);
         const int found = static_cast<int>(planner->Find()->Result().Found.size());
         QVERIFY(found > 0);
@@ -470,6 +471,7 @@ class PlanExportTest : public QObject {
         planner->Tabs()->setCurrentIndex(PlannerWindow::FindTab);
         planner->Find()->SetPoint(*PointOfLabel("F3"));
         planner->Find()->SetDays(365);
+        QTRY_VERIFY(!planner->Find()->Searching());
         const QString path = files_.filePath("find.pdf");
         QVERIFY(planner->Output()->SavePdfTo(path));
         const int pages = PdfPages(path);
@@ -741,6 +743,7 @@ class PlanExportTest : public QObject {
         QCOMPARE(shown.Rows[static_cast<std::size_t>(current)].Period.DoubleHour, sunPeriod);
         QCOMPARE(planner->Day()->Clock()->Content().HighlightedPeriod, sunPeriod);
 
+        QTRY_VERIFY(!planner->Find()->Searching());
         const SearchResult found = planner->Find()->Result();
         QCOMPARE(found.Found.size(),
                  FindActivePeriods(*planner->Find()->Point(), {2003, 12, 6}, 30, zone, sun)
@@ -760,34 +763,27 @@ class PlanExportTest : public QObject {
         QCOMPARE(CalendarEvents(ReadAll(path)), solarRows);
         QFile::remove(path);
 
-        // Each cell names the intervals of its own date in which its point is
-        // active; by the sun they move through the week, away from the row's
-        // title, which is the first day's.
+        // By the sun the grid holds each date's own rows; a cell names its
+        // row's interval, which moves through the week.
         const WeekGridModel* grid = planner->Week()->Model();
         int movedCells = 0;
         for (int column = 0; column < grid->columnCount(); ++column) {
             const CalendarDate date = *AddDays({2003, 12, 6}, column);
             const DaySchedule day = ScheduleOf(date, zone, sun);
-            for (int row = 0; row < grid->rowCount(); ++row) {
-                const int doubleHour = WeekGridModel::PeriodOfRow[static_cast<std::size_t>(row)];
-                QStringList own;
-                for (const ScheduleRow& scheduleRow : day.Rows) {
-                    if (scheduleRow.Period.DoubleHour == doubleHour &&
-                        scheduleRow.CodeDate == date) {
-                        own << IntervalText(scheduleRow.Interval);
-                    }
-                }
-                QVERIFY(!own.isEmpty());
-                const QString intervals = own.join(QStringLiteral(" and "));
+            for (int row = 0; row < static_cast<int>(day.Rows.size()); ++row) {
+                const QString interval =
+                    IntervalText(day.Rows[static_cast<std::size_t>(row)].Interval);
                 const QString tip = grid->index(row, column).data(Qt::ToolTipRole).toString();
-                QVERIFY2(tip.startsWith(LongDateText(date) + QStringLiteral(", ") + intervals +
+                QVERIFY2(tip.startsWith(LongDateText(date) + QStringLiteral(", ") + interval +
                                         QStringLiteral(": ")),
                          qPrintable(tip));
-                movedCells += intervals != grid->headerData(row, Qt::Vertical, Qt::DisplayRole)
-                                               .toString()
-                                               .remove(QStringLiteral("Now: "))
-                                  ? 1
-                                  : 0;
+                QVERIFY(grid->index(row, column).data().toString().startsWith(interval));
+                movedCells +=
+                    column > 0 && interval != IntervalText(ScheduleOf({2003, 12, 6}, zone, sun)
+                                                               .Rows[static_cast<std::size_t>(row)]
+                                                               .Interval)
+                        ? 1
+                        : 0;
             }
         }
         QVERIFY(movedCells > 0);

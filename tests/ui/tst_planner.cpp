@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QFile>
 #include <QFileInfo>
@@ -51,6 +52,7 @@
 #include "PointLabels.h"
 #include "PointSearch.h"
 #include "SolarBar.h"
+#include "SystemTimeZone.h"
 #include "UiTestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -61,6 +63,7 @@
 #include "WeekGridModel.h"
 #include "WeekView.h"
 #include "WindowSet.h"
+#include "ZoneChooser.h"
 
 using namespace kelvaro;
 using namespace kelvaro::testing;
@@ -613,6 +616,7 @@ class PlannerTest : public QObject {
         auto* chooser = Child<QComboBox>(find, "FindPoint");
         chooser->lineEdit()->selectAll();
         QTest::keyClicks(chooser->lineEdit(), typed);
+        QTRY_VERIFY(!find->Searching());
         QCOMPARE(find->Days(), expectedDays);
         QCOMPARE(Child<CheckedNumberBox>(find, "FindDays")->text(), QString::number(expectedDays));
 
@@ -821,6 +825,7 @@ class PlannerTest : public QObject {
         box->selectAll();
         QTest::keyClicks(box, typed);
         QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY(!find->Searching());
 
         QCOMPARE(find->Days(), days);
         QCOMPARE(SerialOf(find->Result().LastDay) - SerialOf(FromQDate(from)) + 1, days);
@@ -1145,6 +1150,256 @@ class PlannerTest : public QObject {
         QCOMPARE(table->horizontalHeader()->mapTo(planner, QPoint()).x(), columnsAtToday);
     }
 
+    // The zone is chosen by typing part of its name; only a listed zone is
+    // taken, every view is read in it, the longitude can come from its city,
+    // the header names it, and it is there again in the next run.
+    void placeChooser_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("zone");  // empty: the typing is refused
+        QTest::newRow("a listed zone") << "Europe/Berlin"
+                                       << "Europe/Berlin";
+        QTest::newRow("whatever the case") << "asia/tokyo"
+                                           << "Asia/Tokyo";
+        QTest::newRow("not a zone") << "Nowhere/City" << QString();
+        QTest::newRow("a path") << "../../etc/passwd" << QString();
+    }
+    void placeChooser() {
+        QFETCH(QString, typed);
+        QFETCH(QString, zone);
+        const QString system = QString::fromStdString(PlannerLocalZone().Name());
+        {
+            PlannerWindow* planner = OpenPlanner();
+            ZoneChooser* chooser = planner->Solar()->Zone();
+            QCOMPARE(chooser->Zone(), system);
+            // Typing filters the list anywhere in a name.
+            chooser->setFocus();
+            chooser->lineEdit()->selectAll();
+            QTest::keyClicks(chooser->lineEdit(), QStringLiteral("berl"));
+            const QAbstractItemModel* shown = chooser->completer()->completionModel();
+            QVERIFY(shown->rowCount() >= 1);
+            for (int row = 0; row < shown->rowCount(); ++row) {
+                QVERIFY(
+                    shown->index(row, 0).data().toString().contains(u"berl", Qt::CaseInsensitive));
+            }
+            chooser->lineEdit()->selectAll();
+            QTest::keyClicks(chooser->lineEdit(), typed);
+            QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
+            const QString chosen = zone.isEmpty() ? system : zone;
+            QCOMPARE(chooser->Zone(), chosen);
+            QCOMPARE(chooser->currentText(), chosen);
+            const ZoneRules rules = *ZoneNamed(chosen.toStdString()).Zone;
+            const PlanTime time{rules, TimeBasis{}};
+            QCOMPARE(planner->Day()->Time(), time);
+            QCOMPARE(planner->Week()->Time(), time);
+            QCOMPARE(planner->Find()->Time(), time);
+            QCOMPARE(planner->TimeHeader()->isVisibleTo(planner), chosen != system);
+            if (chosen != system) {
+                QVERIFY(planner->TimeHeader()->text().contains(chosen));
+            }
+            // The city's longitude, from the zone table.
+            const auto degrees = LongitudeOfZone(chosen.toStdString());
+            QCOMPARE(planner->Solar()->PlaceLongitude()->isEnabled(), degrees.has_value());
+            if (degrees) {
+                planner->Solar()->Switch()->setChecked(true);
+                planner->Solar()->PlaceLongitude()->click();
+                QCOMPARE(planner->Solar()->Basis().Longitude, *degrees);
+                QCOMPARE(planner->Day()->Time(), (PlanTime{rules, TimeBasis{true, *degrees}}));
+                QVERIFY(planner->TimeHeader()->text().contains(chosen) || chosen == system);
+            }
+            planner->close();
+            planner_.reset();
+        }
+        PlannerWindow* again = OpenPlanner();
+        QCOMPARE(again->Solar()->Zone()->Zone(), zone.isEmpty() ? system : zone);
+        const QSettings store(QStringLiteral("kelvaro"), QStringLiteral("kelvaro"));
+        QCOMPARE(store.contains(QStringLiteral("Planner/zone")), !zone.isEmpty() && zone != system);
+    }
+
+    // By the sun the organ clock has a sector for every row of the Day
+    // table, on the row's own arc, and the selected and Now sectors are the
+    // selected and Now rows.
+    void organClockShowsTheRows_data() {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("13.40 E in UTC") << "UTC" << 13.40 << QDate(2026, 12, 17);
+        QTest::newRow("75 W in UTC") << "UTC" << -75.0 << QDate(2026, 12, 17);
+        QTest::newRow("Berlin, clocks forward") << "Europe/Berlin" << 13.40 << QDate(2026, 3, 29);
+        QTest::newRow("Berlin, clocks back") << "Europe/Berlin" << 13.40 << QDate(2026, 10, 25);
+    }
+    void organClockShowsTheRows() {
+        QFETCH(QString, zone);
+        QFETCH(double, longitude);
+        QFETCH(QDate, date);
+        now_ = {date.year(), date.month(), date.day(), 9, 30};
+        PlannerWindow* planner = OpenPlanner();
+        ZoneChooser* chooser = planner->Solar()->Zone();
+        chooser->lineEdit()->selectAll();
+        QTest::keyClicks(chooser->lineEdit(), zone);
+        QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
+        QCOMPARE(chooser->Zone(), zone);
+        planner->Solar()->Longitude()->SetValue(longitude);
+        planner->Solar()->Switch()->setChecked(true);
+        const ZoneRules rules = *ZoneNamed(zone.toStdString()).Zone;
+        const DaySchedule expected = ScheduleOf(FromQDate(date), rules, TimeBasis{true, longitude});
+
+        DayView* day = planner->Day();
+        OrganClock* clock = day->Clock();
+        const OrganClockContent& content = clock->Content();
+        QVERIFY(OrganClock::ShowsRows(content));
+        QCOMPARE(content.Schedule.Rows.size(), expected.Rows.size());
+        const auto arcs = OrganClock::SectorArcs(content);
+        QCOMPARE(arcs.size(), expected.Rows.size());
+        double total = 0;
+        for (std::size_t i = 0; i < arcs.size(); ++i) {
+            const ScheduleRow& row = expected.Rows[i];
+            // Each arc as long as its row in real time, one after the other.
+            const double length = expected.Rows.back().End - expected.Rows.front().Start;
+            QVERIFY(std::abs(arcs[i].second - (row.End - row.Start) * 360.0 / length) < 1e-6);
+            if (i > 0)
+                QVERIFY(std::abs(arcs[i].first - arcs[i - 1].first - arcs[i - 1].second) < 1e-6);
+            total += arcs[i].second;
+            QCOMPARE(content.Schedule.Rows[i].Period.HourCode, row.Period.HourCode);
+        }
+        QVERIFY(std::abs(total - 360.0) < 1e-6);
+
+        // The Now sector is the Now row, and the hand stands in it.
+        const int nowRow = day->Model()->CurrentRow();
+        QVERIFY(nowRow >= 0);
+        QCOMPARE(content.HighlightedRow, nowRow);
+        QCOMPARE(nowRow, expected.RowAt(9 * 60 + 30));
+
+        // A click on a sector's middle selects its row; the table's
+        // selection is the selected sector.
+        clock->resize(400, 400);
+        const QRectF area(clock->rect());
+        const QPointF centre = area.center();
+        const double radius = 0.6 * std::min(area.width(), area.height()) / 2;
+        for (std::size_t i = 0; i < arcs.size(); ++i) {
+            if (arcs[i].second < 1.0) continue;  // too thin to hit by a pixel
+            const double angle = (arcs[i].first + arcs[i].second / 2) * std::numbers::pi / 180.0;
+            const QPoint at =
+                (centre + QPointF(radius * std::sin(angle), -radius * std::cos(angle))).toPoint();
+            QCOMPARE(OrganClock::SectorAt(area, content, at), int(i));
+            QTest::mouseClick(clock, Qt::LeftButton, {}, at);
+            QCOMPARE(day->Table()->currentIndex().row(), int(i));
+            QCOMPARE(clock->Content().SelectedRow, int(i));
+        }
+        day->Table()->setCurrentIndex(day->Model()->index(nowRow, 0));
+        QCOMPARE(clock->Content().SelectedRow, nowRow);
+    }
+
+    // By the sun the Week grid holds every row of every day, each column
+    // the core's rows of its own date.
+    void weekGridByTheSun_data() {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<QDate>("first");
+        QTest::newRow("13.40 E in UTC") << "UTC" << 13.40 << QDate(2026, 12, 14);
+        QTest::newRow("75 W in UTC") << "UTC" << -75.0 << QDate(2026, 12, 14);
+        QTest::newRow("Berlin, clocks forward") << "Europe/Berlin" << 13.40 << QDate(2026, 3, 26);
+    }
+    void weekGridByTheSun() {
+        QFETCH(QString, zone);
+        QFETCH(double, longitude);
+        QFETCH(QDate, first);
+        PlannerWindow* planner = OpenPlanner();
+        ZoneChooser* chooser = planner->Solar()->Zone();
+        chooser->lineEdit()->selectAll();
+        QTest::keyClicks(chooser->lineEdit(), zone);
+        QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
+        planner->Solar()->Longitude()->SetValue(longitude);
+        planner->Solar()->Switch()->setChecked(true);
+        planner->Week()->SetFirstDay(FromQDate(first));
+        const ZoneRules rules = *ZoneNamed(zone.toStdString()).Zone;
+        const QAbstractItemModel* model = planner->Week()->Grid()->model();
+        std::vector<DaySchedule> days;
+        std::size_t most = 0;
+        for (int column = 0; column < 7; ++column) {
+            days.push_back(
+                ScheduleOf(*AddDays(FromQDate(first), column), rules, TimeBasis{true, longitude}));
+            most = std::max(most, days.back().Rows.size());
+        }
+        QCOMPARE(model->columnCount(), 7);
+        QCOMPARE(model->rowCount(), int(most));
+        const bool shared = SameRows(days);
+        for (int column = 0; column < 7; ++column) {
+            const DaySchedule& day = days[static_cast<std::size_t>(column)];
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QModelIndex cell = model->index(row, column);
+                if (row >= static_cast<int>(day.Rows.size())) {
+                    QVERIFY(cell.data().toString().isEmpty());
+                    continue;
+                }
+                const ScheduleRow& expected = day.Rows[static_cast<std::size_t>(row)];
+                const QString text = cell.data().toString();
+                QVERIFY2(text.endsWith(GridText(expected.Period.For(false))), qPrintable(text));
+                QCOMPARE(text.startsWith(IntervalText(expected.Interval)), !shared);
+                QVERIFY(cell.data(Qt::ToolTipRole)
+                            .toString()
+                            .startsWith(LongDateText(day.Date) + QStringLiteral(", ") +
+                                        IntervalText(expected.Interval) + QStringLiteral(": ")));
+                QCOMPARE(cell.data(Qt::BackgroundRole).value<QBrush>().color(),
+                         MeridianColor(expected.Period.Meridian, QApplication::palette()));
+            }
+        }
+    }
+
+    // The Find over the whole range by the sun runs off the window's thread:
+    // the event loop keeps turning within 100 ms until the list arrives, and
+    // only the newest request is shown.
+    void findSearchesOffTheThread() {
+        PlannerWindow* planner = OpenPlanner();
+        planner->Solar()->Longitude()->SetValue(13.40);
+        planner->Solar()->Switch()->setChecked(true);
+        FindView* find = planner->Find();
+        planner->Tabs()->setCurrentIndex(PlannerWindow::FindTab);
+        QTRY_VERIFY(!find->Searching());
+        find->SetFrom(FirstDate);
+        find->SetPoint(*PointOfLabel("F3"));  // a request soon overtaken
+        QElapsedTimer clock;
+        clock.start();
+        find->SetDays(DaysInRange);
+        QVERIFY(clock.elapsed() < 100);
+        QVERIFY(find->Searching());
+        QSignalSpy finished(find, &FindView::SearchFinished);
+        qint64 longest = 0;
+        qint64 last = clock.elapsed();
+        QTimer beat;
+        beat.setInterval(10);
+        connect(&beat, &QTimer::timeout, this, [&] {
+            longest = std::max(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        beat.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!find->Searching(), 120000);
+        beat.stop();
+        qInfo("whole range by the sun: %lld ms, longest turn of the event loop %lld ms",
+              static_cast<long long>(clock.elapsed()), static_cast<long long>(longest));
+        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QCOMPARE(finished.count(), 1);
+        const SearchResult expected = FindActivePeriods(*PointOfLabel("F3"), FirstDate, DaysInRange,
+                                                        PlannerLocalZone(), TimeBasis{true, 13.40});
+        QCOMPARE(find->Result().Found.size(), expected.Found.size());
+        QCOMPARE(find->Result().LastDay, expected.LastDay);
+        QCOMPARE(find->Results()->model()->rowCount(), int(expected.Found.size()) * 2);
+    }
+
+    // Steps of the longitude held down reach the views once they pause.
+    void longitudeStepsSettle() {
+        PlannerWindow* planner = OpenPlanner();
+        SolarBar* bar = planner->Solar();
+        bar->SetBasis({true, 10.0});
+        bar->Switch()->toggle();
+        bar->Switch()->toggle();
+        QSignalSpy changes(bar, &SolarBar::BasisChanged);
+        for (int step = 0; step < 8; ++step) bar->Longitude()->stepBy(1);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(planner->Day()->Time().Basis.Longitude, 10.0);
+        QTRY_COMPARE(changes.count(), 1);
+        QCOMPARE(planner->Day()->Time().Basis.Longitude, 12.0);
+    }
+
     // Size, tab and person come back in the next run.
     void settingsRestored() {
         {
@@ -1176,6 +1431,8 @@ class PlannerTest : public QObject {
         QTest::newRow("sun on without a longitude") << QByteArray("solar=true\n");
         QTest::newRow("tab and person unknown") << QByteArray("tab=7\nperson=child\n");
         QTest::newRow("tab not a number") << QByteArray("tab=two\n");
+        QTest::newRow("zone unknown") << QByteArray("zone=Mars/Olympus_Mons\n");
+        QTest::newRow("zone a path") << QByteArray("zone=../../../etc/passwd\n");
     }
     void badSettingsLeftAlone() {
         QFETCH(QByteArray, planner);
@@ -1197,6 +1454,8 @@ class PlannerTest : public QObject {
         QCOMPARE(opened->Solar()->Basis(), TimeBasis{});
         QCOMPARE(opened->Tabs()->currentIndex(), int(PlannerWindow::DayTab));
         QVERIFY(!opened->Person()->IsMan());
+        QCOMPARE(opened->Solar()->Zone()->Zone(),
+                 QString::fromStdString(PlannerLocalZone().Name()));
         QCOMPARE(IntervalsOf(opened->Day()->Model()->Schedule()),
                  IntervalsOf(ScheduleOf({2003, 12, 6})));
         opened->close();

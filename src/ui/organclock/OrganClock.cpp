@@ -55,26 +55,101 @@ double AngleOfMinute(double minute) { return minute * 360.0 / MinutesPerDay; }
 
 double StartAngle(int doubleHour) { return AngleOfMinute(PeriodStartMinute(doubleHour)); }
 
-double MiddleAngle(int doubleHour) { return StartAngle(doubleHour) + SectorSpan / 2; }
-
-QPainterPath SectorPath(const Dial& dial, int doubleHour, double inner, double outer) {
-    const double start = StartAngle(doubleHour);
-    // QPainterPath counts degrees counter-clockwise from three o'clock.
-    QPainterPath path;
-    path.moveTo(dial.At(start, outer));
-    path.arcTo(dial.Circle(outer), 90 - start, -SectorSpan);
-    path.lineTo(dial.At(start + SectorSpan, inner));
-    path.arcTo(dial.Circle(inner), 90 - start - SectorSpan, SectorSpan);
-    path.closeSubpath();
-    return path;
-}
-
 bool HasDate(const OrganClockContent& content) { return !content.Schedule.Rows.empty(); }
 
 bool IsPeriod(int doubleHour) { return doubleHour >= 0 && doubleHour < PeriodsPerDay; }
 
 const PeriodPoints& PeriodAtHour(const OrganClockContent& content, int doubleHour) {
     return content.Schedule.Periods[static_cast<std::size_t>(doubleHour)];
+}
+
+// One coloured sector: a period by the clock, a row of the table by the sun.
+struct Sector {
+    double Start = 0;  // degrees clockwise from midnight at the top
+    double Span = SectorSpan;
+    const PeriodPoints* Period = nullptr;
+    QString Time;
+
+    double Middle() const { return Start + Span / 2; }
+};
+
+bool ByRows(const OrganClockContent& content) {
+    return std::any_of(content.Schedule.Rows.begin(), content.Schedule.Rows.end(),
+                       [](const ScheduleRow& row) { return row.Solar; });
+}
+
+// The sector of the current and of the selected period or row, or -1.
+int HighlightedSector(const OrganClockContent& content) {
+    return ByRows(content) ? content.HighlightedRow : content.HighlightedPeriod;
+}
+int SelectedSector(const OrganClockContent& content) {
+    return ByRows(content) ? content.SelectedRow : content.SelectedPeriod;
+}
+
+QString IntervalText(const ClockInterval& interval);
+
+// By the sun the dial runs in real time from the date's first clock minute
+// to its last, so a day the clocks switch is 23 or 25 hours round and a
+// repeated hour gets its own arc; an ordinary day is the clock's 24 hours.
+struct RealDay {
+    UtcMinute First = 0;
+    double Length = MinutesPerDay;
+
+    double Angle(UtcMinute instant) const { return (instant - First) * 360.0 / Length; }
+};
+
+RealDay RealDayOf(const DaySchedule& schedule) {
+    const ScheduleRow& first = schedule.Rows.front();
+    const ScheduleRow& last = schedule.Rows.back();
+    const UtcMinute start = first.Start - first.Interval.First;
+    const UtcMinute end = last.End + (MinutesPerDay - 1 - last.Interval.Last);
+    return {start, static_cast<double>(std::max<UtcMinute>(1, end - start))};
+}
+
+std::vector<Sector> SectorsOf(const OrganClockContent& content) {
+    std::vector<Sector> sectors;
+    if (!HasDate(content)) {
+        for (int h = 0; h < PeriodsPerDay; ++h)
+            sectors.push_back({StartAngle(h), SectorSpan, nullptr, {}});
+        return sectors;
+    }
+    const DaySchedule& schedule = content.Schedule;
+    if (!ByRows(content)) {
+        for (int h = 0; h < PeriodsPerDay; ++h) {
+            sectors.push_back({StartAngle(h), SectorSpan, &PeriodAtHour(content, h),
+                               OrganClock::SectorSpan(schedule, h)});
+        }
+        return sectors;
+    }
+    const RealDay day = RealDayOf(schedule);
+    for (const ScheduleRow& row : schedule.Rows) {
+        const double start = day.Angle(row.Start);
+        sectors.push_back(
+            {start, day.Angle(row.End) - start, &row.Period, IntervalText(row.Interval)});
+    }
+    return sectors;
+}
+
+// The angle of a clock minute of the shown date: the hand's place.
+double AngleOfClockMinute(const OrganClockContent& content, int minute) {
+    const int clamped = std::clamp(minute, 0, MinutesPerDay - 1);
+    if (!HasDate(content) || !ByRows(content)) return AngleOfMinute(clamped);
+    const int row = content.Schedule.RowAt(clamped);
+    if (row < 0) return AngleOfMinute(clamped);
+    const ScheduleRow& at = content.Schedule.Rows[static_cast<std::size_t>(row)];
+    return RealDayOf(content.Schedule).Angle(at.Start + (clamped - at.Interval.First));
+}
+
+QPainterPath SectorPath(const Dial& dial, const Sector& sector, double inner, double outer) {
+    const double start = sector.Start;
+    // QPainterPath counts degrees counter-clockwise from three o'clock.
+    QPainterPath path;
+    path.moveTo(dial.At(start, outer));
+    path.arcTo(dial.Circle(outer), 90 - start, -sector.Span);
+    path.lineTo(dial.At(start + sector.Span, inner));
+    path.arcTo(dial.Circle(inner), 90 - start - sector.Span, sector.Span);
+    path.closeSubpath();
+    return path;
 }
 
 QString FromView(std::string_view text) {
@@ -119,6 +194,7 @@ QColor TextOn(const QColor& fill, const QPalette& palette) {
 struct SectorLine {
     QString Text;
     double Radius = 0;
+    double Span = SectorSpan;
 };
 
 bool Turned(double angle) { return angle > 90.0 && angle < 270.0; }
@@ -126,8 +202,9 @@ bool Turned(double angle) { return angle > 90.0 && angle < 270.0; }
 double Rotation(double angle) { return Turned(angle) ? angle + 180.0 : angle; }
 
 // The widest a line of `height` may be at `radius` inside a sector.
-double RoomAt(double radius, double height, double padding) {
-    const double halfSpan = SectorSpan / 2 * std::numbers::pi / 180.0;
+double RoomAt(double radius, double height, double padding, double span = SectorSpan) {
+    // Past a quarter of the dial the chord is no longer what limits a line.
+    const double halfSpan = std::min(span, 90.0) / 2 * std::numbers::pi / 180.0;
     return std::max(0.0, 2 * (radius - height / 2) * std::tan(halfSpan) - 2 * padding);
 }
 
@@ -140,7 +217,7 @@ double FittingSize(const QFont& font, double preferred, double minimum, double p
         probe.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
         const QFontMetricsF metrics(probe);
         const double width = metrics.horizontalAdvance(line.Text);
-        const double room = RoomAt(line.Radius, metrics.height(), padding);
+        const double room = RoomAt(line.Radius, metrics.height(), padding, line.Span);
         if (width > room && width > 0) size = std::max(minimum, size * room / width);
     }
     return size;
@@ -158,13 +235,13 @@ void DrawLine(QPainter& painter, const Dial& dial, double angle, const SectorLin
               double padding, int* elided) {
     QFont font = painter.font();
     QFontMetricsF metrics(font);
-    double room = RoomAt(line.Radius, metrics.height(), padding);
+    double room = RoomAt(line.Radius, metrics.height(), padding, line.Span);
     const double natural = metrics.horizontalAdvance(line.Text);
     if (natural > room && natural > 0) {
         font.setPixelSize(
             std::max(MinimumPixels, static_cast<int>(font.pixelSize() * room / natural)));
         metrics = QFontMetricsF(font);
-        room = RoomAt(line.Radius, metrics.height(), padding);
+        room = RoomAt(line.Radius, metrics.height(), padding, line.Span);
     }
     const QString text = metrics.elidedText(line.Text, Qt::ElideRight, std::max(room, 1.0));
     if (elided != nullptr && text != line.Text) ++*elided;
@@ -183,14 +260,22 @@ void DrawLine(QPainter& painter, const Dial& dial, double angle, const SectorLin
 // upper one there.
 std::vector<SectorLine> MeridianLines(const QString& name, double angle, double radius,
                                       double lineHeight, const QFontMetricsF& metrics,
-                                      double padding) {
+                                      double padding, double span = SectorSpan) {
     const int space = name.indexOf(QLatin1Char(' '));
-    if (space < 0 || metrics.horizontalAdvance(name) <= RoomAt(radius, metrics.height(), padding)) {
-        return {{name, radius}};
+    if (space < 0 ||
+        metrics.horizontalAdvance(name) <= RoomAt(radius, metrics.height(), padding, span)) {
+        return {{name, radius, span}};
     }
     const double shift = Turned(angle) ? -lineHeight / 2 : lineHeight / 2;
-    return {{name.left(space), radius + shift}, {name.mid(space + 1), radius - shift}};
+    return {{name.left(space), radius + shift, span}, {name.mid(space + 1), radius - shift, span}};
 }
+
+// By the sun a period cut by midnight or by a switch of the clocks leaves
+// narrow parts; their text shrinks on its own, and the dial's sizes and
+// legibility are taken from the sectors of a whole period's width.
+constexpr double NarrowSpan = SectorSpan * 0.75;
+// Too narrow for any text at all: a few minutes of a period.
+constexpr double SliverSpan = SectorSpan / 8;
 
 struct Layout {
     double Time, Code, Meridian, Point;
@@ -201,20 +286,23 @@ void PaintSectors(QPainter& painter, const Dial& dial, const OrganClockContent& 
                   const QPalette& palette) {
     const QColor window = palette.color(QPalette::Window);
     const double r = dial.Radius;
-    const bool dated = HasDate(content);
-    // The current period is lifted to the rim and drawn last so its outline
+    const std::vector<Sector> sectors = SectorsOf(content);
+    const int highlighted = HighlightedSector(content);
+    // The current sector is lifted to the rim and drawn last so its outline
     // lies on top of its neighbours.
-    std::array<int, PeriodsPerDay> order{};
-    for (int h = 0; h < PeriodsPerDay; ++h) order[static_cast<std::size_t>(h)] = h;
-    if (IsPeriod(content.HighlightedPeriod)) {
-        std::swap(order[static_cast<std::size_t>(content.HighlightedPeriod)], order.back());
+    std::vector<int> order(sectors.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    if (highlighted >= 0 && highlighted < static_cast<int>(order.size())) {
+        std::swap(order[static_cast<std::size_t>(highlighted)], order.back());
     }
-    for (const int h : order) {
-        const bool current = h == content.HighlightedPeriod;
+    for (const int i : order) {
+        const Sector& sector = sectors[static_cast<std::size_t>(i)];
+        const bool current = i == highlighted;
         const QPainterPath path =
-            SectorPath(dial, h, dial.Inner(), current ? r * 0.995 : dial.Outer());
-        const QColor fill = dated ? MeridianColor(PeriodAtHour(content, h).Meridian, palette)
-                                  : palette.color(QPalette::Button);
+            SectorPath(dial, sector, dial.Inner(), current ? r * 0.995 : dial.Outer());
+        const QColor fill = sector.Period != nullptr
+                                ? MeridianColor(sector.Period->Meridian, palette)
+                                : palette.color(QPalette::Button);
         painter.setPen(current ? QPen(palette.color(QPalette::WindowText), std::max(2.0, r * 0.014),
                                       Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)
                                : QPen(window, std::max(1.0, r * 0.008)));
@@ -245,12 +333,15 @@ void PaintLabels(QPainter& painter, const Dial& dial, const OrganClockContent& c
     const QFont base = painter.font();
     const double minimum = MinimumPixels;
 
+    const std::vector<Sector> sectors = SectorsOf(content);
+    const auto wide = [](const Sector& sector) { return sector.Span >= NarrowSpan; };
     std::vector<SectorLine> times, codes, meridians, points;
-    for (int h = 0; h < PeriodsPerDay; ++h) {
-        const PeriodPoints& period = PeriodAtHour(content, h);
-        times.push_back({OrganClock::SectorSpan(content.Schedule, h), Radii.Time * r});
-        codes.push_back({FromView(period.HourCode), Radii.Code * r});
-        points.push_back({ShortPoint(period.For(content.IsMan)), Radii.Point * r});
+    for (const Sector& sector : sectors) {
+        if (!wide(sector)) continue;
+        times.push_back({sector.Time, Radii.Time * r, sector.Span});
+        codes.push_back({FromView(sector.Period->HourCode), Radii.Code * r, sector.Span});
+        points.push_back(
+            {ShortPoint(sector.Period->For(content.IsMan)), Radii.Point * r, sector.Span});
     }
     const QFont timeFont =
         SizedFont(base, FittingSize(SizedFont(base, 1), r * 0.064, minimum, padding, times));
@@ -267,59 +358,74 @@ void PaintLabels(QPainter& painter, const Dial& dial, const OrganClockContent& c
         const QFont font = SizedFont(base, meridianSize);
         const QFontMetricsF metrics(font);
         bool fits = true;
-        for (int h = 0; h < PeriodsPerDay && fits; ++h) {
-            const QString name = FromView(MeridianName(PeriodAtHour(content, h).Meridian));
-            for (const SectorLine& line : MeridianLines(name, MiddleAngle(h), Radii.Meridian * r,
-                                                        metrics.height() * 0.92, metrics, padding))
+        for (std::size_t i = 0; i < sectors.size() && fits; ++i) {
+            const Sector& sector = sectors[i];
+            if (!wide(sector)) continue;
+            const QString name = FromView(MeridianName(sector.Period->Meridian));
+            for (const SectorLine& line :
+                 MeridianLines(name, sector.Middle(), Radii.Meridian * r, metrics.height() * 0.92,
+                               metrics, padding, sector.Span))
                 fits = fits && metrics.horizontalAdvance(line.Text) <=
-                                   RoomAt(line.Radius, metrics.height(), padding);
+                                   RoomAt(line.Radius, metrics.height(), padding, line.Span);
         }
         if (fits) break;
     }
     const QFont meridianFont = SizedFont(base, std::max(meridianSize, minimum));
     const QFontMetricsF meridianMetrics(meridianFont);
 
-    for (int h = 0; h < PeriodsPerDay; ++h) {
-        const PeriodPoints& period = PeriodAtHour(content, h);
-        const double angle = MiddleAngle(h);
+    for (const Sector& sector : sectors) {
+        if (sector.Span < SliverSpan) continue;
+        const PeriodPoints& period = *sector.Period;
+        const double angle = sector.Middle();
+        // A narrow part's cut text is expected, not a dial too small.
+        int* const counted = wide(sector) ? elided : nullptr;
         const QColor text = TextOn(MeridianColor(period.Meridian, palette), palette);
         QColor soft = text;
         soft.setAlphaF(0.85f);
         painter.setPen(soft);
         painter.setFont(timeFont);
-        DrawLine(painter, dial, angle, times[static_cast<std::size_t>(h)], padding, elided);
+        DrawLine(painter, dial, angle, {sector.Time, Radii.Time * r, sector.Span}, padding,
+                 counted);
         painter.setFont(codeFont);
-        DrawLine(painter, dial, angle, codes[static_cast<std::size_t>(h)], padding, elided);
+        DrawLine(painter, dial, angle, {FromView(period.HourCode), Radii.Code * r, sector.Span},
+                 padding, counted);
         painter.setPen(text);
         painter.setFont(meridianFont);
         for (const SectorLine& line :
              MeridianLines(FromView(MeridianName(period.Meridian)), angle, Radii.Meridian * r,
-                           meridianMetrics.height() * 0.92, meridianMetrics, padding))
-            DrawLine(painter, dial, angle, line, padding, elided);
+                           meridianMetrics.height() * 0.92, meridianMetrics, padding, sector.Span))
+            DrawLine(painter, dial, angle, line, padding, counted);
         painter.setFont(pointFont);
-        DrawLine(painter, dial, angle, points[static_cast<std::size_t>(h)], padding, elided);
+        DrawLine(painter, dial, angle,
+                 {ShortPoint(period.For(content.IsMan)), Radii.Point * r, sector.Span}, padding,
+                 counted);
     }
     painter.setFont(base);
 }
 
 void PaintSelection(QPainter& painter, const Dial& dial, const OrganClockContent& content,
                     const QPalette& palette) {
-    if (!IsPeriod(content.SelectedPeriod)) return;
+    const std::vector<Sector> sectors = SectorsOf(content);
+    const int selected = SelectedSector(content);
+    if (selected < 0 || selected >= static_cast<int>(sectors.size())) return;
+    const Sector& sector = sectors[static_cast<std::size_t>(selected)];
     const double r = dial.Radius;
     const double width = std::max(2.5, r * 0.022);
-    const bool current = content.SelectedPeriod == content.HighlightedPeriod;
+    const bool current = selected == HighlightedSector(content);
     // Drawn inside the sector's edge, so it stays clear of the current
     // period's outline when both mark the same sector.
     const double inset = width / 2 + (current ? std::max(2.0, r * 0.014) : 0.0);
     const double outer = (current ? r * 0.995 : dial.Outer()) - inset;
     const double inner = dial.Inner() + inset;
-    const double start = StartAngle(content.SelectedPeriod);
-    const double slip = inset / ((inner + outer) / 2) * 180.0 / std::numbers::pi;
+    const double start = sector.Start;
+    const double span = sector.Span;
+    const double slip =
+        std::min(span / 4, inset / ((inner + outer) / 2) * 180.0 / std::numbers::pi);
     QPainterPath path;
     path.moveTo(dial.At(start + slip, outer));
-    path.arcTo(dial.Circle(outer), 90 - start - slip, -(SectorSpan - 2 * slip));
-    path.lineTo(dial.At(start + SectorSpan - slip, inner));
-    path.arcTo(dial.Circle(inner), 90 - start - SectorSpan + slip, SectorSpan - 2 * slip);
+    path.arcTo(dial.Circle(outer), 90 - start - slip, -(span - 2 * slip));
+    path.lineTo(dial.At(start + span - slip, inner));
+    path.arcTo(dial.Circle(inner), 90 - start - span + slip, span - 2 * slip);
     path.closeSubpath();
     painter.setPen(
         QPen(palette.color(QPalette::Highlight), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
@@ -365,9 +471,8 @@ void PaintCentre(QPainter& painter, const Dial& dial, const OrganClockContent& c
 // The hand keeps off the sector's text, which is what the current period is
 // read for: a needle through the rim, where the lifted sector has no text,
 // and a notch on the centre disc on the same line.
-void PaintHand(QPainter& painter, const Dial& dial, int minute, const QPalette& palette) {
+void PaintHand(QPainter& painter, const Dial& dial, double angle, const QPalette& palette) {
     const double r = dial.Radius;
-    const double angle = AngleOfMinute(std::clamp(minute, 0, MinutesPerDay - 1));
     const double width = std::max(2.0, r * 0.018);
     const QColor halo = palette.color(QPalette::Window);
     const QColor hand = palette.color(QPalette::WindowText);
@@ -404,7 +509,8 @@ void PaintOverFace(QPainter& painter, const Dial& dial, const OrganClockContent&
     if (HasDate(content)) PaintLabels(painter, dial, content, palette);
     PaintSelection(painter, dial, content, palette);
     PaintCentre(painter, dial, content, palette);
-    if (content.NowMinute) PaintHand(painter, dial, *content.NowMinute, palette);
+    if (content.NowMinute)
+        PaintHand(painter, dial, AngleOfClockMinute(content, *content.NowMinute), palette);
 }
 
 void SetClockHints(QPainter& painter) {
@@ -414,8 +520,8 @@ void SetClockHints(QPainter& painter) {
 
 std::vector<QString> SpansOf(const OrganClockContent& content) {
     std::vector<QString> spans;
-    for (int h = 0; h < PeriodsPerDay && HasDate(content); ++h) {
-        spans.push_back(OrganClock::SectorSpan(content.Schedule, h));
+    for (const Sector& sector : SectorsOf(content)) {
+        if (HasDate(content)) spans.push_back(sector.Time);
     }
     return spans;
 }
@@ -470,6 +576,31 @@ int OrganClock::PeriodAt(const QRectF& area, const QPointF& position) {
 
 int OrganClock::PeriodAt(const QPointF& position) const {
     return PeriodAt(QRectF(rect()), position);
+}
+
+int OrganClock::SectorAt(const QRectF& area, const OrganClockContent& content,
+                         const QPointF& position) {
+    if (!ByRows(content)) return PeriodAt(area, position);
+    const Dial dial = DialIn(area);
+    const QPointF offset = position - dial.Centre;
+    const double distance = std::hypot(offset.x(), offset.y());
+    if (dial.Radius <= 0 || distance < dial.Inner() || distance > dial.Radius) return -1;
+    double angle = std::atan2(offset.x(), -offset.y()) * 180.0 / std::numbers::pi;
+    if (angle < 0) angle += 360.0;
+    const std::vector<Sector> sectors = SectorsOf(content);
+    for (std::size_t i = 0; i < sectors.size(); ++i) {
+        if (angle >= sectors[i].Start && angle < sectors[i].Start + sectors[i].Span)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool OrganClock::ShowsRows(const OrganClockContent& content) { return ByRows(content); }
+
+std::vector<std::pair<double, double>> OrganClock::SectorArcs(const OrganClockContent& content) {
+    std::vector<std::pair<double, double>> arcs;
+    for (const Sector& sector : SectorsOf(content)) arcs.emplace_back(sector.Start, sector.Span);
+    return arcs;
 }
 
 QString OrganClock::Description(const OrganClockContent& content) {
@@ -548,9 +679,11 @@ void OrganClock::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const Dial dial = DialIn(QRectF(rect()));
     if (dial.Radius < 8) return;
-    FaceKey key{size(), devicePixelRatioF(), palette().cacheKey(), content_.HighlightedPeriod, {}};
-    for (int h = 0; h < PeriodsPerDay && HasDate(content_); ++h) {
-        key.Meridians[static_cast<std::size_t>(h)] = PeriodAtHour(content_, h).Meridian + 1;
+    FaceKey key{size(), devicePixelRatioF(), palette().cacheKey(), HighlightedSector(content_), {}};
+    for (const Sector& sector : SectorsOf(content_)) {
+        // The arcs in tenths of a degree and the colour in one number.
+        key.Sectors.push_back(static_cast<int>(std::lround(sector.Start * 10)) * 1000 +
+                              (sector.Period != nullptr ? sector.Period->Meridian + 1 : 0));
     }
     if (face_.isNull() || !(key == faceKey_)) {
         face_ = QPixmap(size() * key.PixelRatio);
@@ -577,13 +710,17 @@ void OrganClock::paintEvent(QPaintEvent*) {
 }
 
 void OrganClock::mousePressEvent(QMouseEvent* event) {
-    pressedPeriod_ = event->button() == Qt::LeftButton ? PeriodAt(event->position()) : -1;
+    pressedPeriod_ = event->button() == Qt::LeftButton
+                         ? SectorAt(QRectF(rect()), content_, event->position())
+                         : -1;
     QWidget::mousePressEvent(event);
 }
 
 void OrganClock::mouseReleaseEvent(QMouseEvent* event) {
     // A press dragged onto another sector selects nothing, as with buttons.
-    const int period = event->button() == Qt::LeftButton ? PeriodAt(event->position()) : -1;
+    const int period = event->button() == Qt::LeftButton
+                           ? SectorAt(QRectF(rect()), content_, event->position())
+                           : -1;
     const bool clicked = period >= 0 && period == pressedPeriod_;
     pressedPeriod_ = -1;
     if (clicked) Select(period);
@@ -605,6 +742,16 @@ void OrganClock::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
+    if (ByRows(content_)) {
+        // By the sun, one row of the table after the other.
+        const int count = static_cast<int>(content_.Schedule.Rows.size());
+        if (count == 0) return;
+        const int from = content_.SelectedRow;
+        const int start = content_.HighlightedRow >= 0 ? content_.HighlightedRow : 0;
+        Select(from < 0 || from >= count ? start : (from + step + count) % count);
+        event->accept();
+        return;
+    }
     // Right goes clockwise, one period later in the day.
     int from = content_.SelectedPeriod;
     if (!IsPeriod(from)) {
@@ -616,11 +763,20 @@ void OrganClock::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void OrganClock::Select(int doubleHour) {
-    content_.SelectedPeriod = doubleHour;
+void OrganClock::Select(int sector) {
+    if (ByRows(content_)) {
+        content_.SelectedRow = sector;
+        content_.SelectedPeriod =
+            content_.Schedule.Rows[static_cast<std::size_t>(sector)].Period.DoubleHour;
+        setAccessibleDescription(Description(content_));
+        update();
+        emit RowClicked(sector);
+        return;
+    }
+    content_.SelectedPeriod = sector;
     setAccessibleDescription(Description(content_));
     update();
-    emit PeriodClicked(doubleHour);
+    emit PeriodClicked(sector);
 }
 
 }  // namespace kelvaro

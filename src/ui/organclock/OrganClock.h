@@ -1,6 +1,7 @@
 // The organ clock: a round 24-hour dial of the twelve two-hour periods of
 // one date, each sector in its meridian's colour with its clock time, hour
-// code, meridian and the chosen person's point.
+// code, meridian and the chosen person's point. By the sun it shows what the
+// Day table shows: a sector for every row, on the row's own arc.
 #pragma once
 
 #include <QPixmap>
@@ -21,6 +22,10 @@ struct OrganClockContent {
     std::optional<int> NowMinute;  // minute of the day on today's date: the hand; none otherwise
     int HighlightedPeriod = -1;    // double hour of the current period (0..11), -1 none
     int SelectedPeriod = -1;       // double hour selected in the table, -1 none
+    // By the sun the sectors are the schedule's rows: the row of the current
+    // moment and the selected row, -1 none.
+    int HighlightedRow = -1;
+    int SelectedRow = -1;
 };
 
 class OrganClock : public QWidget {
@@ -37,6 +42,15 @@ class OrganClock : public QWidget {
     static int PeriodAt(const QRectF& area, const QPointF& position);
     // The double hour under a point of the widget, or -1 (centre, outside the face).
     int PeriodAt(const QPointF& position) const;
+    // The sector under a point: a double hour, or by the sun a row; -1 none.
+    static int SectorAt(const QRectF& area, const OrganClockContent& content,
+                        const QPointF& position);
+    // Whether the sectors are the schedule's rows (by the sun) rather than
+    // the twelve periods.
+    static bool ShowsRows(const OrganClockContent& content);
+    // Each sector's arc as Paint lays it out: start and span in degrees
+    // clockwise from the top, by period or by row.
+    static std::vector<std::pair<double, double>> SectorArcs(const OrganClockContent& content);
     // What a screen reader reads: the date, the current and the selected period.
     static QString Description(const OrganClockContent& content);
     // A sector's label: its period's span of the clock on the shown date,
@@ -61,6 +75,8 @@ class OrganClock : public QWidget {
 
  signals:
     void PeriodClicked(int doubleHour);
+    // By the sun: a row's sector was clicked or stepped to.
+    void RowClicked(int row);
 
  protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,7 +86,8 @@ class OrganClock : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
  private:
-    void Select(int doubleHour);
+    // A double hour, or by the sun a row.
+    void Select(int sector);
 
     // What the coloured sectors and the ticks depend on. They stay the same
     // from date to date (a period's meridian is the period's own), so the
@@ -80,7 +97,7 @@ class OrganClock : public QWidget {
         qreal PixelRatio = 0;
         qint64 Palette = 0;
         int Highlighted = -1;
-        std::array<int, 12> Meridians{};
+        std::vector<int> Sectors;
         friend bool operator==(const FaceKey&, const FaceKey&) = default;
     };
 

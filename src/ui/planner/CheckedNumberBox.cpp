@@ -91,7 +91,9 @@ void CheckedNumberBox::stepBy(int steps) {
     }
     SetValue(target);
     lineEdit()->selectAll();
+    stepping_ = true;
     emit ValueChanged(value_);
+    stepping_ = false;
 }
 
 void CheckedNumberBox::keyPressEvent(QKeyEvent* event) {

@@ -32,6 +32,9 @@ class CheckedNumberBox : public QAbstractSpinBox {
     void SetValue(double value);
 
     bool IsRefused() const { return !problem_.isEmpty(); }
+    // True while ValueChanged reports a step (arrows, Up/Down, the wheel),
+    // which come many a second when held; false for a finished entry.
+    bool Stepping() const { return stepping_; }
     QString Problem() const { return problem_; }
 
     // The tool tip while the text is good.
@@ -58,6 +61,7 @@ class CheckedNumberBox : public QAbstractSpinBox {
     bool Accepts(double value) const;
 
     Reader read_;
+    bool stepping_ = false;
     Writer write_;
     double step_;
     double value_ = 0.0;

@@ -96,6 +96,7 @@ DayView::DayView(LocalClock clock, PointShower showPoint, QWidget* parent)
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &DayView::UpdateOrganClock);
     connect(organClock_, &OrganClock::PeriodClicked, this, &DayView::SelectPeriod);
+    connect(organClock_, &OrganClock::RowClicked, this, &DayView::SelectRow);
 
     SetDate(ReadClock(clock_).Date);
     if (model_->rowCount() == 0) {
@@ -170,10 +171,7 @@ void DayView::SelectMinute(int minuteOfDay) {
     if (row < 0) {
         return;
     }
-    const QModelIndex cell =
-        model_->index(row, isMan_ ? DayTableModel::ManColumn : DayTableModel::WomanColumn);
-    table_->setCurrentIndex(cell);
-    table_->scrollTo(cell);
+    SelectRow(row);
 }
 
 void DayView::SetPerson(bool isMan) {
@@ -193,6 +191,16 @@ std::array<QString, 3> DayView::CodeLines() const {
     return {codeLines_[0]->text(), codeLines_[1]->text(), codeLines_[2]->text()};
 }
 
+void DayView::SelectRow(int row) {
+    if (row < 0 || row >= model_->rowCount()) {
+        return;
+    }
+    const QModelIndex cell =
+        model_->index(row, isMan_ ? DayTableModel::ManColumn : DayTableModel::WomanColumn);
+    table_->setCurrentIndex(cell);
+    table_->scrollTo(cell);
+}
+
 void DayView::SelectPeriod(int doubleHour) {
     // The Zi period has two rows; on today the one the clock is in.
     const ClockReading now = ReadClock(clock_);
@@ -210,17 +218,20 @@ void DayView::UpdateOrganClock() {
     content.IsMan = isMan_;
     const ClockReading now = ReadClock(clock_);
     const int nowRow = Date() == now.Date ? model_->Schedule().RowAt(now.Minute) : -1;
+    const bool byRows = OrganClock::ShowsRows(content);
     if (nowRow >= 0) {
-        // The dial is laid out by period, so by the sun its hand shows the
-        // sun's time, in the sector of the period the clock's row is in.
-        content.NowMinute = PeriodReading(now, basis_).Minute;
+        // By the sun the dial is laid out by the table's rows, on the clock's
+        // minutes, so the hand stands at the clock's minute in the Now row.
+        content.NowMinute = byRows ? now.Minute : PeriodReading(now, basis_).Minute;
         content.HighlightedPeriod =
             model_->Schedule().Rows[static_cast<std::size_t>(nowRow)].Period.DoubleHour;
+        content.HighlightedRow = byRows ? nowRow : -1;
     }
     const QModelIndex current = table_->currentIndex();
     if (current.isValid() && current.row() < model_->rowCount()) {
         content.SelectedPeriod =
             model_->Schedule().Rows[static_cast<std::size_t>(current.row())].Period.DoubleHour;
+        content.SelectedRow = byRows ? current.row() : -1;
     }
     organClock_->SetContent(content);
 }

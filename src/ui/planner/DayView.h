@@ -73,6 +73,7 @@ class DayView : public QWidget {
     int TableWidth() const;
     void OpenCell(const QModelIndex& index);
     void SelectPeriod(int doubleHour);
+    void SelectRow(int row);
     void UpdateOrganClock();
 
     LocalClock clock_;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
 #include "CheckedNumberBox.h"
@@ -133,6 +134,8 @@ FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent) {
     setTabOrder(from_, days_);
     setTabOrder(days_, results_);
 
+    watcher_ = new QFutureWatcher<SearchResult>(this);
+
     // Today's current point is the natural first question.
     const DaySchedule schedule = ScheduleOf(today);
     point_->SetPoint(schedule.Periods[static_cast<std::size_t>(DoubleHourOf(now.Minute))].Point);
@@ -229,21 +232,46 @@ void FindView::LimitDays() {
 
 void FindView::Search() {
     const auto point = point_->Point();
+    const quint64 request = ++request_;
     if (!point) {
+        searching_ = false;
         result_ = {};
         model_->SetResult(result_, ChosenPersons());
         summary_->setText(QStringLiteral("Type or choose one of the sixty points, such as F3."));
+        emit SearchFinished();
         return;
     }
-    result_ = SearchIn(*point, FromQDate(from_->date()), Days(), basis_);
+    // A finished search of an older request is ignored by its number; the
+    // worker itself cannot be stopped, so it runs out unseen.
+    searching_ = true;
+    summary_->setText(QStringLiteral("Searching for %1\u2026").arg(TextOf(LabelOf(*point))));
+    const CalendarDate from = FromQDate(from_->date());
+    const int days = Days();
+    const PlanTime time = basis_;
+    const int found = *point;
+    watcher_->disconnect(this);
+    watcher_->setFuture(
+        QtConcurrent::run([found, from, days, time] { return SearchIn(found, from, days, time); }));
+    connect(watcher_, &QFutureWatcher<SearchResult>::finished, this, [this, request, found] {
+        if (request != request_) {
+            return;
+        }
+        result_ = watcher_->result();
+        ShowResult(found);
+    });
+}
+
+void FindView::ShowResult(int point) {
+    searching_ = false;
     const SearchResult& result = result_;
     model_->SetResult(result, ChosenPersons());
     summary_->setText(QStringLiteral("%1 is active in %2 intervals from %3 to %4.")
-                          .arg(TextOf(LabelOf(*point)))
+                          .arg(TextOf(LabelOf(point)))
                           .arg(result.Found.size())
                           .arg(QString::fromStdString(DateString(result.FirstDay)),
                                QString::fromStdString(DateString(result.LastDay))));
     summary_->setAccessibleDescription(summary_->text());
+    emit SearchFinished();
 }
 
 void FindView::OpenRow(const QModelIndex& index) {

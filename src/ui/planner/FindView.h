@@ -1,9 +1,12 @@
 // The Find view: "when does this point open?". A point, the person (Woman,
 // Man or both), a first date and a number of days go to the core's search;
-// the list updates on every change. Enter or a double click on a row asks
-// for that period in the Day view.
+// the list updates on every change. The search runs off the window's thread
+// (a whole range takes seconds): the newest request wins and older results
+// are dropped. Enter or a double click on a row asks for that period in the
+// Day view.
 #pragma once
 
+#include <QFutureWatcher>
 #include <QWidget>
 #include <optional>
 
@@ -44,6 +47,8 @@ class FindView : public QWidget {
 
     // The last search and whose rows it lists, as the list shows them.
     const SearchResult& Result() const { return result_; }
+    // A search was asked for and its result has not arrived yet.
+    bool Searching() const { return searching_; }
     Persons ChosenPersons() const;
     std::optional<int> Point() const;
     QString Summary() const;
@@ -53,12 +58,15 @@ class FindView : public QWidget {
 
  signals:
     void DayRequested(const CalendarDate& date, int minuteOfDay);
+    // The list shows the newest request's result.
+    void SearchFinished();
 
  private:
     int MaxDays() const;
     NumberReading ReadDays(const QString& typed) const;
     void LimitDays();
     void Search();
+    void ShowResult(int point);
     void OpenRow(const QModelIndex& index);
 
     PointChooser* point_;
@@ -71,6 +79,9 @@ class FindView : public QWidget {
     FindResultsModel* model_;
     PlanTime basis_;
     SearchResult result_;
+    QFutureWatcher<SearchResult>* watcher_;
+    quint64 request_ = 0;  // the newest search asked for
+    bool searching_ = false;
 };
 
 }  // namespace kelvaro

@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include "LongitudeEntry.h"
+#include "SystemTimeZone.h"
 
 namespace kelvaro {
 
@@ -17,6 +18,14 @@ const QString TabKey = QStringLiteral("tab");
 const QString PersonKey = QStringLiteral("person");
 const QString SolarKey = QStringLiteral("solar");
 const QString LongitudeKey = QStringLiteral("longitude");
+const QString ZoneKey = QStringLiteral("zone");
+
+// Only a plain name is looked up, so a hand-edited value cannot make the
+// zone reader open another file.
+bool IsReadableZone(const QString& name) {
+    const std::string text = name.toStdString();
+    return IsPlainZoneName(text) && ZoneNamed(text).Zone.has_value();
+}
 
 }  // namespace
 
@@ -36,6 +45,10 @@ PlannerSettings LoadPlannerSettings(int tabs) {
     if (longitude.Degrees) {
         settings.Longitude = *longitude.Degrees;
         settings.Solar = store.value(SolarKey).toString() == QStringLiteral("true");
+    }
+    const QString zone = store.value(ZoneKey).toString();
+    if (IsReadableZone(zone)) {
+        settings.Zone = zone;
     }
     return settings;
 }
@@ -59,6 +72,9 @@ void SavePlannerSettings(const PlannerSettings& settings, const PlannerSettings&
         // Plain decimals, never an exponent, which the reading would refuse.
         store.setValue(LongitudeKey,
                        QString::number(settings.Longitude, 'f', QLocale::FloatingPointShortest));
+    }
+    if (settings.Zone != stored.Zone) {
+        store.setValue(ZoneKey, settings.Zone);
     }
 }
 

@@ -1,9 +1,11 @@
 // What the Planner remembers between runs: its size and place, the tab and
-// the person, and whether the periods follow the sun and at which longitude. Kept with QSettings
+// the person, the zone, and whether the periods follow the sun and at which
+// longitude. Kept with QSettings
 // under the program's own organisation and application name, group "Planner".
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 namespace kelvaro {
 
@@ -13,13 +15,15 @@ struct PlannerSettings {
     bool IsMan = false;
     bool Solar = false;
     double Longitude = 0.0;  // degrees east; always within -180..180
+    QString Zone;            // a zone the system can read; empty: the system's zone
 
     friend bool operator==(const PlannerSettings&, const PlannerSettings&) = default;
 };
 
 // A value that is missing or not one the Planner writes (a tab from 0 to
-// `tabs` - 1, "woman" or "man", "true" or "false", a longitude) takes its
-// default; true solar time also needs a good longitude.
+// `tabs` - 1, "woman" or "man", "true" or "false", a longitude, a zone name
+// the system's zone data holds) takes its default; true solar time also
+// needs a good longitude.
 PlannerSettings LoadPlannerSettings(int tabs);
 
 // Writes only the values that differ from `stored`, what the file held as

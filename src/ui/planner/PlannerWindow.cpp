@@ -29,9 +29,11 @@
 #include "PlannerSettings.h"
 #include "PlannerTime.h"
 #include "SolarBar.h"
+#include "SystemTimeZone.h"
 #include "ViewPlans.h"
 #include "WeekView.h"
 #include "WindowShortcuts.h"
+#include "ZoneChooser.h"
 
 namespace kelvaro {
 
@@ -56,7 +58,10 @@ QToolButton* ButtonOf(QAction* action, QWidget* parent) {
 }  // namespace
 
 PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
-    : QWidget(parent, Qt::Window), host_(std::move(host)), zone_(PlannerLocalZone()) {
+    : QWidget(parent, Qt::Window),
+      host_(std::move(host)),
+      zone_(PlannerLocalZone()),
+      systemZone_(QString::fromStdString(zone_.Name())) {
     setObjectName(QStringLiteral("Planner"));
     setWindowTitle(QStringLiteral("Kelvaro Planner"));
     setAccessibleName(QStringLiteral("Planner"));
@@ -90,7 +95,7 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
     day_->Clock()->addAction(output_->ClockNowAction());
     new WindowShortcuts(this);
 
-    solar_ = new SolarBar(this);
+    solar_ = new SolarBar(systemZone_, this);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(6, 4, 6, 0);
     bar->addWidget(ButtonOf(output_->ExportAction(), this));
@@ -98,7 +103,12 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
     bar->addWidget(ButtonOf(output_->PdfAction(), this));
     bar->addWidget(ButtonOf(output_->SaveClockAction(), this));
     bar->addStretch(1);
-    bar->addWidget(solar_);
+    // The place and the sun have a row of their own, so the window stays as
+    // narrow as a small screen needs.
+    auto* placeRow = new QHBoxLayout;
+    placeRow->setContentsMargins(6, 2, 6, 0);
+    placeRow->addWidget(solar_);
+    placeRow->addStretch(1);
 
     timeHeader_ = new QLabel(this);
     timeHeader_->setObjectName(QStringLiteral("TimeHeader"));
@@ -113,6 +123,7 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(bar);
+    layout->addLayout(placeRow);
     layout->addWidget(timeHeader_);
     layout->addWidget(tabs_);
 
@@ -128,6 +139,7 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
     connect(week_, &WeekView::DayRequested, this, &PlannerWindow::ShowDay);
     connect(find_, &FindView::DayRequested, this, &PlannerWindow::ShowDay);
     connect(solar_, &SolarBar::BasisChanged, this, &PlannerWindow::SetTimeBasis);
+    connect(solar_, &SolarBar::ZoneChanged, this, &PlannerWindow::SetZone);
     connect(day_, &DayView::DateChanged, this, &PlannerWindow::UpdateTimeHeader);
 
     const PlannerSettings settings = LoadPlannerSettings(tabs_->count());
@@ -145,6 +157,14 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
     person_->SetMan(settings.IsMan);
     SetPerson(settings.IsMan);
     const TimeBasis basis{settings.Solar, settings.Longitude};
+    if (!settings.Zone.isEmpty()) {
+        const ZoneChoice chosen = ZoneNamed(settings.Zone.toStdString());
+        if (chosen.Zone && solar_->Zone()->SetZone(settings.Zone)) {
+            zone_ = *chosen.Zone;
+        } else {
+            stored_.Zone.clear();  // shown as the system's zone: kept in the file as written
+        }
+    }
     solar_->SetBasis(basis);
     SetTimeBasis(basis);
     // The keyboard starts in the shown view, and a view shown by Alt+D,
@@ -185,19 +205,38 @@ void PlannerWindow::SetTimeBasis(const TimeBasis& basis) {
     UpdateTimeHeader();
 }
 
+void PlannerWindow::SetZone(const QString& name) {
+    const ZoneChoice chosen = ZoneNamed(name.toStdString());
+    if (!chosen.Zone) {
+        return;
+    }
+    zone_ = *chosen.Zone;
+    SetTimeBasis(solar_->Basis());
+}
+
+QString PlannerWindow::ChosenZone() const {
+    const QString name = QString::fromStdString(zone_.Name());
+    return name == systemZone_ ? QString() : name;
+}
+
 // Worded for the date the Day view shows, which is today most of the time.
 void PlannerWindow::UpdateTimeHeader() {
     const TimeBasis basis = solar_->Basis();
-    timeHeader_->setVisible(basis.Solar);
+    const QString zone = ChosenZone();
+    timeHeader_->setVisible(basis.Solar || !zone.isEmpty());
     if (basis.Solar) {
-        timeHeader_->setText(SolarHeadline(CurrentTime(), day_->Date(), day_->ShowsToday()));
+        const QString headline = SolarHeadline(CurrentTime(), day_->Date(), day_->ShowsToday());
+        timeHeader_->setText(zone.isEmpty() ? headline
+                                            : headline + QStringLiteral(" Zone: %1.").arg(zone));
+    } else if (!zone.isEmpty()) {
+        timeHeader_->setText(QStringLiteral("Periods by the clock of %1.").arg(zone));
     }
     timeHeader_->setAccessibleDescription(timeHeader_->text());
 }
 
 QString PlannerWindow::TimeNote() const {
-    return solar_->Basis().Solar ? timeHeader_->text()
-                                 : QStringLiteral("Periods by the clock (local time).");
+    return timeHeader_->isVisibleTo(this) ? timeHeader_->text()
+                                          : QStringLiteral("Periods by the clock (local time).");
 }
 
 PlanRows PlannerWindow::CurrentRows() const {
@@ -270,8 +309,11 @@ void PlannerWindow::SaveSettings() {
     // even one it could not restore: the user has not chosen another.
     const QByteArray geometry = saveGeometry();
     const PlannerSettings settings{geometry == shownGeometry_ ? readGeometry_ : geometry,
-                                   tabs_->currentIndex(), person_->IsMan(), basis.Solar,
-                                   basis.Longitude};
+                                   tabs_->currentIndex(),
+                                   person_->IsMan(),
+                                   basis.Solar,
+                                   basis.Longitude,
+                                   ChosenZone()};
     SavePlannerSettings(settings, stored_);
     stored_ = settings;
 }

@@ -77,12 +77,17 @@ class PlannerWindow : public QWidget {
     // Only what changed since the settings were read or last saved.
     void SaveSettings();
     void SetTimeBasis(const TimeBasis& basis);
+    // Reads every view in another zone; an unreadable name keeps the zone.
+    void SetZone(const QString& name);
+    // The zone's name where it is not the system's, else empty.
+    QString ChosenZone() const;
     PlanTime CurrentTime() const;
     void UpdateTimeHeader();
     QString TimeNote() const;
 
     PlannerHost host_;
     ZoneRules zone_;
+    QString systemZone_;  // the name of the zone TZ gives
     CalendarDate lastToday_;
     QTabWidget* tabs_;
     PersonSwitch* person_;

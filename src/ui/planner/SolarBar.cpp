@@ -10,9 +10,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
 
 #include "CheckedNumberBox.h"
 #include "LongitudeEntry.h"
+#include "SystemTimeZone.h"
+#include "ZoneChooser.h"
 
 namespace kelvaro {
 
@@ -22,8 +26,25 @@ std::string SeparatorOf(const QLocale& locale) { return locale.decimalPoint().to
 
 }  // namespace
 
-SolarBar::SolarBar(QWidget* parent) : QWidget(parent) {
+SolarBar::SolarBar(const QString& systemZone, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SolarBar"));
+    zone_ = new ZoneChooser(systemZone, this);
+    zone_->setObjectName(QStringLiteral("PlannerZone"));
+    zone_->setAccessibleName(QStringLiteral("Zone"));
+    zone_->setToolTip(
+        QStringLiteral("The zone whose clock the periods are read in; type part "
+                       "of a name to filter"));
+    auto* zoneLabel = new QLabel(QStringLiteral("&Zone:"), this);
+    zoneLabel->setBuddy(zone_);
+    placeLongitude_ = new QToolButton(this);
+    placeLongitude_->setObjectName(QStringLiteral("PlaceLongitude"));
+    placeLongitude_->setText(QStringLiteral("&Use this place's longitude"));
+    placeLongitude_->setToolTip(
+        QStringLiteral("The longitude of the zone's principal city, from the zone table"));
+    settle_ = new QTimer(this);
+    settle_->setObjectName(QStringLiteral("LongitudeSettle"));
+    settle_->setSingleShot(true);
+    settle_->setInterval(SettleMilliseconds);
     switch_ = new QCheckBox(QStringLiteral("True &solar time"), this);
     switch_->setObjectName(QStringLiteral("SolarSwitch"));
     switch_->setToolTip(
@@ -55,17 +76,41 @@ SolarBar::SolarBar(QWidget* parent) : QWidget(parent) {
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(zoneLabel);
+    layout->addWidget(zone_);
     layout->addWidget(switch_);
     layout->addWidget(label);
     layout->addWidget(longitude_);
+    layout->addWidget(placeLongitude_);
     layout->addWidget(message_);
 
-    connect(switch_, &QCheckBox::toggled, this, [this] { emit BasisChanged(Basis()); });
+    connect(switch_, &QCheckBox::toggled, this, [this] {
+        settle_->stop();
+        emit BasisChanged(Basis());
+    });
+    // A finished entry is one change and goes at once; steps come many a
+    // second while a key is held, and only the last is worth a rebuild.
     connect(longitude_, &CheckedNumberBox::ValueChanged, this, [this] {
+        if (longitude_->Stepping()) {
+            settle_->start();
+            return;
+        }
+        settle_->stop();
         if (switch_->isChecked()) {
             emit BasisChanged(Basis());
         }
     });
+    connect(settle_, &QTimer::timeout, this, [this] {
+        if (switch_->isChecked()) {
+            emit BasisChanged(Basis());
+        }
+    });
+    connect(zone_, &ZoneChooser::ZoneChosen, this, [this](const QString& name) {
+        EnablePlaceLongitude();
+        emit ZoneChanged(name);
+    });
+    connect(placeLongitude_, &QToolButton::clicked, this, &SolarBar::UsePlaceLongitude);
+    EnablePlaceLongitude();
     connect(longitude_, &CheckedNumberBox::ProblemChanged, this, [this](const QString& problem) {
         message_->setText(problem.isEmpty()
                               ? QString()
@@ -78,8 +123,34 @@ SolarBar::SolarBar(QWidget* parent) : QWidget(parent) {
 
 TimeBasis SolarBar::Basis() const { return {switch_->isChecked(), longitude_->Value()}; }
 
+void SolarBar::EnablePlaceLongitude() {
+    const std::optional<double> degrees = LongitudeOfZone(zone_->Zone().toStdString());
+    placeLongitude_->setEnabled(degrees.has_value());
+    if (degrees) {
+        placeLongitude_->setToolTip(
+            QStringLiteral("Use %1, the longitude of %2 in the zone table")
+                .arg(QString::fromStdString(LongitudeText(*degrees)), zone_->Zone()));
+    } else {
+        placeLongitude_->setToolTip(
+            QStringLiteral("The zone table has no city for %1").arg(zone_->Zone()));
+    }
+}
+
+void SolarBar::UsePlaceLongitude() {
+    const std::optional<double> degrees = LongitudeOfZone(zone_->Zone().toStdString());
+    if (!degrees) {
+        return;
+    }
+    settle_->stop();
+    longitude_->SetValue(*degrees);
+    if (switch_->isChecked()) {
+        emit BasisChanged(Basis());
+    }
+}
+
 void SolarBar::SetBasis(const TimeBasis& basis) {
     const QSignalBlocker quietSwitch(switch_);
+    settle_->stop();
     switch_->setChecked(basis.Solar);
     longitude_->SetValue(basis.Longitude);
 }

@@ -1,9 +1,10 @@
-// The Planner's choice of clock or sun: a "True solar time" check box and
-// the longitude (east positive, -180 to 180), typed as the user writes
-// numbers or stepped by a quarter degree. A longitude the box cannot read
-// is refused with a message beside it, never changed into another. The
-// window hands the remembered choice in and passes every change on to the
-// views.
+// The Planner's choice of place and of clock or sun: the zone whose clock
+// the periods are read in, a "True solar time" check box and the longitude
+// (east positive, -180 to 180), typed as the user writes numbers, stepped by
+// a quarter degree or taken from the zone's principal city. A longitude the
+// box cannot read is refused with a message beside it, never changed into
+// another. The window hands the remembered choice in and passes every
+// change on to the views; steps held down reach them once they pause.
 #pragma once
 
 #include <QWidget>
@@ -12,16 +13,24 @@
 
 class QCheckBox;
 class QLabel;
+class QTimer;
+class QToolButton;
 
 namespace kelvaro {
 
 class CheckedNumberBox;
+class ZoneChooser;
 
 class SolarBar : public QWidget {
     Q_OBJECT
 
  public:
-    explicit SolarBar(QWidget* parent = nullptr);
+    // How long steps of the longitude wait for the next before the views
+    // follow them.
+    static constexpr int SettleMilliseconds = 300;
+
+    // `systemZone` is the zone shown first and chosen by default.
+    explicit SolarBar(const QString& systemZone, QWidget* parent = nullptr);
 
     TimeBasis Basis() const;
     // Sets both controls without signalling.
@@ -29,16 +38,28 @@ class SolarBar : public QWidget {
 
     QCheckBox* Switch() const { return switch_; }
     CheckedNumberBox* Longitude() const { return longitude_; }
+    ZoneChooser* Zone() const { return zone_; }
+    // Fills the longitude from the chosen zone's principal city.
+    QToolButton* PlaceLongitude() const { return placeLongitude_; }
+    // Steps of the longitude not yet passed on.
+    QTimer* SettleTimer() const { return settle_; }
     // Why the typed longitude was refused; hidden while it is good.
     QLabel* Message() const { return message_; }
 
  signals:
     void BasisChanged(const TimeBasis& basis);
+    void ZoneChanged(const QString& name);
 
  private:
     QCheckBox* switch_;
     CheckedNumberBox* longitude_;
     QLabel* message_;
+    ZoneChooser* zone_;
+    QToolButton* placeLongitude_;
+    QTimer* settle_;
+
+    void UsePlaceLongitude();
+    void EnablePlaceLongitude();
 };
 
 }  // namespace kelvaro

@@ -52,7 +52,27 @@ WeekGridModel::WeekGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 void WeekGridModel::SetWeek(std::vector<DaySchedule> days) {
     beginResetModel();
     days_ = std::move(days);
+    byRows_ = std::any_of(days_.begin(), days_.end(), [](const DaySchedule& day) {
+        return std::any_of(day.Rows.begin(), day.Rows.end(),
+                           [](const ScheduleRow& row) { return row.Solar; });
+    });
+    sharedRows_ = SameRows(days_);
+    rows_ = 0;
+    for (const DaySchedule& day : days_) {
+        rows_ = std::max(rows_, static_cast<int>(day.Rows.size()));
+    }
     endResetModel();
+}
+
+const ScheduleRow* WeekGridModel::RowAt(const QModelIndex& index) const {
+    if (!byRows_ || !index.isValid() || index.row() >= rowCount() ||
+        index.column() >= columnCount()) {
+        return nullptr;
+    }
+    const DaySchedule& day = days_[static_cast<std::size_t>(index.column())];
+    return index.row() < static_cast<int>(day.Rows.size())
+               ? &day.Rows[static_cast<std::size_t>(index.row())]
+               : nullptr;
 }
 
 void WeekGridModel::SetPerson(bool isMan) {
@@ -66,9 +86,12 @@ void WeekGridModel::SetPerson(bool isMan) {
 }
 
 void WeekGridModel::SetNow(const std::optional<ClockReading>& now) {
+    // By the sun a row can end at any minute.
+    const auto sameTime = [this](int a, int b) {
+        return byRows_ ? a == b : DoubleHourOf(a) == DoubleHourOf(b);
+    };
     const bool same = now.has_value() == now_.has_value() &&
-                      (!now || (now->Date == now_->Date &&
-                                DoubleHourOf(now->Minute) == DoubleHourOf(now_->Minute)));
+                      (!now || (now->Date == now_->Date && sameTime(now->Minute, now_->Minute)));
     now_ = now;
     if (same || rowCount() == 0 || columnCount() == 0) {
         return;
@@ -79,6 +102,10 @@ void WeekGridModel::SetNow(const std::optional<ClockReading>& now) {
 }
 
 const PeriodPoints* WeekGridModel::PeriodAt(const QModelIndex& index) const {
+    if (byRows_) {
+        const ScheduleRow* row = RowAt(index);
+        return row != nullptr ? &row->Period : nullptr;
+    }
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) {
         return nullptr;
     }
@@ -100,11 +127,16 @@ int WeekGridModel::TodayColumn() const {
 }
 
 int WeekGridModel::CurrentRow() const {
-    return TodayColumn() < 0 ? -1 : RowOfPeriod(DoubleHourOf(now_->Minute));
+    const int column = TodayColumn();
+    if (column < 0) {
+        return -1;
+    }
+    return byRows_ ? days_[static_cast<std::size_t>(column)].RowAt(now_->Minute)
+                   : RowOfPeriod(DoubleHourOf(now_->Minute));
 }
 
 int WeekGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || days_.empty() ? 0 : PeriodsPerDay;
+    return parent.isValid() || days_.empty() ? 0 : byRows_ ? rows_ : PeriodsPerDay;
 }
 
 int WeekGridModel::columnCount(const QModelIndex& parent) const {
@@ -114,8 +146,17 @@ int WeekGridModel::columnCount(const QModelIndex& parent) const {
 // By the sun the intervals move by about a minute over a week; the title is
 // the first day's, and each cell's description names its own.
 QString WeekGridModel::RowTitle(int row) const {
-    return days_.empty() ? QString()
-                         : IntervalsOf(days_.front(), PeriodOfRow[static_cast<std::size_t>(row)]);
+    if (days_.empty()) {
+        return {};
+    }
+    if (byRows_) {
+        // Rows that differ are named in their cells; the title only counts.
+        const DaySchedule& first = days_.front();
+        return sharedRows_ && row < static_cast<int>(first.Rows.size())
+                   ? IntervalText(first.Rows[static_cast<std::size_t>(row)].Interval)
+                   : QString::number(row + 1);
+    }
+    return IntervalsOf(days_.front(), PeriodOfRow[static_cast<std::size_t>(row)]);
 }
 
 QVariant WeekGridModel::data(const QModelIndex& index, int role) const {
@@ -126,17 +167,24 @@ QVariant WeekGridModel::data(const QModelIndex& index, int role) const {
     const ActivePoint& point = period->For(isMan_);
     const bool today = index.column() == TodayColumn();
     const bool current = today && index.row() == CurrentRow();
+    const ScheduleRow* row = RowAt(index);
+    // A cell's own interval: the row's by the sun, the period's by the clock.
+    const auto interval = [&] {
+        return row != nullptr ? IntervalText(row->Interval)
+                              : IntervalsOf(days_[static_cast<std::size_t>(index.column())],
+                                            period->DoubleHour);
+    };
     switch (role) {
         case Qt::DisplayRole:
-            return CellText(point);
+            return row != nullptr && !sharedRows_ ? interval() + u'\n' + CellText(point)
+                                                  : CellText(point);
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole: {
             const DaySchedule& day = days_[static_cast<std::size_t>(index.column())];
-            QString text = LongDateText(day.Date) + QStringLiteral(", ") +
-                           IntervalsOf(day, period->DoubleHour) + QStringLiteral(": ") +
-                           QString::fromStdString(PointSummary(point)) +
+            QString text = LongDateText(day.Date) + QStringLiteral(", ") + interval() +
+                           QStringLiteral(": ") + QString::fromStdString(PointSummary(point)) +
                            QStringLiteral(", meridian ") + TextOf(MeridianName(period->Meridian));
             return current ? text + QStringLiteral("; current period") : text;
         }

@@ -69,8 +69,9 @@ void WeekView::SetTimeBasis(const PlanTime& basis) {
     Rebuild();
 }
 
-// By the sun, the current cell is the sun's date and period.
-void WeekView::RefreshNow() { model_->SetNow(PeriodReading(ReadClock(clock_), basis_)); }
+// By the clock the current cell is the period's; by the sun the grid holds
+// the days' rows, and the current cell is the row of the clock's minute.
+void WeekView::RefreshNow() { model_->SetNow(ReadClock(clock_)); }
 
 void WeekView::Rebuild() {
     model_->SetWeek(WeekIn(FirstDay(), basis_));
@@ -84,6 +85,10 @@ void WeekView::OpenCell(const QModelIndex& index) {
         return;
     }
     const DaySchedule& day = model_->Days()[static_cast<std::size_t>(index.column())];
+    if (const ScheduleRow* row = model_->RowAt(index)) {
+        emit DayRequested(day.Date, row->Interval.First);
+        return;
+    }
     // Today's Zi period: the interval the clock is in, not always the first.
     const ClockReading now = ReadClock(clock_);
     const int minute =

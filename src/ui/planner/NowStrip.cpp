@@ -20,9 +20,10 @@ constexpr qint64 BoundaryMargin = 50;
 // QTimer takes an int: about 24 days; the timer is set again on waking.
 constexpr qint64 LongestWait = 7 * 24 * 60 * MillisecondsPerMinute;
 
-QLabel* LineOf(const char* name, QWidget* parent) {
+QLabel* LineOf(const char* name, const QString& accessibleName, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
+    label->setAccessibleName(accessibleName);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
@@ -41,12 +42,12 @@ NowStrip::NowStrip(LocalClock clock, QWidget* parent) : QFrame(parent), clock_(s
     setObjectName(QStringLiteral("NowStrip"));
     setAccessibleName(QStringLiteral("Now"));
     setFrameShape(QFrame::StyledPanel);
-    current_ = LineOf("NowLine", this);
+    current_ = LineOf("NowLine", QStringLiteral("Current period"), this);
     QFont bold = current_->font();
     bold.setBold(true);
     current_->setFont(bold);
-    next_ = LineOf("NextLine", this);
-    notice_ = LineOf("NoticeLine", this);
+    next_ = LineOf("NextLine", QStringLiteral("Next period"), this);
+    notice_ = LineOf("NoticeLine", QStringLiteral("Notice"), this);
     notice_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 3, 8, 3);

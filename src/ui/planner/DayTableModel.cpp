@@ -35,6 +35,16 @@ void DayTableModel::SetCurrentRow(int row) {
     }
 }
 
+void DayTableModel::SetCurrentNote(const QString& note) {
+    if (note == currentNote_) {
+        return;
+    }
+    currentNote_ = note;
+    if (currentRow_ >= 0 && currentRow_ < rowCount()) {
+        emit dataChanged(index(currentRow_, IntervalColumn), index(currentRow_, IntervalColumn));
+    }
+}
+
 std::optional<ActivePoint> DayTableModel::PointAt(const QModelIndex& index) const {
     if (!index.isValid() || index.row() >= rowCount()) {
         return std::nullopt;
@@ -91,12 +101,18 @@ QVariant DayTableModel::data(const QModelIndex& index, int role) const {
     }
     const ScheduleRow& row = schedule_.Rows[static_cast<std::size_t>(index.row())];
     const bool current = index.row() == currentRow_;
+    const bool noted = current && index.column() == IntervalColumn && !currentNote_.isEmpty();
     switch (role) {
         case Qt::DisplayRole:
-            return CellText(row, index.column());
+            return noted
+                       ? CellText(row, index.column()) + QStringLiteral("  (") + currentNote_ + u')'
+                       : CellText(row, index.column());
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole: {
             QString text = CellText(row, index.column());
+            if (noted) {
+                text += QStringLiteral(" (") + currentNote_ + u')';
+            }
             if (index.column() == WomanColumn || index.column() == ManColumn) {
                 text += QStringLiteral(" (Enter or double click shows it on the photograph)");
             }

@@ -24,6 +24,10 @@ class DayTableModel : public QAbstractTableModel {
     // The row of the current clock minute, or -1 when the date is not today.
     void SetCurrentRow(int row);
     int CurrentRow() const { return currentRow_; }
+    // What the current row says in its period's last minutes ("the point
+    // changes to G2 at 15:00"); empty otherwise.
+    void SetCurrentNote(const QString& note);
+    const QString& CurrentNote() const { return currentNote_; }
 
     // The point of a Woman or Man cell; nothing for the other columns.
     std::optional<ActivePoint> PointAt(const QModelIndex& index) const;
@@ -39,6 +43,7 @@ class DayTableModel : public QAbstractTableModel {
 
     DaySchedule schedule_;
     int currentRow_ = -1;
+    QString currentNote_;
 };
 
 }  // namespace kelvaro

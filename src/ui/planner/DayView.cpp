@@ -238,6 +238,8 @@ void DayView::UpdateOrganClock() {
 
 bool DayView::ShowsToday() const { return Date() == ReadClock(clock_).Date; }
 
+void DayView::SetNowNote(const QString& note) { model_->SetCurrentNote(note); }
+
 void DayView::RefreshNow() {
     const ClockReading now = ReadClock(clock_);
     model_->SetCurrentRow(Date() == now.Date ? model_->Schedule().RowAt(now.Minute) : -1);

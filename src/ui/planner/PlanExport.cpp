@@ -24,11 +24,13 @@ ExportFormat FormatOfName(const QString& path, ExportFormat fallback) {
     return fallback;
 }
 
-QByteArray ExportBytes(const PlanRows& plan, ExportFormat format) {
+QByteArray ExportBytes(const PlanRows& plan, ExportFormat format, std::optional<int> alarmMinutes) {
     if (format == ExportFormat::Table) {
         return QByteArray::fromStdString(CsvTableOf(plan.Rows, plan.Who));
     }
-    return QByteArray::fromStdString(IcsCalendarOf(plan.Rows, plan.Who, IcsSettingsFor(plan.Zone)));
+    IcsSettings settings = IcsSettingsFor(plan.Zone);
+    settings.AlarmMinutes = alarmMinutes;
+    return QByteArray::fromStdString(IcsCalendarOf(plan.Rows, plan.Who, settings));
 }
 
 }  // namespace kelvaro

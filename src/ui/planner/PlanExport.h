@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "DaySchedule.h"
@@ -30,7 +31,9 @@ QString SuffixOf(ExportFormat format);  // "ics", "csv"
 ExportFormat FormatOfName(const QString& path, ExportFormat fallback);
 
 // The file's bytes; the calendar is stamped with the current time and the
-// system's zone.
-QByteArray ExportBytes(const PlanRows& plan, ExportFormat format);
+// system's zone, and carries a reminder `alarmMinutes` before each event
+// when asked (a table has no place for one).
+QByteArray ExportBytes(const PlanRows& plan, ExportFormat format,
+                       std::optional<int> alarmMinutes = std::nullopt);
 
 }  // namespace kelvaro

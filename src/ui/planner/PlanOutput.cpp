@@ -70,6 +70,11 @@ PlanOutput::PlanOutput(QWidget* window, Sources sources)
     clockNow_->setCheckable(true);
     clockNow_->setToolTip(
         QStringLiteral("Print and save the clock with the hand and the current period"));
+    reminders_ = new QAction(window);
+    reminders_->setObjectName(QStringLiteral("RemindersAction"));
+    reminders_->setCheckable(true);
+    reminders_->setToolTip(QStringLiteral("Exported calendars remind before each period"));
+    SetReminderMinutes(10);
     connect(export_, &QAction::triggered, this, &PlanOutput::Export);
     connect(print_, &QAction::triggered, this, &PlanOutput::Print);
     connect(pdf_, &QAction::triggered, this, &PlanOutput::SavePdf);
@@ -89,8 +94,15 @@ PrintedPlan PlanOutput::PrintedPage() const {
     return plan;
 }
 
+void PlanOutput::SetReminderMinutes(int minutes) {
+    reminderMinutes_ = minutes;
+    reminders_->setText(QStringLiteral("Add reminders (%1 minutes before)").arg(minutes));
+}
+
 bool PlanOutput::ExportTo(const QString& path, ExportFormat format) const {
-    return SaveWithMessage(window_, path, ExportBytes(sources_.Rows(), format));
+    const std::optional<int> alarm =
+        reminders_->isChecked() ? std::optional<int>(reminderMinutes_) : std::nullopt;
+    return SaveWithMessage(window_, path, ExportBytes(sources_.Rows(), format, alarm));
 }
 
 bool PlanOutput::SavePdfTo(const QString& path) const {

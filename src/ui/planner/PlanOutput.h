@@ -42,6 +42,10 @@ class PlanOutput : public QObject {
     QAction* SaveClockAction() const { return saveClock_; }
     // Checked: the current time's hand and period go on paper and pictures.
     QAction* ClockNowAction() const { return clockNow_; }
+    // Checked: exported calendars remind ReminderMinutes() before each period.
+    QAction* RemindersAction() const { return reminders_; }
+    int ReminderMinutes() const { return reminderMinutes_; }
+    void SetReminderMinutes(int minutes);
 
     // The clock and the page as they go on paper and into pictures.
     OrganClockContent PictureClock() const;
@@ -80,6 +84,8 @@ class PlanOutput : public QObject {
     QAction* copyClock_;
     QAction* saveClock_;
     QAction* clockNow_;
+    QAction* reminders_;
+    int reminderMinutes_ = 0;
 };
 
 }  // namespace kelvaro

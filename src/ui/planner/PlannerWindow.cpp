@@ -4,6 +4,7 @@
 // changes at midnight, it moves on to the new today.
 #include "PlannerWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -22,15 +23,20 @@
 
 #include "DayView.h"
 #include "FindView.h"
+#include "NowPeriod.h"
+#include "NowStrip.h"
 #include "OrganClock.h"
 #include "PersonSwitch.h"
 #include "PlanOutput.h"
 #include "PlannerDates.h"
 #include "PlannerSettings.h"
 #include "PlannerTime.h"
+#include "ReminderService.h"
 #include "SolarBar.h"
 #include "SystemTimeZone.h"
 #include "ViewPlans.h"
+#include "WatchDialog.h"
+#include "WatchList.h"
 #include "WeekView.h"
 #include "WindowShortcuts.h"
 #include "ZoneChooser.h"
@@ -98,10 +104,20 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
     solar_ = new SolarBar(systemZone_, this);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(6, 4, 6, 0);
-    bar->addWidget(ButtonOf(output_->ExportAction(), this));
+    QToolButton* exportButton = ButtonOf(output_->ExportAction(), this);
+    auto* exportMenu = new QMenu(exportButton);
+    exportMenu->addAction(output_->RemindersAction());
+    exportButton->setMenu(exportMenu);
+    exportButton->setPopupMode(QToolButton::MenuButtonPopup);
+    bar->addWidget(exportButton);
     bar->addWidget(ButtonOf(output_->PrintAction(), this));
     bar->addWidget(ButtonOf(output_->PdfAction(), this));
     bar->addWidget(ButtonOf(output_->SaveClockAction(), this));
+    auto* remindersAction = new QAction(QStringLiteral("Reminders…"), this);
+    remindersAction->setObjectName(QStringLiteral("RemindersEditAction"));
+    remindersAction->setToolTip(QStringLiteral("Points to be reminded of before they open"));
+    connect(remindersAction, &QAction::triggered, this, &PlannerWindow::EditReminders);
+    bar->addWidget(ButtonOf(remindersAction, this));
     bar->addStretch(1);
     // The place and the sun have a row of their own, so the window stays as
     // narrow as a small screen needs.
@@ -120,11 +136,18 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
     headerFont.setBold(true);
     timeHeader_->setFont(headerFont);
 
+    now_ = new NowStrip(host_.Clock, this);
+    reminders_ = new ReminderService(host_.Clock, host_.ShowPoint, this);
+    connect(reminders_, &ReminderService::Notice, now_, &NowStrip::SetNotice);
+    connect(now_, &NowStrip::Refreshed, this,
+            [this](const NowPeriod& now) { day_->SetNowNote(NearChangeText(now, zone_)); });
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(bar);
     layout->addLayout(placeRow);
     layout->addWidget(timeHeader_);
+    layout->addWidget(now_);
     layout->addWidget(tabs_);
 
     clockTimer_ = new QTimer(this);
@@ -167,6 +190,7 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
     }
     solar_->SetBasis(basis);
     SetTimeBasis(basis);
+    reminders_->SetItems(LoadWatchList());
     // The keyboard starts in the shown view, and a view shown by Alt+D,
     // Alt+E or Alt+F takes it along from wherever it was, back to where it
     // was in that view (Qt itself does this only from the view before). On
@@ -202,6 +226,8 @@ void PlannerWindow::SetTimeBasis(const TimeBasis& basis) {
     day_->SetTimeBasis(time);
     week_->SetTimeBasis(time);
     find_->SetTimeBasis(time);
+    now_->SetTime(time);
+    reminders_->SetTime(time);
     UpdateTimeHeader();
 }
 
@@ -217,6 +243,14 @@ void PlannerWindow::SetZone(const QString& name) {
 QString PlannerWindow::ChosenZone() const {
     const QString name = QString::fromStdString(zone_.Name());
     return name == systemZone_ ? QString() : name;
+}
+
+void PlannerWindow::EditReminders() {
+    WatchDialog dialog(reminders_->Items(), this);
+    if (dialog.exec() == QDialog::Accepted) {
+        SaveWatchList(dialog.Items());
+        reminders_->SetItems(dialog.Items());
+    }
 }
 
 // Worded for the date the Day view shows, which is today most of the time.
@@ -290,6 +324,7 @@ void PlannerWindow::FollowClock() {
     lastToday_ = today;
     day_->RefreshNow();
     week_->RefreshNow();
+    now_->Refresh();
     UpdateTimeHeader();
     ScheduleClockTimer();
 }
@@ -300,6 +335,12 @@ void PlannerWindow::ScheduleClockTimer() {
         clockTimer_->start(MillisecondsToNextMinute());
     } else {
         clockTimer_->stop();
+    }
+    // The strip follows the clock in every view, while the window is seen.
+    if (!watched) {
+        now_->Stop();
+    } else if (!now_->Timer()->isActive()) {
+        now_->Refresh();
     }
 }
 
@@ -326,6 +367,7 @@ void PlannerWindow::showEvent(QShowEvent* event) {
 void PlannerWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     clockTimer_->stop();
+    now_->Stop();
     if (!event->spontaneous()) {
         SaveSettings();
     }

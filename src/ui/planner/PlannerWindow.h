@@ -1,8 +1,9 @@
 // The Planner: one resizable window with the Day, Week and Find views and
 // the Woman / Man switch. It owns the clock the views read and the one timer
 // that moves the current period on; Week and Find hand a chosen period to
-// the Day view. Its bar exports and prints the shown view and switches all
-// views between clock and true solar time. It follows the desktop's theme
+// the Day view. Its bar exports and prints the shown view, edits the
+// reminders and switches all views between clock and true solar time; the
+// Now strip above the tabs says what is active now and next. It follows the desktop's theme
 // and style.
 #pragma once
 
@@ -22,7 +23,9 @@ namespace kelvaro {
 
 class DayView;
 class FindView;
+class NowStrip;
 class PersonSwitch;
+class ReminderService;
 class PlanOutput;
 class SolarBar;
 class WeekView;
@@ -48,6 +51,10 @@ class PlannerWindow : public QWidget {
     SolarBar* Solar() const { return solar_; }
     QLabel* TimeHeader() const { return timeHeader_; }
     PlanOutput* Output() const { return output_; }
+    NowStrip* Now() const { return now_; }
+    ReminderService* Reminders() const { return reminders_; }
+    // The watch list's dialog; its entries are kept when accepted.
+    void EditReminders();
 
     // What the shown view exports and prints.
     PlanRows CurrentRows() const;
@@ -98,6 +105,8 @@ class PlannerWindow : public QWidget {
     SolarBar* solar_;
     QLabel* timeHeader_;
     PlanOutput* output_;
+    NowStrip* now_;
+    ReminderService* reminders_;
     PlannerSettings stored_;    // what the settings file holds, as read or last saved
     QByteArray readGeometry_;   // as read when the window was made
     QByteArray shownGeometry_;  // when the window first became active

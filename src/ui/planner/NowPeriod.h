@@ -1,0 +1,48 @@
+// What is active now and what comes next, for the Now strip, the Day
+// table's current row and the reminders: read from the core's timeline at
+// the instant the clock's reading names, by the clock or by the sun.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "PlannerDates.h"
+#include "PlannerTime.h"
+#include "Timeline.h"
+
+namespace kelvaro {
+
+// The last minutes of a period in which the Planner says what comes next.
+inline constexpr std::int64_t NearChangeMinutes = 5;
+
+struct NowPeriod {
+    UtcMinute Now = 0;
+    // The interval holding now, and the first one after it whose period
+    // differs (a period cut by a switch of the clocks goes on); none
+    // outside the range.
+    std::optional<TimelineInterval> Current;
+    std::optional<TimelineInterval> Next;
+    UtcMinute ChangeAt = 0;  // where Next starts: the end of the current period
+
+    std::int64_t MinutesLeft() const { return ChangeAt - Now; }
+    bool NearChange() const { return Current && Next && MinutesLeft() <= NearChangeMinutes; }
+};
+
+// The instant of a clock reading: its first pass where the clocks repeat
+// it, the switch where they skip it.
+UtcMinute InstantOfReading(const ClockReading& reading, const ZoneRules& zone);
+
+NowPeriod NowPeriodAt(UtcMinute now, const PlanTime& time);
+
+// "13:00-14:59" from an interval's clock readings.
+QString ClockSpanText(const TimelineInterval& interval);
+// "15:00": the clock reading of an instant.
+QString ClockAtText(UtcMinute instant, const ZoneRules& zone);
+// "Woman F3, right hand, back of the fingers; Man F3, left hand, palm".
+QString BothPointsText(const PeriodPoints& period);
+// The near-change notice: "In 4 minutes (15:00) the point changes to G2";
+// empty when the change is further off.
+QString NearChangeText(const NowPeriod& now, const ZoneRules& zone);
+
+}  // namespace kelvaro

@@ -1,0 +1,119 @@
+// The clock is read to the minute, so the timer aims at the wanted minute
+// less the part of the current one already gone (from the system's time),
+// and a little after it, so the clock surely reads the new minute.
+#include "NowStrip.h"
+
+#include <QLabel>
+#include <QTime>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "PointLabels.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr qint64 MillisecondsPerMinute = 60000;
+constexpr qint64 BoundaryMargin = 50;
+// QTimer takes an int: about 24 days; the timer is set again on waking.
+constexpr qint64 LongestWait = 7 * 24 * 60 * MillisecondsPerMinute;
+
+QLabel* LineOf(const char* name, const QString& accessibleName, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAccessibleName(accessibleName);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QString MinutesText(std::int64_t minutes) {
+    if (minutes < 60) {
+        return QStringLiteral("%1 min").arg(minutes);
+    }
+    return QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+}
+
+}  // namespace
+
+NowStrip::NowStrip(LocalClock clock, QWidget* parent) : QFrame(parent), clock_(std::move(clock)) {
+    setObjectName(QStringLiteral("NowStrip"));
+    setAccessibleName(QStringLiteral("Now"));
+    setFrameShape(QFrame::StyledPanel);
+    current_ = LineOf("NowLine", QStringLiteral("Current period"), this);
+    QFont bold = current_->font();
+    bold.setBold(true);
+    current_->setFont(bold);
+    next_ = LineOf("NextLine", QStringLiteral("Next period"), this);
+    notice_ = LineOf("NoticeLine", QStringLiteral("Notice"), this);
+    notice_->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 3, 8, 3);
+    layout->setSpacing(1);
+    layout->addWidget(current_);
+    layout->addWidget(next_);
+    layout->addWidget(notice_);
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("NowTimer"));
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, &NowStrip::Refresh);
+}
+
+void NowStrip::SetTime(const PlanTime& time) {
+    time_ = time;
+    Refresh();
+}
+
+void NowStrip::Refresh() {
+    const ClockReading reading = ReadClock(clock_);
+    now_ = NowPeriodAt(InstantOfReading(reading, time_.Zone), time_);
+    if (!now_.Current || now_.Current->OutsideRange) {
+        current_->setText(QStringLiteral("Now: no period (the date lies outside 2002-2061)"));
+        next_->clear();
+        timer_->stop();
+        emit Refreshed(now_);
+        return;
+    }
+    const TimelineInterval& current = *now_.Current;
+    current_->setText(QStringLiteral("Now %1, %2: %3")
+                          .arg(ClockSpanText(current), TextOf(current.Period.HourCode),
+                               BothPointsText(current.Period)));
+    const QString near = NearChangeText(now_, time_.Zone);
+    const QString change =
+        QStringLiteral("until %1 (%2 left)")
+            .arg(ClockAtText(now_.ChangeAt, time_.Zone), MinutesText(now_.MinutesLeft()));
+    if (!now_.Next || now_.Next->OutsideRange) {
+        next_->setText(change + QStringLiteral("; then the range of dates ends"));
+    } else if (!near.isEmpty()) {
+        next_->setText(near + QStringLiteral(": ") + BothPointsText(now_.Next->Period));
+    } else {
+        next_->setText(change + QStringLiteral("; next ") + ClockSpanText(*now_.Next) +
+                       QStringLiteral(": ") + BothPointsText(now_.Next->Period));
+    }
+    QFont font = next_->font();
+    font.setBold(!near.isEmpty());
+    next_->setFont(font);
+    setAccessibleDescription(current_->text() + QStringLiteral(". ") + next_->text());
+
+    // Wakes where the strip's words change: at the start of the period's
+    // last minutes, then at each of them, and at the change.
+    const std::int64_t left = now_.MinutesLeft();
+    const std::int64_t wake =
+        left > NearChangeMinutes ? left - NearChangeMinutes : (now_.Next ? 1 : left);
+    const qint64 spent = QTime::currentTime().msecsSinceStartOfDay() % MillisecondsPerMinute;
+    timer_->start(static_cast<int>(
+        std::min(wake * MillisecondsPerMinute - spent + BoundaryMargin, LongestWait)));
+    emit Refreshed(now_);
+}
+
+void NowStrip::Stop() { timer_->stop(); }
+
+void NowStrip::SetNotice(const QString& text) {
+    notice_->setText(text);
+    notice_->setVisible(!text.isEmpty());
+}
+
+}  // namespace kelvaro

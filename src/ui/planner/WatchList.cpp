@@ -1,0 +1,175 @@
+// Reminders are searched over the clock dates from the day before the
+// instant to two months after it: a reminder may fall before midnight for a
+// point that opens after it, and one point for one person may not open
+// again for days.
+#include "WatchList.h"
+
+#include <QSettings>
+#include <algorithm>
+#include <tuple>
+
+#include "NowPeriod.h"
+#include "PlannerDates.h"
+#include "PointLabels.h"
+
+namespace kelvaro {
+
+namespace {
+
+const QString WatchKey = QStringLiteral("watch");
+const QString MeridianPrefix = QStringLiteral("meridian:");
+constexpr std::int32_t Meridians = 12;
+constexpr std::int32_t SearchedDays = 62;
+
+QString PersonsWord(const WatchItem& item) {
+    if (item.Woman && item.Man) return QStringLiteral("both");
+    return item.Man ? QStringLiteral("man") : QStringLiteral("woman");
+}
+
+bool SamePoint(const ActivePoint& a, const ActivePoint& b) {
+    return a.PointIndex == b.PointIndex && a.Window == b.Window;
+}
+
+}  // namespace
+
+bool WatchItem::Matches(std::int32_t point) const {
+    return Meridian >= 0 ? MeridianOfPoint(point) == Meridian : point == Point;
+}
+
+std::optional<WatchItem> WatchItemOfText(const QString& text) {
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() != 3) {
+        return std::nullopt;
+    }
+    WatchItem item;
+    if (words[0].startsWith(MeridianPrefix)) {
+        bool read = false;
+        item.Meridian = words[0].mid(MeridianPrefix.size()).toInt(&read);
+        if (!read || item.Meridian < 0 || item.Meridian >= Meridians) {
+            return std::nullopt;
+        }
+    } else {
+        const std::optional<std::int32_t> point = PointOfLabel(words[0].toStdString());
+        if (!point) {
+            return std::nullopt;
+        }
+        item.Point = *point;
+    }
+    if (words[1] == u"woman" || words[1] == u"man" || words[1] == u"both") {
+        item.Woman = words[1] != u"man";
+        item.Man = words[1] != u"woman";
+    } else {
+        return std::nullopt;
+    }
+    bool read = false;
+    item.MinutesAhead = words[2].toInt(&read);
+    if (!read || item.MinutesAhead < 0 || item.MinutesAhead > LongestReminderMinutes) {
+        return std::nullopt;
+    }
+    return item;
+}
+
+QString TextOfWatchItem(const WatchItem& item) {
+    const QString what = item.Meridian >= 0 ? MeridianPrefix + QString::number(item.Meridian)
+                                            : TextOf(LabelOf(item.Point));
+    return QStringLiteral("%1 %2 %3").arg(what, PersonsWord(item)).arg(item.MinutesAhead);
+}
+
+QString WatchItemDescription(const WatchItem& item) {
+    const QString what = item.Meridian >= 0
+                             ? QStringLiteral("Any point of ") + TextOf(MeridianName(item.Meridian))
+                             : TextOf(LabelOf(item.Point));
+    const QString who = item.Woman && item.Man ? QStringLiteral("for a woman or a man")
+                        : item.Man             ? QStringLiteral("for a man")
+                                               : QStringLiteral("for a woman");
+    return QStringLiteral("%1 %2, %3 minutes before").arg(what, who).arg(item.MinutesAhead);
+}
+
+std::vector<WatchItem> LoadWatchList() {
+    QSettings store(QStringLiteral("kelvaro"), QStringLiteral("kelvaro"));
+    store.beginGroup(QStringLiteral("Planner"));
+    std::vector<WatchItem> items;
+    for (const QString& line : store.value(WatchKey).toStringList()) {
+        if (const std::optional<WatchItem> item = WatchItemOfText(line)) {
+            items.push_back(*item);
+        }
+    }
+    return items;
+}
+
+void SaveWatchList(const std::vector<WatchItem>& items) {
+    QSettings store(QStringLiteral("kelvaro"), QStringLiteral("kelvaro"));
+    store.beginGroup(QStringLiteral("Planner"));
+    QStringList lines;
+    for (const WatchItem& item : items) {
+        lines << TextOfWatchItem(item);
+    }
+    if (lines.isEmpty()) {
+        store.remove(WatchKey);
+    } else {
+        store.setValue(WatchKey, lines);
+    }
+}
+
+std::vector<Reminder> NextReminders(const std::vector<WatchItem>& items, UtcMinute after,
+                                    const PlanTime& time) {
+    std::vector<Reminder> found;
+    if (items.empty()) {
+        return found;
+    }
+    const CalendarDate date = ClockReadingAt(after, time.Zone).Date;
+    const std::optional<CalendarDate> first = AddDays(date, -1);
+    const std::optional<CalendarDate> last = AddDays(date, SearchedDays);
+    const Timeline timeline = TimelineOf(first ? *first : ClampToRange(date),
+                                         last ? *last : LastDate, time.Zone, time.Basis);
+    const auto& intervals = timeline.Intervals;
+    for (std::size_t i = 1; i < intervals.size(); ++i) {
+        const TimelineInterval& before = intervals[i - 1];
+        const TimelineInterval& opening = intervals[i];
+        if (opening.OutsideRange) {
+            continue;
+        }
+        for (const bool isMan : {false, true}) {
+            const ActivePoint& point = opening.Period.For(isMan);
+            if (!before.OutsideRange && SamePoint(before.Period.For(isMan), point)) {
+                continue;
+            }
+            for (const WatchItem& item : items) {
+                if (!(isMan ? item.Man : item.Woman) || !item.Matches(point.PointIndex)) {
+                    continue;
+                }
+                const UtcMinute at = opening.Start - item.MinutesAhead;
+                if (at <= after || (!found.empty() && at > found.front().At)) {
+                    continue;
+                }
+                if (!found.empty() && at < found.front().At) {
+                    found.clear();
+                }
+                found.push_back({at, opening.Start, isMan, point, item.MinutesAhead});
+            }
+        }
+    }
+    // One reminder for each opening, even when two entries name its point.
+    std::sort(found.begin(), found.end(), [](const Reminder& a, const Reminder& b) {
+        return std::tie(a.Opens, a.IsMan, a.MinutesAhead) <
+               std::tie(b.Opens, b.IsMan, b.MinutesAhead);
+    });
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const Reminder& a, const Reminder& b) {
+                                return a.Opens == b.Opens && a.IsMan == b.IsMan;
+                            }),
+                found.end());
+    return found;
+}
+
+QString ReminderText(const Reminder& reminder, const ZoneRules& zone) {
+    return QStringLiteral("%1 opens for a %2 at %3 (in %4 %5): %6, %7")
+        .arg(TextOf(LabelOf(reminder.Point.PointIndex)),
+             reminder.IsMan ? QStringLiteral("man") : QStringLiteral("woman"),
+             ClockAtText(reminder.Opens, zone))
+        .arg(reminder.MinutesAhead)
+        .arg(reminder.MinutesAhead == 1 ? QStringLiteral("minute") : QStringLiteral("minutes"),
+             TextOf(HandText(reminder.Point)), TextOf(FaceText(reminder.Point)));
+}
+
+}  // namespace kelvaro

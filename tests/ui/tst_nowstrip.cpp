@@ -1,0 +1,394 @@
+// The Planner's Now strip and reminders: the strip under a clock that is
+// moved across a period's end (its words, its one timer, the notice of the
+// last minutes in the strip and the Day table), the watch list as the
+// settings keep it, a reminder sent at its minute to a notification service
+// that this test itself puts on the session bus (run under
+// dbus-run-session), its "show" action opening the point, the one notice
+// when nobody serves notifications, and an export with reminders read back
+// by libical.
+#include <libical/ical.h>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QLabel>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "ActivePoint.h"
+#include "DayTableModel.h"
+#include "DayView.h"
+#include "DesktopNotifier.h"
+#include "NowStrip.h"
+#include "PlanOutput.h"
+#include "PlannerWindow.h"
+#include "PointLabels.h"
+#include "ReminderService.h"
+#include "UiTestSupport.h"
+#include "WatchList.h"
+
+using namespace kelvaro;
+
+namespace {
+
+const QString NotificationService = QStringLiteral("org.freedesktop.Notifications");
+const QString NotificationPath = QStringLiteral("/org/freedesktop/Notifications");
+
+// A stand-in for the desktop's notification service: it records each
+// Notify and then, as a user would, chooses the notification's "show".
+class FakeNotifications : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+ public:
+    explicit FakeNotifications(QDBusConnection bus) : bus_(std::move(bus)) {}
+
+    struct Call {
+        QString Summary;
+        QString Body;
+        QStringList Actions;
+    };
+    QList<Call> Calls;
+
+ public slots:
+    uint Notify(const QString&, uint, const QString&, const QString& summary, const QString& body,
+                const QStringList& actions, const QVariantMap&, int) {
+        Calls.append({summary, body, actions});
+        const uint id = static_cast<uint>(Calls.size()) + 40;
+        // After the reply, as a click comes after the notification.
+        QTimer::singleShot(0, this, [this, id] {
+            QDBusMessage signal = QDBusMessage::createSignal(NotificationPath, NotificationService,
+                                                             QStringLiteral("ActionInvoked"));
+            signal << id << QStringLiteral("show");
+            bus_.send(signal);
+        });
+        return id;
+    }
+
+ private:
+    QDBusConnection bus_;
+};
+
+int Minutes(int hour, int minute) { return hour * 60 + minute; }
+
+QString Label(std::int32_t point) {
+    return QString::fromLatin1(LabelOf(point).data(), 3).trimmed();
+}
+
+}  // namespace
+
+class NowStripTest : public QObject {
+    Q_OBJECT
+
+ private slots:
+    void initTestCase() {
+        QVERIFY(configHome_.isValid());
+        qputenv("XDG_CONFIG_HOME", configHome_.path().toLocal8Bit());
+        qputenv("TZ", "UTC");
+        QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under dbus-run-session");
+    }
+
+    void init() {
+        QSettings(QStringLiteral("kelvaro"), QStringLiteral("kelvaro")).clear();
+        now_ = {2003, 12, 6, 14, 5};
+        shown_.clear();
+    }
+
+    void cleanup() { planner_.reset(); }
+
+    // The clock moved on through the end of a period and of a day: what the
+    // strip says, whether it says what comes next, and how long its timer
+    // sleeps (to the start of the last five minutes, then a minute at a
+    // time, to the change).
+    void stripFollowsTheClock() {
+        PlannerWindow* planner = Open();
+        NowStrip* strip = planner->Now();
+        const DayTableModel* table = planner->Day()->Model();
+        struct Step {
+            LocalDateTime Now;
+            const char* Span;
+            int Left;
+            bool Near;
+            int Wake;  // minutes until the timer fires
+        };
+        const Step steps[] = {
+            {{2003, 12, 6, 14, 5}, "13:00-14:59", 55, false, 50},
+            {{2003, 12, 6, 14, 54}, "13:00-14:59", 6, false, 1},
+            {{2003, 12, 6, 14, 55}, "13:00-14:59", 5, true, 1},
+            {{2003, 12, 6, 14, 59}, "13:00-14:59", 1, true, 1},
+            {{2003, 12, 6, 15, 0}, "15:00-16:59", 120, false, 115},
+            {{2003, 12, 6, 23, 57}, "23:00-23:59", 3, true, 1},
+            {{2003, 12, 7, 0, 0}, "00:00-00:59", 60, false, 55},
+        };
+        for (const Step& step : steps) {
+            now_ = step.Now;
+            planner->FollowClock();
+            const QString at = QString::fromStdString(FormatNowText(step.Now));
+            const CalendarDate date{step.Now.Year, step.Now.Month, step.Now.Day};
+            const DaySchedule day = ScheduleOf(date, ZoneRules::Fixed("UTC", 0, "UTC"), {});
+            const ScheduleRow& row = day.Rows[static_cast<std::size_t>(
+                day.RowAt(Minutes(step.Now.Hour, step.Now.Minute)))];
+            QVERIFY2(strip->CurrentLine()->text().startsWith(
+                         QStringLiteral("Now %1, %2: ")
+                             .arg(QLatin1String(step.Span), TextOf(row.Period.HourCode))),
+                     qPrintable(at + u' ' + strip->CurrentLine()->text()));
+            QVERIFY(strip->CurrentLine()->text().contains(
+                QStringLiteral("Woman ") + QString::fromStdString(PointSummary(row.Period.Woman))));
+            QVERIFY(strip->CurrentLine()->text().contains(
+                QStringLiteral("Man ") + QString::fromStdString(PointSummary(row.Period.Man))));
+            QCOMPARE(strip->Period().MinutesLeft(), step.Left);
+
+            // The next period as the Day table of its date has it.
+            const UtcMinute change = strip->Period().Now + static_cast<UtcMinute>(step.Left);
+            const DayMinute next = ClockReadingAt(change, ZoneRules::Fixed("UTC", 0, "UTC"));
+            const DaySchedule nextDay =
+                ScheduleOf(next.Date, ZoneRules::Fixed("UTC", 0, "UTC"), {});
+            const PeriodPoints& nextPeriod =
+                nextDay.Rows[static_cast<std::size_t>(nextDay.RowAt(next.Minute))].Period;
+            QVERIFY2(
+                strip->NextLine()->text().contains(
+                    QStringLiteral("Man ") + QString::fromStdString(PointSummary(nextPeriod.Man))),
+                qPrintable(at + u' ' + strip->NextLine()->text()));
+
+            const QString notice =
+                QStringLiteral("In %1 %2 (%3) the point changes to %4")
+                    .arg(step.Left)
+                    .arg(step.Left == 1 ? QStringLiteral("minute") : QStringLiteral("minutes"))
+                    .arg(QString::fromStdString(MinuteString(next.Minute)),
+                         Label(nextPeriod.Point));
+            QCOMPARE(strip->NextLine()->text().startsWith(notice), step.Near);
+            const QString cell =
+                table
+                    ->data(table->index(table->CurrentRow(), DayTableModel::IntervalColumn),
+                           Qt::DisplayRole)
+                    .toString();
+            QVERIFY2(cell.startsWith(QLatin1String(step.Span)), qPrintable(cell));
+            QCOMPARE(cell.contains(notice), step.Near);
+
+            QVERIFY(strip->Timer()->isActive());
+            QVERIFY(strip->Timer()->isSingleShot());
+            const int interval = strip->Timer()->interval();
+            QVERIFY2(interval > (step.Wake - 1) * 60000 && interval <= step.Wake * 60000 + 50,
+                     qPrintable(at + QStringLiteral(": %1 ms").arg(interval)));
+        }
+        // Every view shows the strip; hidden, it sleeps.
+        for (int tab = 0; tab < planner->Tabs()->count(); ++tab) {
+            planner->Tabs()->setCurrentIndex(tab);
+            QVERIFY(strip->isVisible());
+        }
+        planner->hide();
+        QVERIFY(!strip->Timer()->isActive());
+    }
+
+    // The sun's periods: the strip reads the period of the sun's reading at
+    // the clock's instant, with that interval's clock readings.
+    void stripBySun() {
+        PlannerWindow* planner = Open();
+        const TimeBasis sun{true, 15.0};
+        const ZoneRules utc = ZoneRules::Fixed("UTC", 0, "UTC");
+        const UtcMinute instant =
+            utc.FirstInstantFrom(ReadingMinuteOf({2003, 12, 6}, Minutes(now_.Hour, now_.Minute)));
+        const std::optional<TimelineInterval> expected = IntervalAt(instant, utc, sun);
+        QVERIFY(expected);
+        planner->Now()->SetTime(PlanTime{utc, sun});
+        QVERIFY(planner->Now()->CurrentLine()->text().startsWith(QStringLiteral("Now ") +
+                                                                 ClockSpanText(*expected)));
+        QCOMPARE(planner->Now()->Period().Current->Period.DoubleHour, expected->Period.DoubleHour);
+        QVERIFY(expected->Period.DoubleHour != 5);  // by the clock 14:05 is 13:00-14:59's
+    }
+
+    void watchListRead_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("read");  // as written back; empty: refused
+        QTest::newRow("point") << "F3 man 10"
+                               << "F3 man 10";
+        QTest::newRow("lower case label") << "f3 woman 0"
+                                          << "F3 woman 0";
+        QTest::newRow("meridian") << "meridian:4 both 15"
+                                  << "meridian:4 both 15";
+        QTest::newRow("a day ahead") << "A11 both 1440"
+                                     << "A11 both 1440";
+        QTest::newRow("no such label") << "Z9 man 10"
+                                       << "";
+        QTest::newRow("no such person") << "F3 men 10"
+                                        << "";
+        QTest::newRow("negative") << "F3 man -1"
+                                  << "";
+        QTest::newRow("over a day") << "F3 man 1441"
+                                    << "";
+        QTest::newRow("no such meridian") << "meridian:12 man 5"
+                                          << "";
+        QTest::newRow("missing minutes") << "F3 man"
+                                         << "";
+        QTest::newRow("not a number") << "F3 man 1e1"
+                                      << "";
+    }
+
+    void watchListRead() {
+        QFETCH(QString, line);
+        QFETCH(QString, read);
+        QSettings(QStringLiteral("kelvaro"), QStringLiteral("kelvaro"))
+            .setValue(QStringLiteral("Planner/watch"),
+                      QStringList{line, QStringLiteral("A11 woman 5")});
+        const std::vector<WatchItem> items = LoadWatchList();
+        QStringList texts;
+        for (const WatchItem& item : items) {
+            texts << TextOfWatchItem(item);
+        }
+        QStringList expected;
+        if (!read.isEmpty()) {
+            expected << read;
+        }
+        expected << QStringLiteral("A11 woman 5");
+        QCOMPARE(texts, expected);
+    }
+
+    // Nobody owns the service's name: the Planner says so once, in the
+    // strip, however many reminders fall due.
+    void noNotificationService() {
+        QVERIFY(
+            !QDBusConnection::sessionBus().interface()->isServiceRegistered(NotificationService));
+        now_ = {2003, 12, 6, 12, 40};
+        PlannerWindow* planner = Open();
+        QSignalSpy notices(planner->Reminders(), &ReminderService::Notice);
+        planner->Reminders()->SetItems(
+            {WatchItem{0, 0, true, true, 10}});  // every point of a meridian
+        QCOMPARE(notices.count(), 1);
+        QVERIFY(planner->Now()->NoticeLine()->isVisible());
+        QVERIFY(
+            planner->Now()->NoticeLine()->text().contains(QLatin1String("notification service")));
+        QVERIFY(!planner->Reminders()->Pending().empty());
+        now_ = {2003, 12, 20, 0, 0};  // past several reminders
+        planner->Reminders()->Fire();
+        planner->Reminders()->Fire();
+        QCOMPARE(notices.count(), 1);
+    }
+
+    // A reminder at its minute, to the service on the bus; its "show"
+    // opens the point's picture as the main window's Man button would.
+    void reminderAtItsMinute() {
+        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus,
+                                                            QStringLiteral("fake-notifications"));
+        QVERIFY(bus.isConnected());
+        FakeNotifications fake(bus);
+        QVERIFY(bus.registerObject(NotificationPath, &fake, QDBusConnection::ExportAllSlots));
+        QVERIFY(bus.registerService(NotificationService));
+
+        now_ = {2003, 12, 6, 12, 40};
+        const DaySchedule day = ScheduleOf({2003, 12, 6}, ZoneRules::Fixed("UTC", 0, "UTC"), {});
+        const ActivePoint opening =
+            day.Rows[static_cast<std::size_t>(day.RowAt(Minutes(13, 0)))].Period.Man;
+        PlannerWindow* planner = Open();
+        QSignalSpy notices(planner->Reminders(), &ReminderService::Notice);
+        planner->Reminders()->SetItems({WatchItem{opening.PointIndex, -1, false, true, 10}});
+        QCOMPARE(notices.count(), 0);
+        QVERIFY(!planner->Now()->NoticeLine()->isVisible());
+
+        const ReminderService* reminders = planner->Reminders();
+        QCOMPARE(reminders->Pending().size(), std::size_t{1});
+        QCOMPARE(ClockReadingAt(reminders->Pending().front().At, ZoneRules::Fixed("UTC", 0, "UTC"))
+                     .Minute,
+                 Minutes(12, 50));
+        QVERIFY(reminders->Timer()->isActive());
+        const int interval = reminders->Timer()->interval();
+        QVERIFY2(interval > 9 * 60000 && interval <= 10 * 60000 + 50,
+                 qPrintable(QString::number(interval)));
+
+        now_ = {2003, 12, 6, 12, 49};  // woken early: nothing yet
+        planner->Reminders()->Fire();
+        QTest::qWait(100);
+        QCOMPARE(fake.Calls.size(), 0);
+
+        now_ = {2003, 12, 6, 12, 50};
+        planner->Reminders()->Fire();
+        QTRY_COMPARE(fake.Calls.size(), 1);
+        const QString label = Label(opening.PointIndex);
+        QCOMPARE(fake.Calls[0].Body,
+                 QStringLiteral("%1 opens for a man at 13:00 (in 10 minutes): %2, %3")
+                     .arg(label, TextOf(HandText(opening)), TextOf(FaceText(opening))));
+        QVERIFY(fake.Calls[0].Summary.contains(label));
+        QVERIFY(fake.Calls[0].Actions.contains(QStringLiteral("show")));
+        QTRY_COMPARE(shown_.size(), 1);
+        const PointHandOver expected = HandOverOf(opening);
+        QCOMPARE(shown_[0].LabelLine, expected.LabelLine);
+        QCOMPARE(shown_[0].Window, expected.Window);
+        QCOMPARE(shown_[0].PointX, expected.PointX);
+
+        // Sent once: the next reminder is a later opening.
+        QVERIFY(!reminders->Pending().empty());
+        QVERIFY(reminders->Pending().front().Opens > day.Rows.back().Start - 24 * 60);
+        QVERIFY(ClockReadingAt(reminders->Pending().front().At, ZoneRules::Fixed("UTC", 0, "UTC"))
+                        .Date != CalendarDate({2003, 12, 6}) ||
+                ClockReadingAt(reminders->Pending().front().At, ZoneRules::Fixed("UTC", 0, "UTC"))
+                        .Minute > Minutes(12, 50));
+        planner->Reminders()->Fire();
+        QTest::qWait(100);
+        QCOMPARE(fake.Calls.size(), 1);
+
+        bus.unregisterService(NotificationService);
+        bus.unregisterObject(NotificationPath);
+        QDBusConnection::disconnectFromBus(QStringLiteral("fake-notifications"));
+    }
+
+    void exportWithReminders_data() {
+        QTest::addColumn<bool>("reminders");
+        QTest::newRow("without") << false;
+        QTest::newRow("with") << true;
+    }
+
+    void exportWithReminders() {
+        QFETCH(bool, reminders);
+        PlannerWindow* planner = Open();
+        QAction* check = planner->Output()->RemindersAction();
+        QVERIFY(check->isCheckable());
+        QCOMPARE(check->text(), QStringLiteral("Add reminders (10 minutes before)"));
+        check->setChecked(reminders);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("day.ics"));
+        QVERIFY(planner->Output()->ExportTo(path, ExportFormat::Calendar));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        icalcomponent* calendar = icalparser_parse_string(file.readAll().constData());
+        QVERIFY(calendar != nullptr);
+        int events = 0;
+        int alarms = 0;
+        for (icalcomponent* event =
+                 icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+             event != nullptr;
+             event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+            ++events;
+            icalcomponent* alarm = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT);
+            if (alarm == nullptr) {
+                continue;
+            }
+            ++alarms;
+            icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
+            QVERIFY(trigger != nullptr);
+            QCOMPARE(icaldurationtype_as_int(icalproperty_get_trigger(trigger).duration), -600);
+        }
+        icalcomponent_free(calendar);
+        QCOMPARE(events, 13);
+        QCOMPARE(alarms, reminders ? events : 0);
+    }
+
+ private:
+    PlannerWindow* Open() {
+        planner_ = std::make_unique<PlannerWindow>(PlannerHost(
+            [this] { return now_; },
+            [this](const PointHandOver& handOver, QWidget*) { shown_.append(handOver); }));
+        planner_->show();
+        planner_->FollowClock();
+        return planner_.get();
+    }
+
+    QTemporaryDir configHome_;
+    LocalDateTime now_;
+    QList<PointHandOver> shown_;
+    std::unique_ptr<PlannerWindow> planner_;
+};
+
+KELVARO_UI_TEST_MAIN(NowStripTest)
+#include "tst_nowstrip.moc"

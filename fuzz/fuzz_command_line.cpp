@@ -49,6 +49,13 @@ bool Contains(const std::vector<std::string_view>& args, std::string_view wanted
 
 }  // namespace
 
+// Every run plans in a zone whose clocks switch, so skipped and repeated
+// readings are reached; --zone can pick another.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    setenv("TZ", "Europe/Berlin", 1);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view rest(reinterpret_cast<const char*>(data), size);
     std::vector<std::string_view> args;

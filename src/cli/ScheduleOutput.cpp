@@ -71,10 +71,16 @@ void AppendUtc(std::string& out, UtcMinute instant) {
     out += "Z\"";
 }
 
+// "hh:mm-hh:mm", and " (+hh:mm)" on a repeated hour.
+constexpr std::size_t IntervalColumn = 11;
+constexpr std::size_t MarkedIntervalColumn = 20;
+
 void AppendRowText(std::string& out, const ScheduleRow& row, Persons persons,
-                   const ClockInterval* shared) {
+                   const ClockInterval* shared, std::size_t intervalWidth = IntervalColumn) {
     const PeriodPoints& period = row.Period;
-    AppendRowInterval(out, row);
+    std::string interval;
+    AppendRowInterval(interval, row);
+    AppendPadded(out, interval, intervalWidth);
     out += "  ";
     out += period.HourCode;
     out += "  ";
@@ -170,8 +176,13 @@ void AppendScheduleText(std::string& out, const DaySchedule& schedule, Persons p
         out += SwitchText(change);
         out += '\n';
     }
+    // Where a row carries its offset, every row's interval takes its width,
+    // so the columns stay in line.
+    const bool marked = std::any_of(schedule.Rows.begin(), schedule.Rows.end(),
+                                    [](const ScheduleRow& row) { return row.Repeated; });
     for (const ScheduleRow& row : schedule.Rows) {
-        AppendRowText(out, row, persons, SharedInterval(schedule.Rows, row));
+        AppendRowText(out, row, persons, SharedInterval(schedule.Rows, row),
+                      marked ? MarkedIntervalColumn : IntervalColumn);
     }
 }
 

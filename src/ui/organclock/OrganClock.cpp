@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "CalendarDate.h"
 #include "CycleCodes.h"
@@ -563,14 +564,26 @@ void OrganClock::Paint(QPainter& painter, const QRectF& area, const OrganClockCo
     painter.restore();
 }
 
-int OrganClock::PeriodAt(const QRectF& area, const QPointF& position) {
+namespace {
+
+// The angle from 12 o'clock, clockwise in degrees, of a point on the ring
+// of sectors; none off the ring.
+std::optional<double> AngleOnRing(const QRectF& area, const QPointF& position) {
     const Dial dial = DialIn(area);
     const QPointF offset = position - dial.Centre;
     const double distance = std::hypot(offset.x(), offset.y());
-    if (dial.Radius <= 0 || distance < dial.Inner() || distance > dial.Radius) return -1;
-    double angle = std::atan2(offset.x(), -offset.y()) * 180.0 / std::numbers::pi;
-    if (angle < 0) angle += 360.0;
-    const int minute = std::min(MinutesPerDay - 1, static_cast<int>(angle * MinutesPerDay / 360.0));
+    if (dial.Radius <= 0 || distance < dial.Inner() || distance > dial.Radius) return std::nullopt;
+    const double angle = std::atan2(offset.x(), -offset.y()) * 180.0 / std::numbers::pi;
+    return angle < 0 ? angle + 360.0 : angle;
+}
+
+}  // namespace
+
+int OrganClock::PeriodAt(const QRectF& area, const QPointF& position) {
+    const std::optional<double> angle = AngleOnRing(area, position);
+    if (!angle) return -1;
+    const int minute =
+        std::min(MinutesPerDay - 1, static_cast<int>(*angle * MinutesPerDay / 360.0));
     return DoubleHourOf(minute);
 }
 
@@ -581,12 +594,9 @@ int OrganClock::PeriodAt(const QPointF& position) const {
 int OrganClock::SectorAt(const QRectF& area, const OrganClockContent& content,
                          const QPointF& position) {
     if (!ByRows(content)) return PeriodAt(area, position);
-    const Dial dial = DialIn(area);
-    const QPointF offset = position - dial.Centre;
-    const double distance = std::hypot(offset.x(), offset.y());
-    if (dial.Radius <= 0 || distance < dial.Inner() || distance > dial.Radius) return -1;
-    double angle = std::atan2(offset.x(), -offset.y()) * 180.0 / std::numbers::pi;
-    if (angle < 0) angle += 360.0;
+    const std::optional<double> onRing = AngleOnRing(area, position);
+    if (!onRing) return -1;
+    const double angle = *onRing;
     const std::vector<Sector> sectors = SectorsOf(content);
     for (std::size_t i = 0; i < sectors.size(); ++i) {
         if (angle >= sectors[i].Start && angle < sectors[i].Start + sectors[i].Span)

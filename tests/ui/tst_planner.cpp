@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -35,6 +37,7 @@
 #include "DaySchedule.h"
 #include "DayTableModel.h"
 #include "DayView.h"
+#include "Explanation.h"
 #include "FindResultsModel.h"
 #include "FindView.h"
 #include "KelvaroVersion.h"
@@ -62,6 +65,7 @@
 #include "Unit6.h"
 #include "WeekGridModel.h"
 #include "WeekView.h"
+#include "WhyDialog.h"
 #include "WindowSet.h"
 #include "ZoneChooser.h"
 
@@ -843,6 +847,51 @@ class PlannerTest : public QObject {
     // Everything from the keyboard: the date shortcuts of the shown view,
     // Tab into the table, arrows, Enter to a picture and back, the tabs, and
     // a name for a screen reader on every control.
+    // "Why this point?" on a row (its key, from the table): the core's steps
+    // for the row's first minute, ending in the row's point; Copy gives
+    // the same text. By the clock and by the sun.
+    void whyThisPoint_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("solar");
+        QTest::newRow("first row") << 0 << false;
+        QTest::newRow("afternoon") << 7 << false;
+        QTest::newRow("last row") << 12 << false;
+        QTest::newRow("by the sun") << 3 << true;
+    }
+    void whyThisPoint() {
+        QFETCH(int, row);
+        QFETCH(bool, solar);
+        PlannerWindow* planner = OpenPlanner();
+        if (solar) {
+            planner->Solar()->SetBasis({true, 13.4});
+            planner->Solar()->Switch()->toggle();
+            planner->Solar()->Switch()->toggle();
+            QTRY_VERIFY(planner->Day()->Time().Basis.Solar);
+        }
+        const DaySchedule& schedule = planner->Day()->Model()->Schedule();
+        QVERIFY(row < static_cast<int>(schedule.Rows.size()));
+        QTableView* table = planner->Day()->Table();
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(row, 0));
+        QTest::keyClick(table, Qt::Key_I, Qt::ControlModifier);
+        auto* why = planner->Day()->findChild<WhyDialog*>(QStringLiteral("WhyDialog"));
+        QVERIFY(why != nullptr);
+        const ScheduleRow& shown = schedule.Rows[static_cast<std::size_t>(row)];
+        const PlanTime time = planner->Day()->Time();
+        const ExplanationResult expected = ExplainInstant(shown.Start, time.Zone, time.Basis);
+        QVERIFY(expected.Value.has_value());
+        QCOMPARE(expected.Value->Period.Point, shown.Period.Point);
+        QStringList lines;
+        for (const std::string& line : ExplanationLines(*expected.Value)) {
+            lines << QString::fromStdString(line);
+        }
+        QCOMPARE(why->Text(), lines.join(u'\n'));
+        QVERIFY(why->Text().contains(QString::fromLatin1(LabelOf(shown.Period.Point))));
+        QTest::mouseClick(why->findChild<QPushButton*>(QStringLiteral("CopyWhy")), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), why->Text());
+        why->close();
+    }
+
     void keyboardOnly() {
         PlannerWindow* planner = OpenPlanner();
         auto* dayDate = Child<DateField>(planner, "DayDate");

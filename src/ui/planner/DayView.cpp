@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,8 +19,10 @@
 #include "DayCodes.h"
 #include "DaySchedule.h"
 #include "DayTableModel.h"
+#include "Explanation.h"
 #include "OrganClock.h"
 #include "PlannerDates.h"
+#include "WhyDialog.h"
 
 namespace kelvaro {
 
@@ -93,6 +96,15 @@ DayView::DayView(LocalClock clock, PointShower showPoint, QWidget* parent)
     connect(stepper_, &DateStepper::TodayRequested, this,
             [this] { SetDate(ReadClock(clock_).Date); });
     connect(table_, &QTableView::activated, this, &DayView::OpenCell);
+    // The steps behind the selected row (also the clock's selected sector).
+    auto* why = new QAction(QStringLiteral("Why this point?"), this);
+    why->setObjectName(QStringLiteral("WhyAction"));
+    why->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    why->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(why, &QAction::triggered, this, &DayView::ExplainCurrentRow);
+    addAction(why);
+    table_->addAction(why);
+    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &DayView::UpdateOrganClock);
     connect(organClock_, &OrganClock::PeriodClicked, this, &DayView::SelectPeriod);
@@ -260,6 +272,19 @@ void DayView::Rebuild() {
         Arrange();
     }
     emit DateChanged();
+}
+
+void DayView::ExplainCurrentRow() {
+    const int row =
+        table_->currentIndex().isValid() ? table_->currentIndex().row() : model_->CurrentRow();
+    const DaySchedule& schedule = model_->Schedule();
+    if (row < 0 || row >= static_cast<int>(schedule.Rows.size())) return;
+    const ExplanationResult result = ExplainInstant(
+        schedule.Rows[static_cast<std::size_t>(row)].Start, basis_.Zone, basis_.Basis);
+    if (!result.Value) return;
+    auto* dialog = new WhyDialog(*result.Value, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }
 
 void DayView::OpenCell(const QModelIndex& index) {

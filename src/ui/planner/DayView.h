@@ -74,6 +74,7 @@ class DayView : public QWidget {
     // The table's width with every column whole.
     int TableWidth() const;
     void OpenCell(const QModelIndex& index);
+    void ExplainCurrentRow();
     void SelectPeriod(int doubleHour);
     void SelectRow(int row);
     void UpdateOrganClock();

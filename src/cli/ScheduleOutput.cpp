@@ -52,14 +52,7 @@ const ClockInterval* SharedInterval(const std::vector<ScheduleRow>& rows, const 
 }
 
 // "02:00-02:59 (+01:00)": the offset marks the pass of a repeated hour.
-void AppendRowInterval(std::string& out, const ScheduleRow& row) {
-    AppendInterval(out, row.Interval);
-    if (row.Repeated) {
-        out += " (";
-        out += OffsetText(row.Offset);
-        out += ')';
-    }
-}
+void AppendRowInterval(std::string& out, const ScheduleRow& row) { out += RowReadingsText(row); }
 
 // An instant as "2010-03-28T01:00Z".
 void AppendUtc(std::string& out, UtcMinute instant) {

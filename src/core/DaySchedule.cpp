@@ -49,6 +49,19 @@ ScheduleRow RowOf(const TimelineInterval& interval) {
     return row;
 }
 
+std::string RowReadingsText(const ScheduleRow& row) {
+    std::string text;
+    AppendMinuteOfDay(text, row.Interval.First);
+    text += '-';
+    AppendMinuteOfDay(text, row.Interval.Last);
+    if (row.Repeated) {
+        text += " (";
+        text += OffsetText(row.Offset);
+        text += ')';
+    }
+    return text;
+}
+
 std::int32_t DaySchedule::RowAt(std::int32_t minuteOfDay) const {
     for (std::size_t i = 0; i < Rows.size(); ++i) {
         if (Rows[i].Interval.Contains(minuteOfDay)) return static_cast<std::int32_t>(i);

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace kelvaro {
@@ -57,6 +58,10 @@ struct DaySchedule {
     // carry the day before's or after's codes are not among them.
     std::vector<ClockInterval> OwnIntervals(std::int32_t doubleHour) const;
 };
+
+// "02:00-02:59", and "02:00-02:59 (+01:00)" where the readings occur twice:
+// a row's readings as every front end writes them.
+std::string RowReadingsText(const ScheduleRow& row);
 
 // A row of the timeline's interval.
 ScheduleRow RowOf(const TimelineInterval& interval);

@@ -892,6 +892,48 @@ class PlannerTest : public QObject {
         why->close();
     }
 
+    // A switch day in the chosen zone: the Day view says how the clocks
+    // switch, and the two passes of a repeated hour carry their offsets.
+    void switchDayInTheDayView_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("forward") << QDate(2010, 3, 28)
+                                 << QStringLiteral(
+                                        "Clocks go forward at 02:00: 02:00-02:59 does not occur.")
+                                 << QStringList{};
+        QTest::newRow("back") << QDate(2010, 10, 31)
+                              << QStringLiteral(
+                                     "Clocks go back at 03:00: 02:00-02:59 occurs twice.")
+                              << QStringList{"02:00-02:59 (+02:00)", "02:00-02:59 (+01:00)"};
+        QTest::newRow("ordinary") << QDate(2010, 10, 30) << QString() << QStringList{};
+    }
+    void switchDayInTheDayView() {
+        QFETCH(QDate, date);
+        QFETCH(QString, line);
+        QFETCH(QStringList, marked);
+        PlannerWindow* planner = OpenPlanner();
+        ZoneChooser* chooser = planner->Solar()->Zone();
+        chooser->lineEdit()->selectAll();
+        QTest::keyClicks(chooser->lineEdit(), QStringLiteral("Europe/Berlin"));
+        QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
+        planner->Day()->SetDate(FromQDate(date));
+        auto* switchLine = planner->Day()->findChild<QLabel*>(QStringLiteral("SwitchLine"));
+        QVERIFY(switchLine != nullptr);
+        QCOMPARE(switchLine->isVisibleTo(planner), !line.isEmpty());
+        if (!line.isEmpty()) QCOMPARE(switchLine->text(), line);
+        const QAbstractItemModel* table = planner->Day()->Table()->model();
+        QStringList shownMarked;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QString interval =
+                table->index(row, DayTableModel::IntervalColumn).data().toString();
+            if (interval.contains(u'(') && interval.contains(u'+')) shownMarked << interval;
+        }
+        QCOMPARE(shownMarked, marked);
+        QCOMPARE(table->rowCount(),
+                 static_cast<int>(planner->Day()->Model()->Schedule().Rows.size()));
+    }
+
     void keyboardOnly() {
         PlannerWindow* planner = OpenPlanner();
         auto* dayDate = Child<DateField>(planner, "DayDate");

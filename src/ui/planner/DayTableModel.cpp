@@ -79,7 +79,7 @@ QString DayTableModel::CellText(const ScheduleRow& row, int column) const {
     switch (column) {
         case IntervalColumn: {
             const QString note = SharedNote(row);
-            const QString interval = IntervalText(row.Interval);
+            const QString interval = RowText(row);
             return note.isEmpty() ? interval : interval + QStringLiteral("  (") + note + u')';
         }
         case HourCodeColumn:

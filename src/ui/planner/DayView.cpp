@@ -88,6 +88,11 @@ DayView::DayView(LocalClock clock, PointShower showPoint, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(stepper_);
     layout->addWidget(codes);
+    switchLine_ = new QLabel(this);
+    switchLine_->setObjectName(QStringLiteral("SwitchLine"));
+    switchLine_->setAccessibleName(QStringLiteral("Switch of the clocks"));
+    switchLine_->setVisible(false);
+    layout->addWidget(switchLine_);
     layout->addWidget(splitter, 1);
 
     setTabOrder(stepper_, organClock_);
@@ -266,6 +271,15 @@ void DayView::Rebuild() {
         codeLines_[i]->setAccessibleDescription(lines[i]);
     }
     model_->SetSchedule(ScheduleIn(date, basis_));
+    // A day whose clocks switch says so in a line of its own.
+    QStringList switches;
+    for (const ClockSwitch& change : model_->Schedule().Switches) {
+        QString line = QString::fromStdString(SwitchText(change));
+        line[0] = line[0].toUpper();
+        switches << line + u'.';
+    }
+    switchLine_->setText(switches.join(u' '));
+    switchLine_->setVisible(!switches.isEmpty());
     RefreshNow();
     if (isVisible()) {
         table_->doItemsLayout();  // a solar date's notes may widen a column

@@ -87,6 +87,7 @@ class DayView : public QWidget {
     std::array<QLabel*, 3> codeLines_{};
     OrganClock* organClock_;
     QTableView* table_;
+    QLabel* switchLine_ = nullptr;
     QSplitter* splitter_;
     DayTableModel* model_;
 };

@@ -51,7 +51,7 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
         case WeekdayColumn:
             return TextOf(WeekdayName(WeekdayOf(interval.Date)));
         case TimeColumn:
-            return IntervalText(interval);
+            return RowText(row->Found);
         case PersonColumn:
             return row->IsMan ? QStringLiteral("Man") : QStringLiteral("Woman");
         case HandColumn:

@@ -30,6 +30,8 @@ QString IntervalText(const ClockInterval& interval) {
     return QString::fromStdString(MinuteString(interval.First) + "-" + MinuteString(interval.Last));
 }
 
+QString RowText(const ScheduleRow& row) { return TextOf(RowReadingsText(row)); }
+
 QString LongDateText(const CalendarDate& date) {
     return TextOf(WeekdayName(WeekdayOf(date))) + QLatin1Char(' ') +
            QString::fromStdString(DateString(date));

@@ -34,6 +34,8 @@ ClockReading ReadClock(const LocalClock& clock);
 QString TextOf(std::string_view text);
 // "hh:mm-hh:mm".
 QString IntervalText(const ClockInterval& interval);
+// A row's readings, marked with the offset where they occur twice.
+QString RowText(const ScheduleRow& row);
 // "Saturday 2003-12-06".
 QString LongDateText(const CalendarDate& date);
 

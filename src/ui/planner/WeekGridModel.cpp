@@ -153,7 +153,7 @@ QString WeekGridModel::RowTitle(int row) const {
         // Rows that differ are named in their cells; the title only counts.
         const DaySchedule& first = days_.front();
         return sharedRows_ && row < static_cast<int>(first.Rows.size())
-                   ? IntervalText(first.Rows[static_cast<std::size_t>(row)].Interval)
+                   ? RowText(first.Rows[static_cast<std::size_t>(row)])
                    : QString::number(row + 1);
     }
     return IntervalsOf(days_.front(), PeriodOfRow[static_cast<std::size_t>(row)]);
@@ -170,7 +170,7 @@ QVariant WeekGridModel::data(const QModelIndex& index, int role) const {
     const ScheduleRow* row = RowAt(index);
     // A cell's own interval: the row's by the sun, the period's by the clock.
     const auto interval = [&] {
-        return row != nullptr ? IntervalText(row->Interval)
+        return row != nullptr ? RowText(*row)
                               : IntervalsOf(days_[static_cast<std::size_t>(index.column())],
                                             period->DoubleHour);
     };

@@ -1434,6 +1434,14 @@ class PlannerTest : public QObject {
                          MeridianColor(expected.Period.Meridian, QApplication::palette()));
             }
         }
+        // Every line of a cell has room: the rows grow to their text.
+        QTableView* grid = planner->Week()->Grid();
+        QCoreApplication::processEvents();
+        const int lines = shared ? 2 : 3;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QVERIFY2(grid->rowHeight(row) >= lines * grid->fontMetrics().height(),
+                     qPrintable(QString::number(grid->rowHeight(row))));
+        }
     }
 
     // The Find over the whole range by the sun runs off the window's thread:

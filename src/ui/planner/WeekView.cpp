@@ -75,6 +75,11 @@ void WeekView::RefreshNow() { model_->SetNow(ReadClock(clock_)); }
 
 void WeekView::Rebuild() {
     model_->SetWeek(WeekIn(FirstDay(), basis_));
+    // A cell that names its own interval takes three lines; the rows then
+    // grow to their text and the grid scrolls, instead of cutting the point.
+    const bool ownIntervals = model_->ByRows() && !model_->SharedRows();
+    grid_->verticalHeader()->setSectionResizeMode(ownIntervals ? QHeaderView::ResizeToContents
+                                                               : QHeaderView::Stretch);
     RefreshNow();
     emit WeekChanged();
 }

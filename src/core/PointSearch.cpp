@@ -47,25 +47,23 @@ std::int32_t PointOfHourEntry(std::int32_t entry) {
                          CycleTables::PointDigits.find(digit));
 }
 
-// By the sun: the clock dates on which the sun reads a period of the point.
-// Only the sun's dates that hold the point are visited, and each period's
-// readings are turned into instants and those into clock dates, so the
-// search reads about as many dates as the clock's.
-std::vector<std::int32_t> SolarCandidates(std::int32_t point, std::int32_t first, std::int32_t end,
-                                          const ZoneRules& zone, double longitude) {
-    std::vector<std::int32_t> serials;
+// By the sun: the stretches of real time in which the sun reads a period of
+// the point, read straight from the timeline between their crossings. Only
+// the sun's dates that hold the point are visited, and only the minutes of
+// their periods, so the search costs about what the clock's does.
+std::vector<FoundInterval> SolarFound(std::int32_t point, std::int32_t first, std::int32_t end,
+                                      const ZoneRules& zone, double longitude) {
+    const TimeBasis basis{true, longitude};
+    const UtcMinute searchStart = FirstInstantOf(*DateOfSerial(first), zone);
+    const UtcMinute searchStop =
+        zone.FirstInstantFrom(ReadingMinuteOf(*DateOfSerial(end - 1), 0) + MinutesPerDay64);
+    std::vector<TimelineInterval> intervals;
     const auto addReadings = [&](const CalendarDate& date, std::int32_t from, std::int32_t to) {
-        const UtcMinute start = FirstInstantOfSolarReading(ReadingMinuteOf(date, from), longitude);
-        const UtcMinute stop = FirstInstantOfSolarReading(ReadingMinuteOf(date, to), longitude);
-        const CalendarDate firstDate = ClockReadingAt(start, zone).Date;
-        const CalendarDate lastDate = ClockReadingAt(stop - 1, zone).Date;
-        for (CalendarDate day = firstDate; day <= lastDate;) {
-            if (IsInRange(day)) {
-                const std::int32_t serial = SerialOf(day);
-                if (serial >= first && serial < end) serials.push_back(serial);
-            }
-            day = DateOfEpochDay(EpochDayOf(day) + 1);
-        }
+        const UtcMinute start = std::max(
+            searchStart, FirstInstantOfSolarReading(ReadingMinuteOf(date, from), longitude));
+        const UtcMinute stop =
+            std::min(searchStop, FirstInstantOfSolarReading(ReadingMinuteOf(date, to), longitude));
+        if (start < stop) AppendIntervals(start, stop, zone, basis, intervals);
     };
     // The sun may read up to 26 hours either side of the clock (an offset of
     // 14 hours and a longitude of 180 degrees the other way).
@@ -85,9 +83,15 @@ std::vector<std::int32_t> SolarCandidates(std::int32_t point, std::int32_t first
             }
         }
     }
-    std::sort(serials.begin(), serials.end());
-    serials.erase(std::unique(serials.begin(), serials.end()), serials.end());
-    return serials;
+    std::vector<FoundInterval> found;
+    found.reserve(intervals.size());
+    for (const TimelineInterval& interval : intervals) {
+        if (interval.OutsideRange || interval.Period.Point != point) continue;
+        FoundInterval row = RowOf(interval);
+        row.Solar = true;
+        found.push_back(row);
+    }
+    return found;
 }
 
 }  // namespace
@@ -100,21 +104,18 @@ SearchResult FindActivePeriods(std::int32_t point, const CalendarDate& from, std
     if (!IsInRange(from) || point < 0 || point >= CycleTables::PointCount) return result;
     const std::int32_t first = SerialOf(from);
     const std::int32_t end = std::min(first + std::max(days, 1), DaysInRange);
-    std::vector<std::int32_t> serials;
+    result.LastDay = *DateOfSerial(end - 1);
     if (basis.Solar) {
-        serials = SolarCandidates(point, first, end, zone, basis.Longitude);
-    } else {
-        for (std::int32_t serial = first; serial < end; ++serial) {
-            if (DayHolds(serial, point)) serials.push_back(serial);
-        }
+        result.Found = SolarFound(point, first, end, zone, basis.Longitude);
+        return result;
     }
-    for (const std::int32_t serial : serials) {
+    for (std::int32_t serial = first; serial < end; ++serial) {
+        if (!DayHolds(serial, point)) continue;
         const DaySchedule schedule = ScheduleOf(*DateOfSerial(serial), zone, basis);
         for (const ScheduleRow& row : schedule.Rows) {
             if (row.Period.Point == point) result.Found.push_back(row);
         }
     }
-    result.LastDay = *DateOfSerial(end - 1);
     return result;
 }
 

@@ -35,8 +35,14 @@ double EquationOfTime(std::int32_t year, std::int32_t month, std::int32_t day,
     const double dayOfYear = DayOfYear({year, month, day});
     const double hour = utcMinuteOfDay / 60.0;
     const double g = 2.0 * std::numbers::pi / daysInYear * (dayOfYear - 1.0 + (hour - 12.0) / 24.0);
-    return 229.18 * (0.000075 + 0.001868 * std::cos(g) - 0.032077 * std::sin(g) -
-                     0.014615 * std::cos(2.0 * g) - 0.040849 * std::sin(2.0 * g));
+    // The double angle from the single one: the sun's search evaluates this
+    // several times at every boundary.
+    const double sine = std::sin(g);
+    const double cosine = std::cos(g);
+    const double sine2 = 2.0 * sine * cosine;
+    const double cosine2 = cosine * cosine - sine * sine;
+    return 229.18 *
+           (0.000075 + 0.001868 * cosine - 0.032077 * sine - 0.014615 * cosine2 - 0.040849 * sine2);
 }
 
 std::int64_t SolarReadingMinuteAt(UtcMinute instant, double longitude) {
@@ -47,15 +53,25 @@ DayMinute SolarReadingAt(UtcMinute instant, double longitude) {
     return DayMinuteOfReading(SolarReadingMinuteAt(instant, longitude));
 }
 
-UtcMinute FirstInstantOfSolarReading(std::int64_t solarReading, double longitude) {
+SolarCrossing SolarCrossingOf(std::int64_t solarReading, double longitude) {
     const double shift = 4.0 * longitude;
     const double estimate = static_cast<double>(solarReading) - shift;
     UtcMinute instant = static_cast<UtcMinute>(
         std::ceil(estimate - (SolarValueAt(static_cast<UtcMinute>(estimate), longitude) -
                               static_cast<double>(static_cast<UtcMinute>(estimate)) - shift)));
-    while (SolarReadingMinuteAt(instant, longitude) < solarReading) ++instant;
-    while (SolarReadingMinuteAt(instant - 1, longitude) >= solarReading) --instant;
-    return instant;
+    std::int64_t at = SolarReadingMinuteAt(instant, longitude);
+    while (at < solarReading) at = SolarReadingMinuteAt(++instant, longitude);
+    std::int64_t before = SolarReadingMinuteAt(instant - 1, longitude);
+    while (before >= solarReading) {
+        --instant;
+        at = before;
+        before = SolarReadingMinuteAt(instant - 1, longitude);
+    }
+    return {instant, at, before};
+}
+
+UtcMinute FirstInstantOfSolarReading(std::int64_t solarReading, double longitude) {
+    return SolarCrossingOf(solarReading, longitude).Instant;
 }
 
 }  // namespace kelvaro

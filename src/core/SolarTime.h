@@ -39,4 +39,13 @@ DayMinute SolarReadingAt(UtcMinute instant, double longitude);
 // under a minute a day), so it is found from an estimate in a step or two.
 UtcMinute FirstInstantOfSolarReading(std::int64_t solarReading, double longitude);
 
+// The same instant with the solar readings of it and of the minute before
+// it, found on the way; a timeline needs both at every boundary.
+struct SolarCrossing {
+    UtcMinute Instant = 0;
+    std::int64_t ReadingAt = 0;
+    std::int64_t ReadingBefore = 0;
+};
+SolarCrossing SolarCrossingOf(std::int64_t solarReading, double longitude);
+
 }  // namespace kelvaro

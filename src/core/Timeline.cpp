@@ -8,6 +8,7 @@
 #include "SolarTime.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace kelvaro {
 namespace {
@@ -94,16 +95,12 @@ const TimelineInterval* Timeline::At(UtcMinute instant) const {
     return candidate.Contains(instant) ? &candidate : nullptr;
 }
 
-Timeline TimelineOf(const CalendarDate& first, const CalendarDate& last, const ZoneRules& zone,
-                    const TimeBasis& basis) {
-    Timeline timeline;
-    if (!IsInRange(first) || !IsInRange(last) || last < first) return timeline;
-    const UtcMinute start = FirstInstantOf(first, zone);
-    const UtcMinute stop = zone.FirstInstantFrom(ReadingMinuteOf(last, 0) + MinutesPerDay64);
-    timeline.Intervals.reserve(static_cast<std::size_t>((stop - start) / 100 + 4));
-
+void AppendIntervals(UtcMinute start, UtcMinute stop, const ZoneRules& zone, const TimeBasis& basis,
+                     std::vector<TimelineInterval>& intervals) {
     UtcMinute at = start;
     UtcMinute repetition = RepetitionBoundary(at, zone);
+    // The sun's reading at `at` where the last boundary already found it.
+    std::optional<std::int64_t> knownSolar;
     while (at < stop) {
         if (at >= repetition) repetition = RepetitionBoundary(at, zone);
         const std::int32_t offset = zone.OffsetAt(at).Minutes;
@@ -119,18 +116,28 @@ Timeline TimelineOf(const CalendarDate& first, const CalendarDate& last, const Z
         interval.Offset = offset;
         interval.ClockFirst = clock;
         DayMinute codes = clock;
+        SolarCrossing crossing;
         if (basis.Solar) {
-            const std::int64_t solarReading = SolarReadingMinuteAt(at, basis.Longitude);
+            const std::int64_t solarReading =
+                knownSolar ? *knownSolar : SolarReadingMinuteAt(at, basis.Longitude);
             codes = DayMinuteOfReading(solarReading);
             const std::int64_t boundary = solarReading - codes.Minute + NextBoundary(codes.Minute);
-            end = std::min(end, FirstInstantOfSolarReading(boundary, basis.Longitude));
+            crossing = SolarCrossingOf(boundary, basis.Longitude);
+            end = std::min(end, crossing.Instant);
             interval.SolarFirst = codes;
         } else {
             end = std::min(end, at + (NextBoundary(clock.Minute) - clock.Minute));
         }
         interval.End = end;
         interval.ClockLast = DayMinuteOfReading(reading + (end - 1 - at));
-        if (basis.Solar) interval.SolarLast = SolarReadingAt(end - 1, basis.Longitude);
+        knownSolar.reset();
+        if (basis.Solar) {
+            const bool atCrossing = end == crossing.Instant;
+            interval.SolarLast =
+                DayMinuteOfReading(atCrossing ? crossing.ReadingBefore
+                                              : SolarReadingMinuteAt(end - 1, basis.Longitude));
+            if (atCrossing) knownSolar = crossing.ReadingAt;
+        }
         interval.Repeated = zone.InstantsOf(reading).Count == 2;
         interval.CodeDate = codes.Date;
         interval.OutsideRange = !IsInRange(codes.Date);
@@ -139,9 +146,19 @@ Timeline TimelineOf(const CalendarDate& first, const CalendarDate& last, const Z
                 PeriodOf(DayEntryOf(codes.Date.Year, codes.Date.Month, codes.Date.Day),
                          DoubleHourOf(codes.Minute));
         }
-        timeline.Intervals.push_back(interval);
+        intervals.push_back(interval);
         at = end;
     }
+}
+
+Timeline TimelineOf(const CalendarDate& first, const CalendarDate& last, const ZoneRules& zone,
+                    const TimeBasis& basis) {
+    Timeline timeline;
+    if (!IsInRange(first) || !IsInRange(last) || last < first) return timeline;
+    const UtcMinute start = FirstInstantOf(first, zone);
+    const UtcMinute stop = zone.FirstInstantFrom(ReadingMinuteOf(last, 0) + MinutesPerDay64);
+    timeline.Intervals.reserve(static_cast<std::size_t>((stop - start) / 100 + 4));
+    AppendIntervals(start, stop, zone, basis, timeline.Intervals);
     AddSwitches(first, last, zone, timeline.Switches);
     return timeline;
 }

@@ -66,6 +66,12 @@ struct Timeline {
 Timeline TimelineOf(const CalendarDate& first, const CalendarDate& last, const ZoneRules& zone,
                     const TimeBasis& basis);
 
+// The intervals from `start` to `stop`, where `start` is the first instant of
+// a date or a boundary of an interval: the same intervals that the
+// timeline of their dates holds. A search reads just the stretches it needs.
+void AppendIntervals(UtcMinute start, UtcMinute stop, const ZoneRules& zone, const TimeBasis& basis,
+                     std::vector<TimelineInterval>& intervals);
+
 // The first instant of a clock date (its first reading, or the switch that
 // skips its start).
 UtcMinute FirstInstantOf(const CalendarDate& date, const ZoneRules& zone);

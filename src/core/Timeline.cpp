@@ -86,6 +86,10 @@ DayMinute ClockReadingAt(UtcMinute instant, const ZoneRules& zone) {
     return DayMinuteOfReading(instant + zone.OffsetAt(instant).Minutes);
 }
 
+DayMinute ReadingInZone(const DayMinute& reading, const ZoneRules& from, const ZoneRules& to) {
+    return ClockReadingAt(from.InstantsOf(ReadingMinuteOf(reading.Date, reading.Minute)).First, to);
+}
+
 const TimelineInterval* Timeline::At(UtcMinute instant) const {
     const auto later = std::upper_bound(
         Intervals.begin(), Intervals.end(), instant,

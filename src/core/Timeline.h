@@ -79,6 +79,10 @@ UtcMinute FirstInstantOf(const CalendarDate& date, const ZoneRules& zone);
 // The clock reading of an instant.
 DayMinute ClockReadingAt(UtcMinute instant, const ZoneRules& zone);
 
+// What a clock in `to` reads at the moment a clock in `from` reads
+// `reading` (its first pass where `from` repeats it).
+DayMinute ReadingInZone(const DayMinute& reading, const ZoneRules& from, const ZoneRules& to);
+
 // The interval that holds an instant, from the timeline of its clock date;
 // empty where that date lies outside the range.
 std::optional<TimelineInterval> IntervalAt(UtcMinute instant, const ZoneRules& zone,

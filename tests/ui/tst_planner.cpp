@@ -934,6 +934,29 @@ class PlannerTest : public QObject {
                  static_cast<int>(planner->Day()->Model()->Schedule().Rows.size()));
     }
 
+    // In a chosen zone, today and the current period are that zone's: the
+    // host's clock is read in it.
+    void nowInTheChosenZone() {
+        now_ = {2003, 12, 6, 14, 5};
+        PlannerWindow* planner = OpenPlanner();
+        ZoneChooser* chooser = planner->Solar()->Zone();
+        chooser->lineEdit()->selectAll();
+        QTest::keyClicks(chooser->lineEdit(), QStringLiteral("Pacific/Chatham"));
+        QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
+        const DayMinute there = ReadingInZone({{2003, 12, 6}, 14 * 60 + 5}, PlannerLocalZone(),
+                                              *ZoneNamed("Pacific/Chatham").Zone);
+        QVERIFY(!(there.Date == CalendarDate{2003, 12, 6}) || there.Minute != 14 * 60 + 5);
+        planner->Day()->SetDate(there.Date);
+        QVERIFY(planner->Day()->ShowsToday());
+        const int current = planner->Day()->Model()->CurrentRow();
+        QVERIFY(current >= 0);
+        QVERIFY(planner->Day()
+                    ->Model()
+                    ->Schedule()
+                    .Rows[static_cast<std::size_t>(current)]
+                    .Interval.Contains(there.Minute));
+    }
+
     void keyboardOnly() {
         PlannerWindow* planner = OpenPlanner();
         auto* dayDate = Child<DateField>(planner, "DayDate");
@@ -1358,7 +1381,12 @@ class PlannerTest : public QObject {
         const int nowRow = day->Model()->CurrentRow();
         QVERIFY(nowRow >= 0);
         QCOMPARE(content.HighlightedRow, nowRow);
-        QCOMPARE(nowRow, expected.RowAt(9 * 60 + 30));
+        // The host's clock reads 09:30 in the system's zone; the row is the
+        // one holding that instant.
+        QCOMPARE(nowRow, expected.RowAtInstant(
+                             PlannerLocalZone()
+                                 .InstantsOf(ReadingMinuteOf(FromQDate(date), 9 * 60 + 30))
+                                 .First));
 
         // A click on a sector's middle selects its row; the table's
         // selection is the selected sector.

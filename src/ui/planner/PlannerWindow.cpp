@@ -67,21 +67,30 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
     : QWidget(parent, Qt::Window),
       host_(std::move(host)),
       zone_(PlannerLocalZone()),
+      localZone_(zone_),
+      zoneClock_([this] {
+          const LocalDateTime local = host_.Clock();
+          const DayMinute reading =
+              ReadingInZone({{local.Year, local.Month, local.Day}, local.Hour * 60 + local.Minute},
+                            localZone_, zone_);
+          return LocalDateTime{reading.Date.Year, reading.Date.Month, reading.Date.Day,
+                               reading.Minute / 60, reading.Minute % 60};
+      }),
       systemZone_(QString::fromStdString(zone_.Name())) {
     setObjectName(QStringLiteral("Planner"));
     setWindowTitle(QStringLiteral("Kelvaro Planner"));
     setAccessibleName(QStringLiteral("Planner"));
     setAccessibleDescription(
         QStringLiteral("The day's periods, the week's points and when a point opens"));
-    lastToday_ = ReadClock(host_.Clock).Date;
+    lastToday_ = ReadClock(zoneClock_).Date;
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("PlannerTabs"));
     tabs_->setAccessibleName(QStringLiteral("Views"));
     tabs_->setDocumentMode(true);
-    day_ = new DayView(host_.Clock, host_.ShowPoint, tabs_);
-    week_ = new WeekView(host_.Clock, tabs_);
-    find_ = new FindView(host_.Clock, tabs_);
+    day_ = new DayView(zoneClock_, host_.ShowPoint, tabs_);
+    week_ = new WeekView(zoneClock_, tabs_);
+    find_ = new FindView(zoneClock_, tabs_);
     tabs_->addTab(day_, QStringLiteral("&Day"));
     tabs_->addTab(week_, QStringLiteral("W&eek"));
     tabs_->addTab(find_, QStringLiteral("&Find"));
@@ -136,8 +145,8 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
     headerFont.setBold(true);
     timeHeader_->setFont(headerFont);
 
-    now_ = new NowStrip(host_.Clock, this);
-    reminders_ = new ReminderService(host_.Clock, host_.ShowPoint, this);
+    now_ = new NowStrip(zoneClock_, this);
+    reminders_ = new ReminderService(zoneClock_, host_.ShowPoint, this);
     connect(reminders_, &ReminderService::Notice, now_, &NowStrip::SetNotice);
     connect(now_, &NowStrip::Refreshed, this,
             [this](const NowPeriod& now) { day_->SetNowNote(NearChangeText(now, zone_)); });
@@ -306,7 +315,7 @@ void PlannerWindow::ShowEnteredMoment() {
     const std::optional<LocalDateTime> moment =
         host_.EnteredMoment ? host_.EnteredMoment() : std::nullopt;
     if (!moment) {
-        const CalendarDate today = ReadClock(host_.Clock).Date;
+        const CalendarDate today = ReadClock(zoneClock_).Date;
         day_->SetDate(today);
         week_->SetFirstDay(today);
         return;
@@ -317,7 +326,7 @@ void PlannerWindow::ShowEnteredMoment() {
 }
 
 void PlannerWindow::FollowClock() {
-    const CalendarDate today = ReadClock(host_.Clock).Date;
+    const CalendarDate today = ReadClock(zoneClock_).Date;
     if (today != lastToday_ && day_->Date() == lastToday_) {
         day_->SetDate(today);
     }

@@ -333,19 +333,35 @@ class NowStripTest : public QObject {
         QDBusConnection::disconnectFromBus(QStringLiteral("fake-notifications"));
     }
 
+    // The reminders' check box, or a time chosen from the menu (which also
+    // switches them on); both kept for the next run.
     void exportWithReminders_data() {
         QTest::addColumn<bool>("reminders");
-        QTest::newRow("without") << false;
-        QTest::newRow("with") << true;
+        QTest::addColumn<int>("chosenMinutes");  // 0: the menu's time left alone
+        QTest::newRow("without") << false << 0;
+        QTest::newRow("with") << true << 0;
+        QTest::newRow("30 minutes chosen") << true << 30;
     }
 
     void exportWithReminders() {
         QFETCH(bool, reminders);
+        QFETCH(int, chosenMinutes);
         PlannerWindow* planner = Open();
         QAction* check = planner->Output()->RemindersAction();
         QVERIFY(check->isCheckable());
         QCOMPARE(check->text(), QStringLiteral("Add reminders (10 minutes before)"));
         check->setChecked(reminders);
+        if (chosenMinutes > 0) {
+            check->setChecked(false);
+            auto* time =
+                planner->findChild<QAction*>(QStringLiteral("ReminderTime%1").arg(chosenMinutes));
+            QVERIFY(time != nullptr);
+            time->trigger();
+            QVERIFY(check->isChecked());
+            QCOMPARE(check->text(),
+                     QStringLiteral("Add reminders (%1 minutes before)").arg(chosenMinutes));
+        }
+        const int minutes = chosenMinutes > 0 ? chosenMinutes : 10;
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("day.ics"));
         QVERIFY(planner->Output()->ExportTo(path, ExportFormat::Calendar));
@@ -367,11 +383,17 @@ class NowStripTest : public QObject {
             ++alarms;
             icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
             QVERIFY(trigger != nullptr);
-            QCOMPARE(icaldurationtype_as_int(icalproperty_get_trigger(trigger).duration), -600);
+            QCOMPARE(icaldurationtype_as_int(icalproperty_get_trigger(trigger).duration),
+                     -60 * minutes);
         }
         icalcomponent_free(calendar);
         QCOMPARE(events, 13);
         QCOMPARE(alarms, reminders ? events : 0);
+
+        planner_->close();
+        planner = Open();
+        QCOMPARE(planner->Output()->RemindersAction()->isChecked(), reminders);
+        QCOMPARE(planner->Output()->ReminderMinutes(), minutes);
     }
 
  private:

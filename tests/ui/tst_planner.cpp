@@ -847,20 +847,32 @@ class PlannerTest : public QObject {
     // Everything from the keyboard: the date shortcuts of the shown view,
     // Tab into the table, arrows, Enter to a picture and back, the tabs, and
     // a name for a screen reader on every control.
-    // "Why this point?" on a row (its key, from the table): the core's steps
-    // for the row's first minute, ending in the row's point; Copy gives
-    // the same text. By the clock and by the sun.
+    // "Why this point?" on a Day row (its key, from the table), from the
+    // organ clock's menu (a right press selects the sector under it) and on
+    // a Week cell (its key): the core's steps for the first minute of the
+    // interval a click would show, ending in its point; Copy gives the same
+    // text. By the clock and by the sun.
     void whyThisPoint_data() {
-        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("from");
         QTest::addColumn<bool>("solar");
-        QTest::newRow("first row") << 0 << false;
-        QTest::newRow("afternoon") << 7 << false;
-        QTest::newRow("last row") << 12 << false;
-        QTest::newRow("by the sun") << 3 << true;
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::newRow("day row, first") << "day" << false << 0 << 0;
+        QTest::newRow("day row, afternoon") << "day" << false << 7 << 0;
+        QTest::newRow("day row, last") << "day" << false << 12 << 0;
+        QTest::newRow("day row, by the sun") << "day" << true << 3 << 0;
+        QTest::newRow("clock sector, by the sun") << "clock" << true << 5 << 0;
+        QTest::newRow("week cell Zi, by the clock") << "week" << false << 0 << 2;
+        QTest::newRow("week cell, by the clock") << "week" << false << 7 << 6;
+        QTest::newRow("week cell, by the sun") << "week" << true << 4 << 3;
+        QTest::newRow("find row, by the clock") << "find" << false << 2 << 0;
+        QTest::newRow("find row, by the sun") << "find" << true << 1 << 0;
     }
     void whyThisPoint() {
-        QFETCH(int, row);
+        QFETCH(QString, from);
         QFETCH(bool, solar);
+        QFETCH(int, row);
+        QFETCH(int, column);
         PlannerWindow* planner = OpenPlanner();
         if (solar) {
             planner->Solar()->SetBasis({true, 13.4});
@@ -868,25 +880,94 @@ class PlannerTest : public QObject {
             planner->Solar()->Switch()->toggle();
             QTRY_VERIFY(planner->Day()->Time().Basis.Solar);
         }
-        const DaySchedule& schedule = planner->Day()->Model()->Schedule();
-        QVERIFY(row < static_cast<int>(schedule.Rows.size()));
-        QTableView* table = planner->Day()->Table();
-        table->setFocus();
-        table->setCurrentIndex(table->model()->index(row, 0));
-        QTest::keyClick(table, Qt::Key_I, Qt::ControlModifier);
-        auto* why = planner->Day()->findChild<WhyDialog*>(QStringLiteral("WhyDialog"));
-        QVERIFY(why != nullptr);
-        const ScheduleRow& shown = schedule.Rows[static_cast<std::size_t>(row)];
         const PlanTime time = planner->Day()->Time();
-        const ExplanationResult expected = ExplainInstant(shown.Start, time.Zone, time.Basis);
+        DayView* day = planner->Day();
+        const DaySchedule& schedule = day->Model()->Schedule();
+        std::optional<UtcMinute> start;
+        PeriodPoints period;
+        QWidget* scope = day;
+        if (from == QStringLiteral("day")) {
+            QTableView* table = day->Table();
+            table->setFocus();
+            table->setCurrentIndex(table->model()->index(row, 0));
+            QTest::keyClick(table, Qt::Key_I, Qt::ControlModifier);
+        } else if (from == QStringLiteral("clock")) {
+            OrganClock* clock = day->Clock();
+            clock->resize(400, 400);
+            const auto arcs = OrganClock::SectorArcs(clock->Content());
+            const QRectF area(clock->rect());
+            const double radius = 0.6 * std::min(area.width(), area.height()) / 2;
+            const double angle = (arcs[static_cast<std::size_t>(row)].first +
+                                  arcs[static_cast<std::size_t>(row)].second / 2) *
+                                 std::numbers::pi / 180.0;
+            const QPointF at =
+                area.center() + QPointF(radius * std::sin(angle), -radius * std::cos(angle));
+            // Sent to the clock alone: the menu itself would wait for a choice.
+            QMouseEvent press(QEvent::MouseButtonPress, at, clock->mapToGlobal(at), Qt::RightButton,
+                              Qt::RightButton, Qt::NoModifier);
+            QApplication::sendEvent(clock, &press);
+            QCOMPARE(day->Table()->currentIndex().row(), row);
+            QCOMPARE(clock->contextMenuPolicy(), Qt::ActionsContextMenu);
+            QAction* why = nullptr;
+            for (QAction* action : clock->actions()) {
+                if (action->objectName() == QStringLiteral("WhyAction")) why = action;
+            }
+            QVERIFY(why != nullptr);
+            why->trigger();
+        }
+        if (from == QStringLiteral("find")) {
+            planner->Tabs()->setCurrentWidget(planner->Find());
+            FindView* find = planner->Find();
+            find->SetPoint(*PointOfLabel("F3"));
+            QTRY_VERIFY(!find->Searching());
+            QVERIFY(row < find->Model()->rowCount());
+            find->Results()->setFocus();
+            find->Results()->setCurrentIndex(find->Model()->index(row, 0));
+            QTest::keyClick(find->Results(), Qt::Key_I, Qt::ControlModifier);
+            const FoundInterval& found = find->Model()->RowAt(row)->Found;
+            start = found.Start;
+            period = found.Period;
+            scope = find;
+        } else if (from != QStringLiteral("week")) {
+            QVERIFY(row < static_cast<int>(schedule.Rows.size()));
+            const ScheduleRow& shown = schedule.Rows[static_cast<std::size_t>(row)];
+            start = shown.Start;
+            period = shown.Period;
+        } else {
+            planner->Tabs()->setCurrentWidget(planner->Week());
+            QTableView* grid = planner->Week()->Grid();
+            const WeekGridModel* model = planner->Week()->Model();
+            const QModelIndex cell = model->index(row, column);
+            QVERIFY(model->PeriodAt(cell) != nullptr);
+            period = *model->PeriodAt(cell);
+            grid->setFocus();
+            grid->setCurrentIndex(cell);
+            QTest::keyClick(grid, Qt::Key_I, Qt::ControlModifier);
+            // The interval starts at the reading Enter opens the Day view at.
+            QSignalSpy opened(planner->Week(), &WeekView::DayRequested);
+            QTest::keyClick(grid, Qt::Key_Return);
+            QCOMPARE(opened.count(), 1);
+            const DaySchedule& days = model->Days()[static_cast<std::size_t>(column)];
+            QCOMPARE(opened.at(0).at(0).value<CalendarDate>(), days.Date);
+            const ScheduleRow* shown = model->RowAt(cell);
+            const int rowOfMinute = days.RowAt(opened.at(0).at(1).toInt());
+            QVERIFY(shown != nullptr || rowOfMinute >= 0);
+            start = shown != nullptr ? shown->Start
+                                     : days.Rows[static_cast<std::size_t>(rowOfMinute)].Start;
+            scope = planner->Week();
+        }
+        auto* why = scope->findChild<WhyDialog*>(QStringLiteral("WhyDialog"));
+        QVERIFY(why != nullptr);
+        const ExplanationResult expected = ExplainInstant(*start, time.Zone, time.Basis);
         QVERIFY(expected.Value.has_value());
-        QCOMPARE(expected.Value->Period.Point, shown.Period.Point);
+        QCOMPARE(expected.Value->Period.Point, period.Point);
+        QCOMPARE(expected.Value->Period.DoubleHour, period.DoubleHour);
         QStringList lines;
         for (const std::string& line : ExplanationLines(*expected.Value)) {
             lines << QString::fromStdString(line);
         }
         QCOMPARE(why->Text(), lines.join(u'\n'));
-        QVERIFY(why->Text().contains(QString::fromLatin1(LabelOf(shown.Period.Point))));
+        QVERIFY(why->Text().contains(QString::fromLatin1(LabelOf(period.Point))));
         QTest::mouseClick(why->findChild<QPushButton*>(QStringLiteral("CopyWhy")), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), why->Text());
         why->close();

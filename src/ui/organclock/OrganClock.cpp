@@ -720,6 +720,12 @@ void OrganClock::paintEvent(QPaintEvent*) {
 }
 
 void OrganClock::mousePressEvent(QMouseEvent* event) {
+    // The context menu acts on the sector under the pointer, so a right
+    // press selects it before the menu opens.
+    if (event->button() == Qt::RightButton) {
+        const int sector = SectorAt(QRectF(rect()), content_, event->position());
+        if (sector >= 0) Select(sector);
+    }
     pressedPeriod_ = event->button() == Qt::LeftButton
                          ? SectorAt(QRectF(rect()), content_, event->position())
                          : -1;

@@ -102,14 +102,14 @@ DayView::DayView(LocalClock clock, PointShower showPoint, QWidget* parent)
             [this] { SetDate(ReadClock(clock_).Date); });
     connect(table_, &QTableView::activated, this, &DayView::OpenCell);
     // The steps behind the selected row (also the clock's selected sector).
-    auto* why = new QAction(QStringLiteral("Why this point?"), this);
-    why->setObjectName(QStringLiteral("WhyAction"));
-    why->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    why->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QAction* why = MakeWhyAction(QStringLiteral("WhyAction"), this);
     connect(why, &QAction::triggered, this, &DayView::ExplainCurrentRow);
-    addAction(why);
     table_->addAction(why);
     table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // A right click on a sector selects it first, so the menu's Why is that
+    // sector's; the clock's other actions join it from the window.
+    organClock_->addAction(why);
+    organClock_->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &DayView::UpdateOrganClock);
     connect(organClock_, &OrganClock::PeriodClicked, this, &DayView::SelectPeriod);
@@ -293,12 +293,7 @@ void DayView::ExplainCurrentRow() {
         table_->currentIndex().isValid() ? table_->currentIndex().row() : model_->CurrentRow();
     const DaySchedule& schedule = model_->Schedule();
     if (row < 0 || row >= static_cast<int>(schedule.Rows.size())) return;
-    const ExplanationResult result = ExplainInstant(
-        schedule.Rows[static_cast<std::size_t>(row)].Start, basis_.Zone, basis_.Basis);
-    if (!result.Value) return;
-    auto* dialog = new WhyDialog(*result.Value, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
+    ShowWhy(schedule.Rows[static_cast<std::size_t>(row)].Start, basis_, this);
 }
 
 void DayView::OpenCell(const QModelIndex& index) {

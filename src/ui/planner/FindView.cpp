@@ -4,6 +4,7 @@
 // cap named, never cut to fit.
 #include "FindView.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -23,6 +24,7 @@
 #include "PointChooser.h"
 #include "PointLabels.h"
 #include "PointSearch.h"
+#include "WhyDialog.h"
 
 namespace kelvaro {
 
@@ -158,6 +160,9 @@ FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent) {
         daysMessage_->setVisible(!problem.isEmpty());
     });
     connect(results_, &QTableView::activated, this, &FindView::OpenRow);
+    QAction* why = MakeWhyAction(QStringLiteral("FindWhyAction"), results_);
+    connect(why, &QAction::triggered, this, &FindView::ExplainCurrentRow);
+    results_->setContextMenuPolicy(Qt::ActionsContextMenu);
     Search();
 }
 
@@ -272,6 +277,12 @@ void FindView::ShowResult(int point) {
                                QString::fromStdString(DateString(result.LastDay))));
     summary_->setAccessibleDescription(summary_->text());
     emit SearchFinished();
+}
+
+void FindView::ExplainCurrentRow() {
+    if (const FindResultsModel::Row* row = model_->RowAt(results_->currentIndex().row())) {
+        ShowWhy(row->Found.Start, basis_, this);
+    }
 }
 
 void FindView::OpenRow(const QModelIndex& index) {

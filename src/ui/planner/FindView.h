@@ -68,6 +68,7 @@ class FindView : public QWidget {
     void Search();
     void ShowResult(int point);
     void OpenRow(const QModelIndex& index);
+    void ExplainCurrentRow();
 
     PointChooser* point_;
     QComboBox* persons_;

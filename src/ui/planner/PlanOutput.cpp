@@ -5,6 +5,7 @@
 #include "PlanOutput.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,10 +14,13 @@
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 
 #include "AtomicFile.h"
 #include "PlanPrinter.h"
 #include "SystemFolders.h"
+#include "WatchList.h"
 
 namespace kelvaro {
 
@@ -74,7 +78,18 @@ PlanOutput::PlanOutput(QWidget* window, Sources sources)
     reminders_->setObjectName(QStringLiteral("RemindersAction"));
     reminders_->setCheckable(true);
     reminders_->setToolTip(QStringLiteral("Exported calendars remind before each period"));
-    SetReminderMinutes(10);
+    auto* times = new QActionGroup(this);
+    for (const int minutes : ExportReminderChoices) {
+        QAction* time = times->addAction(QStringLiteral("%1 minutes before").arg(minutes));
+        time->setObjectName(QStringLiteral("ReminderTime%1").arg(minutes));
+        time->setCheckable(true);
+        connect(time, &QAction::triggered, this, [this, minutes] {
+            SetReminderMinutes(minutes);
+            reminders_->setChecked(true);
+        });
+        reminderTimes_ << time;
+    }
+    SetReminderMinutes(DefaultReminderMinutes);
     connect(export_, &QAction::triggered, this, &PlanOutput::Export);
     connect(print_, &QAction::triggered, this, &PlanOutput::Print);
     connect(pdf_, &QAction::triggered, this, &PlanOutput::SavePdf);
@@ -95,6 +110,11 @@ PrintedPlan PlanOutput::PrintedPage() const {
 }
 
 void PlanOutput::SetReminderMinutes(int minutes) {
+    const auto nearest = std::min_element(
+        ExportReminderChoices.begin(), ExportReminderChoices.end(),
+        [minutes](int a, int b) { return std::abs(a - minutes) < std::abs(b - minutes); });
+    minutes = *nearest;
+    reminderTimes_[static_cast<int>(nearest - ExportReminderChoices.begin())]->setChecked(true);
     reminderMinutes_ = minutes;
     reminders_->setText(QStringLiteral("Add reminders (%1 minutes before)").arg(minutes));
 }

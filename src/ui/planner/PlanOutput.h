@@ -44,7 +44,11 @@ class PlanOutput : public QObject {
     QAction* ClockNowAction() const { return clockNow_; }
     // Checked: exported calendars remind ReminderMinutes() before each period.
     QAction* RemindersAction() const { return reminders_; }
+    // The times before a period that an export's reminders can take, one
+    // checked; choosing one also switches the reminders on.
+    const QList<QAction*>& ReminderTimeActions() const { return reminderTimes_; }
     int ReminderMinutes() const { return reminderMinutes_; }
+    // One of ReminderTimeChoices, or the nearest of them.
     void SetReminderMinutes(int minutes);
 
     // The clock and the page as they go on paper and into pictures.
@@ -85,6 +89,7 @@ class PlanOutput : public QObject {
     QAction* saveClock_;
     QAction* clockNow_;
     QAction* reminders_;
+    QList<QAction*> reminderTimes_;
     int reminderMinutes_ = 0;
 };
 

@@ -5,9 +5,11 @@
 
 #include <QLocale>
 #include <QSettings>
+#include <algorithm>
 
 #include "LongitudeEntry.h"
 #include "SystemTimeZone.h"
+#include "WatchList.h"
 
 namespace kelvaro {
 
@@ -19,6 +21,8 @@ const QString PersonKey = QStringLiteral("person");
 const QString SolarKey = QStringLiteral("solar");
 const QString LongitudeKey = QStringLiteral("longitude");
 const QString ZoneKey = QStringLiteral("zone");
+const QString ExportRemindersKey = QStringLiteral("export-reminders");
+const QString ReminderMinutesKey = QStringLiteral("export-reminder-minutes");
 
 // Only a plain name is looked up, so a hand-edited value cannot make the
 // zone reader open another file.
@@ -50,6 +54,12 @@ PlannerSettings LoadPlannerSettings(int tabs) {
     if (IsReadableZone(zone)) {
         settings.Zone = zone;
     }
+    settings.ExportReminders = store.value(ExportRemindersKey).toString() == QStringLiteral("true");
+    const int minutes = store.value(ReminderMinutesKey).toString().toInt(&read);
+    if (read && std::find(ExportReminderChoices.begin(), ExportReminderChoices.end(), minutes) !=
+                    ExportReminderChoices.end()) {
+        settings.ReminderMinutes = minutes;
+    }
     return settings;
 }
 
@@ -75,6 +85,12 @@ void SavePlannerSettings(const PlannerSettings& settings, const PlannerSettings&
     }
     if (settings.Zone != stored.Zone) {
         store.setValue(ZoneKey, settings.Zone);
+    }
+    if (settings.ExportReminders != stored.ExportReminders) {
+        store.setValue(ExportRemindersKey, settings.ExportReminders);
+    }
+    if (settings.ReminderMinutes != stored.ReminderMinutes) {
+        store.setValue(ReminderMinutesKey, settings.ReminderMinutes);
     }
 }
 

@@ -1,11 +1,13 @@
 // What the Planner remembers between runs: its size and place, the tab and
 // the person, the zone, and whether the periods follow the sun and at which
-// longitude. Kept with QSettings
+// longitude, and the reminders of exported calendars. Kept with QSettings
 // under the program's own organisation and application name, group "Planner".
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+
+#include "WatchList.h"
 
 namespace kelvaro {
 
@@ -14,15 +16,18 @@ struct PlannerSettings {
     int Tab = 0;
     bool IsMan = false;
     bool Solar = false;
-    double Longitude = 0.0;  // degrees east; always within -180..180
-    QString Zone;            // a zone the system can read; empty: the system's zone
+    double Longitude = 0.0;        // degrees east; always within -180..180
+    QString Zone;                  // a zone the system can read; empty: the system's zone
+    bool ExportReminders = false;  // exports carry a reminder before each period
+    int ReminderMinutes = DefaultReminderMinutes;  // one of the export menu's choices
 
     friend bool operator==(const PlannerSettings&, const PlannerSettings&) = default;
 };
 
 // A value that is missing or not one the Planner writes (a tab from 0 to
 // `tabs` - 1, "woman" or "man", "true" or "false", a longitude, a zone name
-// the system's zone data holds) takes its default; true solar time also
+// the system's zone data holds, a reminder time the export menu offers)
+// takes its default; true solar time also
 // needs a good longitude.
 PlannerSettings LoadPlannerSettings(int tabs);
 

@@ -116,6 +116,9 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
     QToolButton* exportButton = ButtonOf(output_->ExportAction(), this);
     auto* exportMenu = new QMenu(exportButton);
     exportMenu->addAction(output_->RemindersAction());
+    QMenu* reminderTimes = exportMenu->addMenu(QStringLiteral("Reminder &time"));
+    reminderTimes->setObjectName(QStringLiteral("ReminderTimeMenu"));
+    reminderTimes->addActions(output_->ReminderTimeActions());
     exportButton->setMenu(exportMenu);
     exportButton->setPopupMode(QToolButton::MenuButtonPopup);
     bar->addWidget(exportButton);
@@ -197,6 +200,8 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
             stored_.Zone.clear();  // shown as the system's zone: kept in the file as written
         }
     }
+    output_->SetReminderMinutes(settings.ReminderMinutes);
+    output_->RemindersAction()->setChecked(settings.ExportReminders);
     solar_->SetBasis(basis);
     SetTimeBasis(basis);
     reminders_->SetItems(LoadWatchList());
@@ -363,7 +368,9 @@ void PlannerWindow::SaveSettings() {
                                    person_->IsMan(),
                                    basis.Solar,
                                    basis.Longitude,
-                                   ChosenZone()};
+                                   ChosenZone(),
+                                   output_->RemindersAction()->isChecked(),
+                                   output_->ReminderMinutes()};
     SavePlannerSettings(settings, stored_);
     stored_ = settings;
 }

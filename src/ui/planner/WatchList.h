@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -17,6 +18,8 @@ namespace kelvaro {
 
 inline constexpr int DefaultReminderMinutes = 10;
 inline constexpr int LongestReminderMinutes = 24 * 60;
+// The times an exported calendar's reminders can take, in its menu.
+inline constexpr std::array<int, 5> ExportReminderChoices{5, 10, 15, 30, 60};
 
 struct WatchItem {
     std::int32_t Point = 0;      // when not a meridian

@@ -2,6 +2,7 @@
 // kelvaro-calc week prints.
 #include "WeekView.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@
 #include "DaySchedule.h"
 #include "PlannerDates.h"
 #include "WeekGridModel.h"
+#include "WhyDialog.h"
 
 namespace kelvaro {
 
@@ -46,6 +48,10 @@ WeekView::WeekView(LocalClock clock, QWidget* parent) : QWidget(parent), clock_(
     connect(stepper_, &DateStepper::TodayRequested, this,
             [this] { SetFirstDay(ReadClock(clock_).Date); });
     connect(grid_, &QTableView::activated, this, &WeekView::OpenCell);
+    // The steps behind a cell's point, from its menu or its key.
+    QAction* why = MakeWhyAction(QStringLiteral("WeekWhyAction"), grid_);
+    connect(why, &QAction::triggered, this, &WeekView::ExplainCurrentCell);
+    grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     SetFirstDay(ReadClock(clock_).Date);
     if (model_->columnCount() == 0) {
@@ -84,23 +90,40 @@ void WeekView::Rebuild() {
     emit WeekChanged();
 }
 
-void WeekView::OpenCell(const QModelIndex& index) {
+// The first minute a cell stands for: by the sun its row's; by the clock
+// its period's, and in today's Zi period the interval the clock is in.
+std::optional<WeekView::CellStart> WeekView::StartOf(const QModelIndex& index) const {
     const PeriodPoints* period = model_->PeriodAt(index);
     if (period == nullptr) {
-        return;
+        return std::nullopt;
     }
     const DaySchedule& day = model_->Days()[static_cast<std::size_t>(index.column())];
     if (const ScheduleRow* row = model_->RowAt(index)) {
-        emit DayRequested(day.Date, row->Interval.First);
-        return;
+        return CellStart{row->Interval.First, row->Start};
     }
-    // Today's Zi period: the interval the clock is in, not always the first.
     const ClockReading now = ReadClock(clock_);
     const int minute =
         MinuteOfPeriod(day, period->DoubleHour,
                        day.Date == now.Date ? std::optional<int>(now.Minute) : std::nullopt);
-    if (minute >= 0) {
-        emit DayRequested(day.Date, minute);
+    if (minute < 0) {
+        return std::nullopt;
+    }
+    const int row = day.RowAt(minute);
+    return CellStart{minute, row < 0
+                                 ? std::nullopt
+                                 : std::optional(day.Rows[static_cast<std::size_t>(row)].Start)};
+}
+
+void WeekView::OpenCell(const QModelIndex& index) {
+    if (const auto start = StartOf(index)) {
+        emit DayRequested(model_->Days()[static_cast<std::size_t>(index.column())].Date,
+                          start->MinuteOfDay);
+    }
+}
+
+void WeekView::ExplainCurrentCell() {
+    if (const auto start = StartOf(grid_->currentIndex()); start && start->Instant) {
+        ShowWhy(*start->Instant, basis_, this);
     }
 }
 

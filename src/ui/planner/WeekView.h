@@ -1,13 +1,16 @@
 // The Week view: seven dates from a chosen first day, the twelve periods as
 // rows, the chosen person's point label in each cell. Enter or a double
-// click on a cell asks for that day in the Day view with the period selected.
+// click on a cell asks for that day in the Day view with the period selected;
+// its menu and Ctrl+I explain the cell's point.
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "CalendarDate.h"
 #include "LocalClock.h"
 #include "PlannerTime.h"
+#include "ZoneRules.h"
 
 class QTableView;
 
@@ -38,8 +41,15 @@ class WeekView : public QWidget {
     void DayRequested(const CalendarDate& date, int minuteOfDay);
 
  private:
+    struct CellStart {
+        int MinuteOfDay = 0;  // the clock reading the Day view opens at
+        // The interval's first minute; none where the reading was skipped.
+        std::optional<UtcMinute> Instant;
+    };
     void Rebuild();
+    std::optional<CellStart> StartOf(const QModelIndex& index) const;
     void OpenCell(const QModelIndex& index);
+    void ExplainCurrentCell();
 
     LocalClock clock_;
     PlanTime basis_;

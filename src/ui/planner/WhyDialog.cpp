@@ -1,6 +1,7 @@
 // The lines come whole from the core; the window only shows and copies them.
 #include "WhyDialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -37,5 +38,22 @@ WhyDialog::WhyDialog(const Explanation& explanation, QWidget* parent) : QDialog(
 }
 
 QString WhyDialog::Text() const { return text_->toPlainText(); }
+
+QAction* MakeWhyAction(const QString& objectName, QWidget* owner) {
+    auto* why = new QAction(QStringLiteral("Why this point?"), owner);
+    why->setObjectName(objectName);
+    why->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    why->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    owner->addAction(why);
+    return why;
+}
+
+void ShowWhy(UtcMinute start, const PlanTime& time, QWidget* parent) {
+    const ExplanationResult result = ExplainInstant(start, time.Zone, time.Basis);
+    if (!result.Value) return;
+    auto* dialog = new WhyDialog(*result.Value, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
 
 }  // namespace kelvaro

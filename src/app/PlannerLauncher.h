@@ -10,7 +10,7 @@
 
 #include "LocalClock.h"
 #include "PlannerHost.h"
-#include "PlannerModule.h"
+#include "PlannerModuleLoader.h"
 
 class QWidget;
 

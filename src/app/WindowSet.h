@@ -8,7 +8,7 @@
 
 #include "Application.h"
 #include "LocalClock.h"
-#include "PlannerModule.h"
+#include "PlannerModuleLoader.h"
 #include "StartOptions.h"
 
 namespace kelvaro {

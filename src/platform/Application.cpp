@@ -1,5 +1,5 @@
-// The application object. Windows are kept as guarded pointers, so a window
-// destroyed by its creator is simply skipped when the application ends.
+// The application object. The main window is kept as a guarded pointer, so
+// one destroyed before the application ends is simply skipped.
 #include "Application.h"
 
 #include <QEvent>
@@ -38,37 +38,16 @@ TApplication::TApplication(int& /*argc*/, char** argv)
     setQuitOnLastWindowClosed(false);
 }
 
-TApplication::~TApplication() {
-    // Last created first, as their owner destroys them.
-    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
-        delete it->data();
-    }
-    forms_.clear();
-}
+// The main window takes the windows it owns with it.
+TApplication::~TApplication() { delete mainForm_.data(); }
 
-// The text cursor blinks as the desktop says: it blinks only in the active
-// window, so the program still sleeps while none of its windows is active.
 void TApplication::Initialize() {}
 
-void TApplication::Adopt(QWidget* form) {
-    forms_.emplace_back(form);
+void TApplication::Adopt(TForm& form) {
     if (mainForm_.isNull()) {
-        mainForm_ = form;
-    } else if (auto* secondary = qobject_cast<TForm*>(form)) {
-        secondary->BelongTo(mainForm_.data());
-    }
-}
-
-void TApplication::Release(QWidget* form) {
-    std::erase_if(forms_, [form](const QPointer<QWidget>& owned) {
-        return owned.isNull() || owned.data() == form;
-    });
-    // This object owns every window: a main window destroyed before the
-    // others must not take them with it.
-    for (const QPointer<QWidget>& owned : forms_) {
-        if (!owned.isNull() && owned->parentWidget() == form) {
-            owned->setParent(nullptr, Qt::Window);
-        }
+        mainForm_ = &form;
+    } else {
+        form.BelongTo(mainForm_.data());
     }
 }
 

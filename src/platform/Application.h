@@ -1,6 +1,6 @@
-// The application object: owns every window, creates them into their globals,
-// runs the event loop and is the one place where an exception that escaped an
-// event handler is shown. Handlers run inside RunHandler (or, as a last line,
+// The application object: creates the windows into their globals, owns the
+// main window (which owns the others), runs the event loop and is the one place where an exception
+// that escaped an event handler is shown. Handlers run inside RunHandler (or, as a last line,
 // inside notify), so no exception ever unwinds through Qt's own frames.
 #pragma once
 
@@ -9,12 +9,13 @@
 #include <QWidget>
 #include <exception>
 #include <functional>
-#include <new>
-#include <vector>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "Form.h"
 
 namespace kelvaro {
-
-class TForm;
 
 class TApplication : public QApplication {
     Q_OBJECT
@@ -27,18 +28,24 @@ class TApplication : public QApplication {
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
+    // The start-up sequence's first step; the object needs nothing beyond
+    // its constructor.
     void Initialize();
 
-    // Builds a window owned by this object. The global designates the window
-    // from before its constructor runs, because window code reaches windows
-    // through their globals even while they are being built; it is set back
-    // to null when the constructor throws, and the exception goes on. The
-    // first window created is the main window; every later one belongs to it
-    // (TForm::BelongTo).
+    // Builds a window into its global. The global designates the window only
+    // once its constructor has succeeded: while the constructor runs it is
+    // null, so no code reaches a half-built window through it, and when the
+    // constructor throws it stays null and the exception goes on.
+    // Each window has one owner: the first window created is the main window,
+    // owned by this object; every later one is owned by the main window
+    // (TForm::BelongTo) and goes with it. The global is cleared when its
+    // window is destroyed by whichever owner, so it must outlive the window
+    // (a namespace-scope global does).
     template <class T>
     void CreateForm(T*& global);
 
-    // Destroys a window created by CreateForm and clears its global.
+    // Destroys a window created by CreateForm and clears its global; the
+    // main window takes the windows it owns with it.
     template <class T>
     void DestroyForm(T*& global);
 
@@ -64,11 +71,11 @@ class TApplication : public QApplication {
     bool notify(QObject* receiver, QEvent* event) override;
 
  private:
-    void Adopt(QWidget* form);
-    void Release(QWidget* form);
+    // Gives a built window its owner.
+    void Adopt(TForm& form);
 
-    std::vector<QPointer<QWidget>> forms_;
-    QPointer<QWidget> mainForm_;
+    // The main window, owned here; guarded, as DestroyForm may delete it.
+    QPointer<TForm> mainForm_;
     QPointer<TForm> activeForm_;
     BeepSink beepSink_;
 };
@@ -95,28 +102,22 @@ void RunHandler(Handler&& handler) noexcept {
 
 template <class T>
 void TApplication::CreateForm(T*& global) {
-    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-    void* memory = ::operator new(sizeof(T));
-    global = static_cast<T*>(memory);
-    T* form = nullptr;
-    try {
-        form = ::new (memory) T(nullptr);
-    } catch (...) {
-        global = nullptr;
-        ::operator delete(memory, sizeof(T));
-        throw;
-    }
-    Adopt(form);
+    static_assert(std::is_base_of_v<TForm, T>);
+    global = nullptr;
+    auto built = std::make_unique<T>(nullptr);
+    Adopt(*built);
+    T* const form = built.release();
+    connect(form, &QObject::destroyed, this, [&global, form] {
+        if (global == form) {
+            global = nullptr;
+        }
+    });
+    global = form;
 }
 
 template <class T>
 void TApplication::DestroyForm(T*& global) {
-    T* form = global;
-    global = nullptr;
-    if (form != nullptr) {
-        Release(form);
-        delete form;
-    }
+    delete std::exchange(global, nullptr);
 }
 
 }  // namespace kelvaro

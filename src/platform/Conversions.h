@@ -1,6 +1,6 @@
 // StrToInt and IntToStr over Qt strings, with the calculator's integer syntax.
-// The hidden hand-over boxes of the picture windows and the entry steps go
-// through the same rules as the command line.
+// The marker flag handed to a picture window and the entry steps go through
+// the same rules as the command line.
 #pragma once
 
 #include <QString>

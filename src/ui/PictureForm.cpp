@@ -1,5 +1,5 @@
-// A picture window: activation reads the hand-over boxes and starts the
-// timer, every tick advances the dot colour and repaints the marker, BACK
+// A picture window: activation starts the timer from the bare photograph,
+// every tick advances the dot colour and repaints the marker, BACK
 // stops the timer and closes. A window closed from its title bar keeps its
 // timer enabled, but the timer does not run while nobody can see the window:
 // the ticks it would have made are counted and the dot colour is advanced by
@@ -13,7 +13,6 @@
 #include <QResizeEvent>
 #include <algorithm>
 
-#include "AnsiText.h"
 #include "Application.h"
 #include "Colors.h"
 #include "Conversions.h"
@@ -22,7 +21,6 @@
 #include "MarkerLayer.h"
 #include "PointLabels.h"
 #include "ProgramTexts.h"
-#include "TextToInteger.h"
 
 namespace kelvaro {
 
@@ -161,23 +159,29 @@ void TPictureForm::FormActivate() {
     SetColor(FromTColor(PictureShownColor));
     // A new showing starts from the bare photograph; the first tick marks it.
     marker_->SetMarker(MarkerState{});
-    MarkerX = StrToInt(Edit1->text());
-    MarkerY = StrToInt(Edit2->text());
     StaticText1->setText(QString::fromLatin1(handText_));
     EnableTimer();
+}
+
+void TPictureForm::SetPoint(const PicturePoint& point) {
+    MarkerX = point.Place.x();
+    MarkerY = point.Place.y();
+    tailRight_ = point.TailRight;
+    StaticText3->setText(point.LabelLine);
+    StaticText2->setText(point.MeridianLine);
+    Edit1->setText(IntToStr(MarkerX));
+    Edit2->setText(IntToStr(MarkerY));
+    Edit3->setText(IntToStr(tailRight_ ? 1 : 0));
 }
 
 void TPictureForm::EnableTimer() {
     if (timerEnabled_ && pausedFor_.isValid()) {
         // Ticks of the time the window was closed from its title bar: only
-        // their number's parity matters to the dot, and a tick only counts
-        // when the flag box holds an integer.
+        // their number's parity matters to the dot.
         const qint64 missed = pausedFor_.elapsed() / TimerInterval;
         const qint64 toggles = missed > 2 ? 2 + missed % 2 : missed;
-        if (TextToInteger(AnsiText(Edit3->text()).Bytes()).has_value()) {
-            for (qint64 i = 0; i < toggles; ++i) {
-                NextDotColor();
-            }
+        for (qint64 i = 0; i < toggles; ++i) {
+            NextDotColor();
         }
     }
     pausedFor_.invalidate();
@@ -190,10 +194,9 @@ void TPictureForm::EnableTimer() {
 void TPictureForm::NextDotColor() { DotColor = DotColor == clRed ? clWhite : clRed; }
 
 void TPictureForm::Timer1Timer() {
-    const bool tailRight = StrToInt(Edit3->text()) == 1;
     NextDotColor();
     marker_->SetMarker(MarkerState{true, QPoint(PictureLeft + MarkerX, PictureTop + MarkerY),
-                                   tailRight, DotColor});
+                                   tailRight_, DotColor});
 }
 
 void TPictureForm::Button1Click() {
@@ -208,6 +211,8 @@ void TPictureForm::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers
     if (button != Qt::LeftButton) {
         return;
     }
+    // The pressed place is only shown: the marker stays on the point the
+    // window was given.
     Edit1->setText(IntToStr(position.x()));
     Edit2->setText(IntToStr(position.y()));
 }

@@ -1,14 +1,15 @@
 // The picture windows' common class. The four windows differ only in their
 // stored design (PictureFormDesign): colours, captions, label places, button
-// font, photograph. The three hidden edits are the hand-over slots that
-// ShowPointPicture writes before every showing, for the main window and the
-// Planner alike.
+// font, photograph. The point arrives as a value (SetPoint) before every
+// showing, for the main window and the Planner alike; the three hidden edits
+// only show it, so nothing the window draws is ever parsed back from text.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPoint>
+#include <QString>
 #include <QTimer>
 #include <cstdint>
 
@@ -39,6 +40,15 @@ struct PictureFormDesign {
     Photograph Picture;
 };
 
+// The point a picture window marks: its place in the photograph's pixels,
+// the side the marker's tail points to, and the two lines naming it.
+struct PicturePoint {
+    QPoint Place;
+    bool TailRight = false;
+    QString LabelLine;
+    QString MeridianLine;
+};
+
 class TPictureForm : public TForm {
     Q_OBJECT
 
@@ -49,9 +59,9 @@ class TPictureForm : public TForm {
     QLabel* StaticText1;  // hand
     QLabel* StaticText2;  // meridian line
     QLabel* StaticText3;  // point label line
-    QLineEdit* Edit1;     // marker X
-    QLineEdit* Edit2;     // marker Y
-    QLineEdit* Edit3;     // marker flag
+    QLineEdit* Edit1;     // marker X, shown only
+    QLineEdit* Edit2;     // marker Y, shown only
+    QLineEdit* Edit3;     // marker flag, shown only
     TImage* Image1;
     QTimer* Timer1;
 
@@ -60,6 +70,11 @@ class TPictureForm : public TForm {
     std::int32_t MarkerX = 0;
     std::int32_t MarkerY = 0;
     std::uint32_t DotColor = 0;
+
+    // The point the next ticks mark; the labels and the hidden edits show it
+    // at once.
+    void SetPoint(const PicturePoint& point);
+    bool TailRight() const { return tailRight_; }
 
     // Whether Timer1 is enabled; while the window is hidden or minimised its
     // ticks are counted instead of run (see hideEvent, changeEvent).
@@ -87,6 +102,7 @@ class TPictureForm : public TForm {
     const char* handText_;
     Photograph photograph_;
     MarkerLayer* marker_;
+    bool tailRight_ = false;
     bool timerEnabled_ = false;
     bool ticking_ = false;
     QElapsedTimer pausedFor_;

@@ -33,17 +33,22 @@ TPictureForm* PictureFormOf(PictureWindow window) {
     return nullptr;
 }
 
+PicturePoint PicturePointOf(const PointHandOver& handOver) {
+    return PicturePoint{
+        .Place = QPoint(handOver.PointX, handOver.PointY),
+        .TailRight = StrToInt(QString::fromStdString(handOver.MarkerFlag)) == 1,
+        .LabelLine = QString::fromStdString(handOver.LabelLine),
+        .MeridianLine = QString::fromStdString(handOver.MeridianLine),
+    };
+}
+
 void ShowPointPicture(const PointHandOver& handOver, QWidget* above) {
     MessageBeep(SelectionBeep);
     TPictureForm* window = PictureFormOf(handOver.Window);
     if (window == nullptr) {
         throw Exception(QStringLiteral("The picture window does not exist"));
     }
-    window->Edit1->setText(IntToStr(handOver.PointX));
-    window->Edit2->setText(IntToStr(handOver.PointY));
-    window->StaticText3->setText(QString::fromStdString(handOver.LabelLine));
-    window->StaticText2->setText(QString::fromStdString(handOver.MeridianLine));
-    window->Edit3->setText(QString::fromStdString(handOver.MarkerFlag));
+    window->SetPoint(PicturePointOf(handOver));
     if (above == nullptr) {
         window->ShowModal();
         return;

@@ -283,16 +283,10 @@ void TForm1::Button4Click() {
 
 void TForm1::Button8Click() {
     MessageBeep(AboutBeep);
-    TApplication* app = Application();
-    if (app == nullptr) {
-        return;
+    // The About window made at start-up; it starts every showing afresh.
+    if (Form6 == nullptr) {
+        throw Exception(QStringLiteral("The About window does not exist"));
     }
-    app->CreateForm(Form6);
-    // Each press has its own About window, gone as soon as it has closed.
-    struct Destroy {
-        TApplication* app;
-        ~Destroy() { app->DestroyForm(Form6); }
-    } destroy{app};
     Form6->ShowModal();
 }
 

@@ -16,7 +16,7 @@ TForm6* Form6 = nullptr;
 
 TForm6::TForm6(QWidget* owner) : TForm(owner) {
     setObjectName(QStringLiteral("Form6"));
-    SetOuterSize(555, 367);
+    SetOuterSize(OuterWidth, OuterHeight);
     move(455, 127);
     setWindowTitle(QStringLiteral("Kelvaro About"));
     SetTextColor(this, clWindowText());
@@ -64,16 +64,20 @@ TForm6::TForm6(QWidget* owner) : TForm(owner) {
 }
 
 void TForm6::BeforeShowing() {
-    // The About window made at start-up is never shown (ABOUT makes a fresh
-    // one), so the faces and the text, which the text box lays out as soon
-    // as it gets them, wait for the first showing instead of costing every
-    // start-up two faces and a layout.
+    // The faces and the text, which the text box lays out as soon as it gets
+    // them, wait for the first showing instead of costing every start-up two
+    // faces and a layout: many runs never show this window.
     if (Memo1->document()->isEmpty()) {
         setFont(SansFont(11));
         Memo1->setFont(NarrowSansFont(13));
         Memo1->setPlainText(AboutLines().join(u'\n'));
-        Memo1->moveCursor(QTextCursor::Start);
     }
+    // Whatever the last showing left (a selection, the text scrolled, the
+    // focus on OK, another size), the window opens as it first did.
+    setWindowState(Qt::WindowNoState);
+    SetOuterSize(OuterWidth, OuterHeight);
+    Memo1->moveCursor(QTextCursor::Start);
+    Memo1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm6::FormActivate() {

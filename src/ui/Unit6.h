@@ -1,5 +1,6 @@
 // TForm6, the About window: the description of the method in a read-only,
-// selectable text box and OK. ABOUT builds a fresh one for every showing.
+// selectable text box and OK. ABOUT shows the one made at start-up, and each
+// showing starts as the first did.
 #pragma once
 
 #include <QFrame>
@@ -14,6 +15,9 @@ class TForm6 : public TForm {
     Q_OBJECT
 
  public:
+    static constexpr int OuterWidth = 555;
+    static constexpr int OuterHeight = 367;
+
     explicit TForm6(QWidget* owner);
 
     QFrame* Panel1;

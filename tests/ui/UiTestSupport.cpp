@@ -1,6 +1,9 @@
 // Test helpers; see UiTestSupport.h.
 #include "UiTestSupport.h"
 
+#include "Conversions.h"
+#include "PictureForm.h"
+#include "PointPicture.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -117,9 +120,15 @@ void WhenShown(std::function<TForm*()> window, std::function<void()> action) {
 
 void ShowWith(TPictureForm* window, const QString& x, const QString& y, const QString& flag,
               std::function<void()> inside) {
-    window->Edit1->setText(x);
-    window->Edit2->setText(y);
-    window->Edit3->setText(flag);
+    // Through the same conversion as a real hand-over; the labels keep what
+    // they show.
+    PointHandOver handOver;
+    handOver.PointX = StrToInt(x);
+    handOver.PointY = StrToInt(y);
+    handOver.MarkerFlag = flag.toStdString();
+    handOver.LabelLine = window->StaticText3->text().toStdString();
+    handOver.MeridianLine = window->StaticText2->text().toStdString();
+    window->SetPoint(PicturePointOf(handOver));
     WhenShown(window, std::move(inside));
     window->ShowModal();
 }

@@ -87,8 +87,9 @@ class BoxCatcher : public QObject {
 void WhenShown(std::function<TForm*()> window, std::function<void()> action);
 void WhenShown(TForm* window, std::function<void()> action);
 
-// Fills a picture window's hand-over boxes as the main window does and shows
-// the window; `inside` runs once the window has been activated.
+// Hands a picture window a point given as the hand-over's texts, as the main
+// window does, and shows the window; `inside` runs once the window has been
+// activated.
 void ShowWith(TPictureForm* window, const QString& x, const QString& y, const QString& flag,
               std::function<void()> inside);
 
@@ -119,8 +120,8 @@ QMessageBox* VisibleMessageBox();
 QColor PixelOf(QWidget* widget, QPoint point);
 
 // Destroys the window set, last created first, and clears Form1..Form6;
-// `startupAbout` is the About window created at start-up, which Form6 may no
-// longer designate.
+// `startupAbout` is the About window created at start-up, destroyed even
+// where a test has made Form6 designate another window.
 void DestroyWindowSet(TForm6* startupAbout);
 
 }  // namespace kelvaro::testing

@@ -593,7 +593,7 @@ class MainWindowTest : public QObject {
             [] { return Form6; },
             [&] {
                 TForm6* about = Form6;
-                seen << (about != startupAbout_ ? "fresh" : "start-up window");
+                seen << (about == startupAbout_ ? "start-up window" : "another window");
                 seen << about->windowTitle();
                 seen << (about->Color() == QColor(217, 193, 170) ? "coloured" : "wrong colour");
                 seen << (NearScreenCentre(about) ? "centred" : "not centred");
@@ -614,12 +614,12 @@ class MainWindowTest : public QObject {
                 QTest::keyClick(about->Memo1, Qt::Key_Return);
             });
         QTest::mouseClick(Form1->Button8, Qt::LeftButton);
-        QCOMPARE(seen, (QStringList{"fresh", "Kelvaro About", "coloured", "centred", "text",
-                                    "at start", "reachable", "OK is default", "unchanged", "1"}));
+        QCOMPARE(seen,
+                 (QStringList{"start-up window", "Kelvaro About", "coloured", "centred", "text",
+                              "at start", "reachable", "OK is default", "unchanged", "1"}));
         QCOMPARE(beeps_->Beeps(), (QList<unsigned>{AboutBeep, AboutBeep}));
-        QVERIFY(Form6 == nullptr);
+        QCOMPARE(Form6, startupAbout_);
         QVERIFY(!startupAbout_->isVisible());
-        QVERIFY(!startupAbout_->testAttribute(Qt::WA_WState_ExplicitShowHide));
         QCOMPARE(Form1->Edit3->text(), QStringLiteral("7"));
         // The box of the pending step, its text selected.
         QCOMPARE(Form1->focusWidget(), Form1->Edit3);
@@ -635,11 +635,40 @@ class MainWindowTest : public QObject {
         WhenShown([] { return Form6; }, [] { Form6->close(); });
         QTest::mouseClick(Form1->Button8, Qt::LeftButton);
         QCOMPARE(beeps_->Beeps(), (QList<unsigned>{AboutBeep}));
-        QVERIFY(Form6 == nullptr);
-        // The next ABOUT shows a new window again.
+        QCOMPARE(Form6, startupAbout_);
+        // The next ABOUT shows it again.
         WhenShown([] { return Form6; }, [] { QTest::mouseClick(Form6->Button1, Qt::LeftButton); });
         QTest::mouseClick(Form1->Button8, Qt::LeftButton);
         QCOMPARE(beeps_->Beeps(), (QList<unsigned>{AboutBeep, AboutBeep, AboutBeep}));
+    }
+
+    // ABOUT shows the window made at start-up; whatever a showing left in
+    // it, the next one opens as the first did.
+    void aboutShowsTheStartUpWindowAsFirstShown() {
+        const QSize designed = startupAbout_->size();
+        WhenShown([] { return Form6; },
+                  [] {
+                      Form6->Memo1->moveCursor(QTextCursor::End, QTextCursor::KeepAnchor);
+                      Form6->Button1->setFocus();
+                      Form6->resize(QSize(300, 200));
+                      Form6->close();
+                  });
+        QTest::mouseClick(Form1->Button8, Qt::LeftButton);
+        QStringList seen;
+        WhenShown([] { return Form6; },
+                  [&] {
+                      QPlainTextEdit* memo = Form6->Memo1;
+                      seen << (Form6 == startupAbout_ ? "start-up window" : "another window");
+                      seen << QString::number(memo->textCursor().position());
+                      seen << (memo->textCursor().hasSelection() ? "selection" : "no selection");
+                      seen << QString::number(memo->verticalScrollBar()->value());
+                      seen << Form6->focusWidget()->objectName();
+                      seen << (Form6->size() == designed ? "designed size" : "another size");
+                      QTest::mouseClick(Form6->Button1, Qt::LeftButton);
+                  });
+        QTest::mouseClick(Form1->Button8, Qt::LeftButton);
+        QCOMPARE(seen, (QStringList{"start-up window", "0", "no selection", "0", "Memo1",
+                                    "designed size"}));
     }
 
     void womanAndMan_data() { golden::AddMomentRows(); }

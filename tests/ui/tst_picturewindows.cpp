@@ -1,7 +1,7 @@
 // The picture windows: the marker's tail and blinking dot painted over the
 // photograph, the dot's colour sequence per window and across showings, mouse
-// presses on the picture, BACK against the title-bar close, a failed
-// activation, and the program staying asleep while no window of it is active
+// presses on the picture, BACK against the title-bar close, a hand-over
+// that cannot be marked, and the program staying asleep while no window of it is active
 // and while a picture is minimised.
 #include <QElapsedTimer>
 #include <QScreen>
@@ -10,6 +10,7 @@
 #include "Application.h"
 #include "Colors.h"
 #include "MarkerLayer.h"
+#include "PointPicture.h"
 #include "UiTestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -385,23 +386,26 @@ class PictureWindowsTest : public QObject {
         QCOMPARE(afterRestore, 2);
     }
 
-    void failedActivationLeavesTheWindowOpen() {
+    // A hand-over whose marker flag is no integer is refused before the
+    // window shows: one error box, not one at every tick, and the window
+    // keeps the point it had.
+    void handOverWithAFlagThatIsNoIntegerIsRefused() {
+        ShowWith(Form3, "49", "136", "1",
+                 [] { QTest::mouseClick(Form3->Button1, Qt::LeftButton); });
         BoxCatcher catcher;
-        bool open = false;
-        bool timerRunning = true;
-        QString hand;
-        ShowWith(Form3, "", "", "0", [&] {
-            open = Form3->isVisible();
-            timerRunning = Form3->Timer1->isActive();
-            hand = Form3->StaticText1->text();
-            QTest::mouseClick(Form3->Button1, Qt::LeftButton);
-        });
+        PointHandOver handOver;
+        handOver.Window = PictureWindow::RightBack;
+        handOver.PointX = 100;
+        handOver.PointY = 120;
+        handOver.MarkerFlag = "x";
+        RunHandler([&] { ShowPointPicture(handOver); });
         QCOMPARE(catcher.Caught().size(), 1);
-        QCOMPARE(catcher.First().Text, QStringLiteral("'' is not a valid integer value."));
-        QVERIFY(open);
-        QVERIFY(!timerRunning);
-        QCOMPARE(hand, QStringLiteral("right hand"));  // the stored caption, unchanged
+        QCOMPARE(catcher.First().Text, QStringLiteral("'x' is not a valid integer value."));
         QVERIFY(!Form3->isVisible());
+        QVERIFY(!Form3->Timer1->isActive());
+        QCOMPARE(QPoint(Form3->MarkerX, Form3->MarkerY), QPoint(49, 136));
+        QVERIFY(Form3->TailRight());
+        QCOMPARE(Form3->Edit1->text(), QStringLiteral("49"));
     }
 
  private:

@@ -49,7 +49,7 @@
 #include "PlanOutput.h"
 #include "PlannerDates.h"
 #include "PlannerLauncher.h"
-#include "PlannerModule.h"
+#include "PlannerModuleLoader.h"
 #include "PlannerTime.h"
 #include "PlannerWindow.h"
 #include "PointLabels.h"

@@ -2,7 +2,7 @@
 // rule, the range message box, boxes that fit the screen, exceptions leaving
 // event handlers, window creation into globals, modal showing with its
 // activation, Enter and default buttons, entry boxes selecting their text,
-// the desktop's caret blink, and the beep sink.
+// and the beep sink.
 #include <QLineEdit>
 #include <QScreen>
 #include <QtTest>
@@ -56,6 +56,15 @@ class SelfReachingForm : public TForm {
  public:
     explicit SelfReachingForm(QWidget* owner) : TForm(owner), GlobalInConstructor(SelfReaching) {}
     SelfReachingForm* GlobalInConstructor;
+};
+
+// A window whose activation fails.
+class FailingActivationForm : public TForm {
+ public:
+    FailingActivationForm() { resize(200, 100); }
+
+ protected:
+    void FormActivate() override { throw Exception(QStringLiteral("Activation failed")); }
 };
 
 class FailingForm;
@@ -271,11 +280,13 @@ class PlatformTest : public QObject {
         QCOMPARE(catcher.First().Icon, QMessageBox::Critical);
     }
 
-    void createFormStoresGlobalFirstAndClearsItOnFailure() {
+    // No code reaches a half-built window through its global.
+    void createFormStoresGlobalOnceBuiltAndClearsItOnFailure() {
         TApplication* app = Application();
+        SelfReaching = reinterpret_cast<SelfReachingForm*>(&SelfReaching);  // anything but null
         app->CreateForm(SelfReaching);
         QVERIFY(SelfReaching != nullptr);
-        QCOMPARE(SelfReaching->GlobalInConstructor, SelfReaching);
+        QVERIFY(SelfReaching->GlobalInConstructor == nullptr);
         QCOMPARE(app->MainForm(), static_cast<QWidget*>(SelfReaching));
 
         Failing = reinterpret_cast<FailingForm*>(&Failing);  // anything but null
@@ -284,6 +295,25 @@ class PlatformTest : public QObject {
 
         app->DestroyForm(SelfReaching);
         QVERIFY(SelfReaching == nullptr);
+    }
+
+    // The main window is the one owner of every later window: destroyed, it
+    // takes them with it, and their globals designate nothing.
+    void theMainWindowOwnsTheLaterWindows() {
+        TApplication* app = Application();
+        app->CreateForm(Opener);
+        app->CreateForm(Modal);
+        QCOMPARE(app->MainForm(), static_cast<QWidget*>(Opener));
+        QCOMPARE(Modal->parentWidget(), static_cast<QWidget*>(Opener));
+        const QPointer<CountingForm> owned(Modal);
+        app->DestroyForm(Opener);
+        QVERIFY(owned.isNull());
+        QVERIFY(Modal == nullptr);
+        QVERIFY(app->MainForm() == nullptr);
+        // The next window created is the main window again.
+        app->CreateForm(Modal);
+        QCOMPARE(app->MainForm(), static_cast<QWidget*>(Modal));
+        app->DestroyForm(Modal);
     }
 
     void showModalActivatesOncePerShowing() {
@@ -320,6 +350,23 @@ class PlatformTest : public QObject {
 
         app->DestroyForm(Modal);
         app->DestroyForm(Opener);
+    }
+
+    // A failed activation is shown in the error box and leaves the window
+    // open, so its own buttons can still close it.
+    void failedActivationLeavesTheWindowOpen() {
+        FailingActivationForm window;
+        BoxCatcher catcher;
+        bool open = false;
+        WhenShown(&window, [&] {
+            open = window.isVisible();
+            window.Close();
+        });
+        window.ShowModal();
+        QCOMPARE(catcher.Caught().size(), 1);
+        QCOMPARE(catcher.First().Text, QStringLiteral("Activation failed."));
+        QVERIFY(open);
+        QVERIFY(!window.isVisible());
     }
 
     void enterPressesTheEnabledDefaultOrTheFocusedButton() {
@@ -470,16 +517,6 @@ class PlatformTest : public QObject {
         QTest::mouseClick(window.Box, Qt::LeftButton, {}, QPoint(window.Box->width() - 4, 8));
         QVERIFY(window.Box->hasFocus());
         QCOMPARE(window.Box->selectedText(), QString());
-    }
-
-    // The caret blinks as the desktop says: preparing the program leaves the
-    // flash time alone.
-    void cursorFlashTimeIsTheDesktops() {
-        const int desktop = QApplication::cursorFlashTime();
-        QApplication::setCursorFlashTime(1234);
-        Application()->Initialize();
-        QCOMPARE(QApplication::cursorFlashTime(), 1234);
-        QApplication::setCursorFlashTime(desktop);
     }
 
     void beepsGoToTheSink() {

@@ -1,7 +1,7 @@
 // The module's metadata is read before any of its code is run, so a module of
 // another version is refused without being executed: the host and window
 // types that pass between program and module only match within one build.
-#include "PlannerModule.h"
+#include "PlannerModuleLoader.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-// The one entry of the Planner module. The program finds it by its
-// interface id; the module's metadata carries the version it was built as,
-// and only a module of the program's own version is used, since the types
-// passed through here are only compatible within one build.
+// The interface of the Planner module's one entry. The program finds the
+// entry by this interface's id; the module's metadata carries the version it
+// was built as, and only a module of the program's own version is used,
+// since the types passed through here are only compatible within one build.
 #pragma once
 
 #include <QtPlugin>

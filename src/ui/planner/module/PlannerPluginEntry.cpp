@@ -1,4 +1,5 @@
-// The Planner as a module of its own: the program loads it on the first
+// The entry of the Planner's module, the one class the program finds in it
+// (by the border's interface, PlannerPlugin). The program loads it on the first
 // request for the Planner, so that the main window starts without the
 // Planner's code and the libraries only it uses (iCalendar, printing, SVG).
 // The module holds its own copy of the Qt-free core, which keeps no state;
@@ -10,9 +11,9 @@
 
 namespace kelvaro {
 
-class PlannerModule : public QObject, public PlannerPlugin {
+class PlannerPluginEntry : public QObject, public PlannerPlugin {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID KelvaroPlannerPlugin_iid FILE "PlannerModule.json")
+    Q_PLUGIN_METADATA(IID KelvaroPlannerPlugin_iid FILE "PlannerPluginEntry.json")
     Q_INTERFACES(kelvaro::PlannerPlugin)
 
  public:
@@ -23,4 +24,4 @@ class PlannerModule : public QObject, public PlannerPlugin {
 
 }  // namespace kelvaro
 
-#include "PlannerModule.moc"
+#include "PlannerPluginEntry.moc"

@@ -126,21 +126,6 @@ std::string SwitchNoteOf(const DayMinute& reading, const ZoneRules& zone, bool o
     return note;
 }
 
-// The codes of a reading through the window's own steps.
-std::optional<std::string> DescribeReading(const DayMinute& reading, const LocalClock& clock,
-                                           Moment& moment) {
-    CalculationState state;
-    const std::string year = std::to_string(reading.Date.Year);
-    const std::string month = std::to_string(reading.Date.Month);
-    const std::string day = std::to_string(reading.Date.Day);
-    if (const auto failure =
-            EnterMoment(state, {year, month, day}, MinuteString(reading.Minute), clock)) {
-        return failure;
-    }
-    DescribeMoment(state, moment);
-    return std::nullopt;
-}
-
 int RunMoment(const CommandLine& command, const DateFields& date, std::string_view time,
               std::FILE* out, std::FILE* err, const LocalClock& clock) {
     CalculationState state;
@@ -167,7 +152,7 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
                 message += " lies outside 2002-2061";
                 return message;
             }
-            if (auto failure = DescribeReading(solar, clock, into)) return failure;
+            DescribeMoment(solar, into);
             into.Solar = SolarMoment{solar.Date, solar.Minute, *command.Longitude};
             return std::nullopt;
         };
@@ -185,7 +170,7 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
         moment.Hours = state.Hours;
         moment.Minutes = state.Minutes;
     } else {
-        DescribeMoment(state, moment);
+        DescribeMoment(reading, moment);
         // By the clock a reading's codes need no instant: both passes of a
         // repeated reading, and a skipped one, carry the reading's codes.
         if (passes.Count == 2) {
@@ -273,7 +258,7 @@ int RunDays(const CommandLine& command, std::int32_t days, std::FILE* out, std::
     const std::vector<DaySchedule> schedules = WeekOf(*first, *zone, BasisOf(command), days);
     std::string text;
     const bool week = command.Kind == CommandKind::Week;
-    if (command.Form == OutputForm::Json) {
+    if (command.Json) {
         if (week) {
             AppendWeekJson(text, schedules, command.Person);
         } else {
@@ -306,7 +291,7 @@ int RunFind(const CommandLine& command, std::FILE* out, std::FILE* err, const Lo
     const SearchResult result =
         FindActivePeriods(*point, *from, command.Days, *zone, BasisOf(command));
     std::string text;
-    if (command.Form == OutputForm::Json) {
+    if (command.Json) {
         AppendSearchJson(text, LabelOf(*point), result, command.Person);
         text += '\n';
     } else if (command.Form == OutputForm::Text) {

@@ -2,41 +2,32 @@
 // the picture window shows them, trailing blank included.
 #include "MomentText.h"
 
+#include "PointLabels.h"
 #include "SolarTime.h"
 #include "TextToInteger.h"
 
 namespace kelvaro::cli {
 namespace {
 
-// "left hand" or "right hand".
-std::string_view HandOf(const PersonPoint& person) {
-    return !person.SideFace.empty() && person.SideFace[0] == 'L' ? "left hand" : "right hand";
-}
-
-// "palm" or "back of the fingers".
-std::string_view FaceOf(const PersonPoint& person) {
-    return person.SideFace.size() >= 2 && person.SideFace[1] == 'u' ? "palm"
-                                                                    : "back of the fingers";
-}
-
 void AppendPersonText(std::string& out, std::string_view who, const PersonPoint& person) {
     out += who;
     out += ": ";
-    out += HandOf(person);
+    const SideWords& side = SideWordsOf(person.Point);
+    out += side.Hand;
     out += ", ";
-    out += FaceOf(person);
+    out += side.Face;
     out += " (";
-    out += person.SideFace;
+    out += side.Code;
     out += "), picture window ";
-    out += IntegerToText(person.Window);
+    out += IntegerToText(static_cast<std::int32_t>(person.Point.Window));
     out += "\n  ";
     out += person.LabelLine;
     out += "\n  ";
     out += person.MeridianLine;
     out += "\n  point at x ";
-    out += IntegerToText(person.X);
+    out += IntegerToText(person.Point.X);
     out += ", y ";
-    out += IntegerToText(person.Y);
+    out += IntegerToText(person.Point.Y);
     out += ", marker flag ";
     out += person.MarkerFlag;
     out += '\n';

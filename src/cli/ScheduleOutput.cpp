@@ -154,12 +154,6 @@ void AppendDayHeading(std::string& out, const DaySchedule& schedule) {
     out += DayPairAt(schedule.DayEntry);
 }
 
-// The side code of a person's point: "Ldo", "Rup".
-void AppendSideCode(std::string& out, const ActivePoint& point) {
-    out += point.Side;
-    out += point.Palm ? "up" : "do";
-}
-
 }  // namespace
 
 void AppendScheduleText(std::string& out, const DaySchedule& schedule, Persons persons) {
@@ -248,11 +242,11 @@ void AppendWeekText(std::string& out, const std::vector<DaySchedule>& week, Pers
                 cell += LabelOf(row.Period.Point);
                 if (IncludesWoman(persons)) {
                     cell += ' ';
-                    AppendSideCode(cell, row.Period.Woman);
+                    cell += SideWordsOf(row.Period.Woman).Code;
                 }
                 if (IncludesMan(persons)) {
                     cell += ' ';
-                    AppendSideCode(cell, row.Period.Man);
+                    cell += SideWordsOf(row.Period.Man).Code;
                 }
             }
             if (shared || &day != &week.front()) out += ' ';

@@ -181,7 +181,7 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
     moment.Occurs = passes.Count != 0;
     if (passes.Count != 1) moment.SwitchNote = SwitchNoteOf(reading, *zone, passes.Count == 2);
     std::string text;
-    if (command.Json) {
+    if (command.Form == OutputForm::Json) {
         AppendMomentJson(text, moment);
         // The same reading explained, for its period and next change; new
         // members go last.
@@ -211,7 +211,7 @@ int RunExplain(const CommandLine& command, const DateFields& date, std::FILE* ou
     const ExplanationResult explained = ExplainReading(reading, *zone, BasisOf(command));
     if (!explained.Value) return Rejected(err, explained.Error);
     std::string text;
-    if (command.Json) {
+    if (command.Form == OutputForm::Json) {
         AppendExplanationJson(text, *explained.Value);
         text += '\n';
     } else {
@@ -258,7 +258,7 @@ int RunDays(const CommandLine& command, std::int32_t days, std::FILE* out, std::
     const std::vector<DaySchedule> schedules = WeekOf(*first, *zone, BasisOf(command), days);
     std::string text;
     const bool week = command.Kind == CommandKind::Week;
-    if (command.Json) {
+    if (command.Form == OutputForm::Json) {
         if (week) {
             AppendWeekJson(text, schedules, command.Person);
         } else {
@@ -291,7 +291,7 @@ int RunFind(const CommandLine& command, std::FILE* out, std::FILE* err, const Lo
     const SearchResult result =
         FindActivePeriods(*point, *from, command.Days, *zone, BasisOf(command));
     std::string text;
-    if (command.Json) {
+    if (command.Form == OutputForm::Json) {
         AppendSearchJson(text, LabelOf(*point), result, command.Person);
         text += '\n';
     } else if (command.Form == OutputForm::Text) {

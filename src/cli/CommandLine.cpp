@@ -5,11 +5,12 @@
 
 #include "CalendarDate.h"
 #include "LongitudeEntry.h"
+#include "Words.h"
 
 namespace kelvaro::cli {
 namespace {
 
-constexpr std::string_view Usage =
+constexpr const char* Usage = Untranslated(
     R"(Usage: kelvaro-calc [--json|--ics [--alarm MINUTES]|--csv] [--solar LONGITUDE]
                     [--zone NAME] [--now "YYYY-MM-DD HH:MM"] COMMAND [ARGUMENTS]
 
@@ -115,7 +116,7 @@ Exit status:
      written
   2  usage error, unknown label, or a date or time that a step rejected (the
      step's message goes to standard error after "kelvaro-calc: ")
-)";
+)");
 
 std::optional<std::int32_t> ParseDays(std::string_view text) {
     if (text.empty() || text.size() > 5) return std::nullopt;
@@ -232,12 +233,12 @@ Problem ReadValuedOption(const std::vector<std::string_view>& args, std::size_t&
     } else if (i + 1 < args.size()) {
         value = args[++i];
     }
-    if (!IsValuedOption(name)) return "unknown option '" + std::string(arg) + "'";
-    if (!value) return std::string(name) + " needs a value";
+    if (!IsValuedOption(name)) return TrFilled("unknown option '%1'", {arg});
+    if (!value) return TrFilled("%1 needs a value", {name});
     // A second value would silently replace the first, and the first
     // may have swallowed an option ("--from --json"); refuse both.
     std::optional<std::string_view>& slot = SlotOf(given, name);
-    if (slot) return std::string(name) + " is given twice";
+    if (slot) return TrFilled("%1 is given twice", {name});
     slot = value;
     return std::nullopt;
 }
@@ -247,7 +248,7 @@ Problem ReadOutputForm(std::string_view arg, GivenArguments& given) {
                             : arg == "--ics" ? OutputForm::Ics
                                              : OutputForm::Csv;
     if (given.Form != OutputForm::Text && given.Form != form) {
-        return "--json, --ics and --csv exclude each other";
+        return std::string(Tr("--json, --ics and --csv exclude each other"));
     }
     given.Form = form;
     return std::nullopt;
@@ -273,7 +274,7 @@ Problem ReadArguments(const std::vector<std::string_view>& args, GivenArguments&
         } else if (StartsAValuedOption(arg)) {
             problem = ReadValuedOption(args, i, given);
         } else if (arg.starts_with("--")) {
-            problem = "unknown option '" + std::string(arg) + "'";
+            problem = TrFilled("unknown option '%1'", {arg});
         } else {
             // A single '-' begins a text such as "-1:00", which its step rejects.
             given.Positionals.push_back(arg);
@@ -286,18 +287,20 @@ Problem ReadArguments(const std::vector<std::string_view>& args, GivenArguments&
 // The command and its positional arguments.
 Problem ChooseCommand(const GivenArguments& given, CommandLine& command) {
     const std::vector<std::string_view>& positionals = given.Positionals;
-    if (positionals.empty()) return "a command is missing";
+    if (positionals.empty()) return std::string(Tr("a command is missing"));
     const PositionalCount* form = nullptr;
     for (const PositionalCount& candidate : Commands) {
         if (candidate.Name == positionals.front()) form = &candidate;
     }
     if (form == nullptr) {
         // "-x" where a command belongs is an option nobody knows, not a command.
-        const std::string_view what = positionals.front().starts_with("-") ? "option" : "command";
-        return "unknown " + std::string(what) + " '" + std::string(positionals.front()) + "'";
+        if (positionals.front().starts_with("-")) {
+            return TrFilled("unknown option '%1'", {positionals.front()});
+        }
+        return TrFilled("unknown command '%1'", {positionals.front()});
     }
     if (positionals.size() - 1 != form->Arguments) {
-        return "the form is: kelvaro-calc " + std::string(form->Form);
+        return TrFilled("the form is: kelvaro-calc %1", {form->Form});
     }
     command.Kind = form->Kind;
     return std::nullopt;
@@ -308,13 +311,14 @@ Problem CheckOptionPlaces(const GivenArguments& given, CommandKind kind) {
     const bool lists =
         kind == CommandKind::Find || kind == CommandKind::Day || kind == CommandKind::Week;
     if ((given.From || given.Days) && kind != CommandKind::Find) {
-        return "--from and --days go with find";
+        return std::string(Tr("--from and --days go with find"));
     }
-    if (given.Person && !lists) return "--person goes with day, week and find";
+    if (given.Person && !lists) return std::string(Tr("--person goes with day, week and find"));
     if ((given.Form == OutputForm::Ics || given.Form == OutputForm::Csv) && !lists) {
-        return "--ics and --csv go with day, week and find";
+        return std::string(Tr("--ics and --csv go with day, week and find"));
     }
-    if (given.Solar && kind == CommandKind::Batch) return "--solar does not go with batch";
+    if (given.Solar && kind == CommandKind::Batch)
+        return std::string(Tr("--solar does not go with batch"));
     return std::nullopt;
 }
 
@@ -352,14 +356,14 @@ Problem ReadOptionValues(const GivenArguments& given, std::string_view decimalSe
                          CommandLine& command) {
     if (given.Solar) {
         LongitudeEntry longitude = ReadLongitude(*given.Solar, decimalSeparator);
-        if (!longitude.Degrees) return "--solar: " + std::move(longitude.Problem);
+        if (!longitude.Degrees) return TrFilled("--solar: %1", {longitude.Problem});
         command.Longitude = longitude.Degrees;
     }
     if (given.Alarm) {
-        if (given.Form != OutputForm::Ics) return "--alarm goes with --ics";
+        if (given.Form != OutputForm::Ics) return std::string(Tr("--alarm goes with --ics"));
         const auto minutes = Digits(given.Alarm->size() <= 4 ? *given.Alarm : std::string_view{});
         if (!minutes || *minutes < 1 || *minutes > 1440) {
-            return "--alarm needs a whole number of minutes from 1 to 1440";
+            return std::string(Tr("--alarm needs a whole number of minutes from 1 to 1440"));
         }
         command.AlarmMinutes = *minutes;
     }
@@ -367,12 +371,12 @@ Problem ReadOptionValues(const GivenArguments& given, std::string_view decimalSe
     if (given.From) command.From = *given.From;
     if (given.Days) {
         const auto count = ParseDays(*given.Days);
-        if (!count) return "--days needs a whole number from 1 to 21915";
+        if (!count) return std::string(Tr("--days needs a whole number from 1 to 21915"));
         command.Days = *count;
     }
     if (given.Person) {
         const auto person = PersonNamed(*given.Person);
-        if (!person) return "--person must be woman or man";
+        if (!person) return std::string(Tr("--person must be woman or man"));
         command.Person = *person;
     }
     return std::nullopt;
@@ -395,7 +399,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args,
     if (given.Now) {
         command.Now = ParseNow(*given.Now);
         if (!command.Now) {
-            return UsageError("--now needs a date and time such as \"2003-12-06 14:05\"");
+            return UsageError(
+                std::string(Tr("--now needs a date and time such as \"2003-12-06 14:05\"")));
         }
     }
     command.Form = given.Form;
@@ -407,6 +412,6 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args,
     return {command, {}};
 }
 
-std::string_view UsageText() { return Usage; }
+std::string_view UsageText() { return Tr(Usage); }
 
 }  // namespace kelvaro::cli

@@ -5,6 +5,7 @@
 #include "PointLabels.h"
 #include "SolarTime.h"
 #include "TextToInteger.h"
+#include "Words.h"
 
 namespace kelvaro::cli {
 namespace {
@@ -18,18 +19,17 @@ void AppendPersonText(std::string& out, std::string_view who, const PersonPoint&
     out += side.Face;
     out += " (";
     out += side.Code;
-    out += "), picture window ";
-    out += IntegerToText(static_cast<std::int32_t>(person.Point.Window));
+    out += "), ";
+    out += TrFilled("picture window %1",
+                    {IntegerToText(static_cast<std::int32_t>(person.Point.Window))});
     out += "\n  ";
     out += person.LabelLine;
     out += "\n  ";
     out += person.MeridianLine;
-    out += "\n  point at x ";
-    out += IntegerToText(person.Point.X);
-    out += ", y ";
-    out += IntegerToText(person.Point.Y);
-    out += ", marker flag ";
-    out += person.MarkerFlag;
+    out += "\n  ";
+    out +=
+        TrFilled("point at x %1, y %2, marker flag %3",
+                 {IntegerToText(person.Point.X), IntegerToText(person.Point.Y), person.MarkerFlag});
     out += '\n';
 }
 
@@ -41,20 +41,20 @@ void AppendMomentText(std::string& out, const Moment& moment) {
         out += '\n';
     }
     if (moment.Solar) {
-        out += "True solar time at ";
-        out += LongitudeText(moment.Solar->Longitude);
-        out += ": ";
-        AppendDate(out, moment.Solar->Date);
-        out += ' ';
-        AppendMinuteOfDay(out, moment.Solar->Minute);
+        std::string when;
+        AppendDate(when, moment.Solar->Date);
+        when += ' ';
+        AppendMinuteOfDay(when, moment.Solar->Minute);
+        out +=
+            TrFilled("True solar time at %1: %2", {LongitudeText(moment.Solar->Longitude), when});
         out += '\n';
     }
     for (const std::string& line : moment.Lines) {
         out += line;
         out += '\n';
     }
-    AppendPersonText(out, "Woman", moment.Woman);
-    AppendPersonText(out, "Man", moment.Man);
+    AppendPersonText(out, Tr("Woman"), moment.Woman);
+    AppendPersonText(out, Tr("Man"), moment.Man);
 }
 
 }  // namespace kelvaro::cli

@@ -9,6 +9,7 @@
 #include "PointLabels.h"
 #include "SolarTime.h"
 #include "Timeline.h"
+#include "Words.h"
 
 #include <algorithm>
 
@@ -79,17 +80,21 @@ void AppendRowText(std::string& out, const ScheduleRow& row, Persons persons,
     out += "  ";
     AppendPadded(out, MeridianName(period.Meridian), MeridianColumn);
     if (IncludesWoman(persons)) {
-        out += "Woman: ";
+        out += Tr("Woman");
+        out += ": ";
         out += PointSummary(period.Woman);
         if (IncludesMan(persons)) out += "  ";
     }
     if (IncludesMan(persons)) {
-        out += "Man: ";
+        out += Tr("Man");
+        out += ": ";
         out += PointSummary(period.Man);
     }
     if (shared != nullptr) {
-        out += "  (same period as ";
-        AppendInterval(out, *shared);
+        std::string interval;
+        AppendInterval(interval, *shared);
+        out += "  (";
+        out += TrFilled("same period as %1", {interval});
         out += ')';
     }
     out += '\n';
@@ -150,8 +155,8 @@ void AppendDayHeading(std::string& out, const DaySchedule& schedule) {
     AppendDate(out, schedule.Date);
     out += ' ';
     out += WeekdayName(WeekdayOf(schedule.Date));
-    out += "  day ";
-    out += DayPairAt(schedule.DayEntry);
+    out += "  ";
+    out += TrFilled("day %1", {DayPairAt(schedule.DayEntry)});
 }
 
 }  // namespace

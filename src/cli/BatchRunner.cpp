@@ -42,11 +42,10 @@ bool AnswerLine(std::string& out, std::string_view line, const LocalClock& clock
         AppendFailure(out, line, *failure);
         return false;
     }
-    DescribeMoment(state, moment);
+    const DayMinute reading{{state.Year, state.Month, state.Day}, state.Hours * 60 + state.Minutes};
+    DescribeMoment(reading, moment);
     const std::int32_t passes =
-        zone.InstantsOf(ReadingMinuteOf({state.Year, state.Month, state.Day},
-                                        state.Hours * 60 + state.Minutes))
-            .Count;
+        zone.InstantsOf(ReadingMinuteOf(reading.Date, reading.Minute)).Count;
     moment.Occurs = passes != 0;
     moment.Ambiguous = passes == 2;
     AppendMomentJson(out, moment);

@@ -5,11 +5,12 @@
 
 #include "CalendarDate.h"
 #include "LongitudeEntry.h"
+#include "Words.h"
 
 namespace kelvaro::cli {
 namespace {
 
-constexpr std::string_view Usage =
+constexpr const char* Usage = Untranslated(
     R"(Usage: kelvaro-calc [--json|--ics [--alarm MINUTES]|--csv] [--solar LONGITUDE]
                     [--zone NAME] [--now "YYYY-MM-DD HH:MM"] COMMAND [ARGUMENTS]
 
@@ -115,7 +116,7 @@ Exit status:
      written
   2  usage error, unknown label, or a date or time that a step rejected (the
      step's message goes to standard error after "kelvaro-calc: ")
-)";
+)");
 
 std::optional<std::int32_t> ParseDays(std::string_view text) {
     if (text.empty() || text.size() > 5) return std::nullopt;
@@ -158,8 +159,6 @@ std::optional<LocalDateTime> ParseNow(std::string_view text) {
     return LocalDateTime{*year, *month, *day, *hour, *minute};
 }
 
-ParsedCommandLine UsageError(std::string error) { return {std::nullopt, std::move(error)}; }
-
 struct PositionalCount {
     std::string_view Name;
     CommandKind Kind;
@@ -177,112 +176,154 @@ constexpr PositionalCount Commands[] = {
     {"batch", CommandKind::Batch, 0, "batch"},
 };
 
-}  // namespace
+// What the arguments say before they are checked against each other: the
+// positional texts and each option's text as given.
+struct GivenArguments {
+    std::vector<std::string_view> Positionals;
+    OutputForm Form = OutputForm::Text;
+    bool Help = false;
+    bool Version = false;
+    std::optional<std::string_view> From;
+    std::optional<std::string_view> Days;
+    std::optional<std::string_view> Person;
+    std::optional<std::string_view> Solar;
+    std::optional<std::string_view> Now;
+    std::optional<std::string_view> Zone;
+    std::optional<std::string_view> Alarm;
+};
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args,
-                                   std::string_view decimalSeparator) {
-    CommandLine command;
-    std::vector<std::string_view> positionals;
-    std::optional<std::string_view> from;
-    std::optional<std::string_view> days;
-    std::optional<std::string_view> person;
-    std::optional<std::string_view> solar;
-    bool help = false;
-    bool version = false;
-    std::optional<std::string_view> now;
-    std::optional<std::string_view> zone;
-    std::optional<std::string_view> alarm;
+// What is wrong with the arguments, for the usage error; nothing when they fit.
+using Problem = std::optional<std::string>;
+
+constexpr std::string_view ValuedOptions[] = {"--from",  "--now",   "--days",  "--zone",
+                                              "--solar", "--alarm", "--person"};
+
+bool IsValuedOption(std::string_view name) {
+    for (const std::string_view known : ValuedOptions) {
+        if (name == known) return true;
+    }
+    return false;
+}
+
+bool StartsAValuedOption(std::string_view arg) {
+    for (const std::string_view known : ValuedOptions) {
+        if (arg.starts_with(known)) return true;
+    }
+    return false;
+}
+
+std::optional<std::string_view>& SlotOf(GivenArguments& given, std::string_view name) {
+    return name == "--from"     ? given.From
+           : name == "--days"   ? given.Days
+           : name == "--person" ? given.Person
+           : name == "--solar"  ? given.Solar
+           : name == "--zone"   ? given.Zone
+           : name == "--alarm"  ? given.Alarm
+                                : given.Now;
+}
+
+// "--name=value" or "--name value"; `i` moves past a separate value.
+Problem ReadValuedOption(const std::vector<std::string_view>& args, std::size_t& i,
+                         GivenArguments& given) {
+    const std::string_view arg = args[i];
+    const std::string_view name = arg.substr(0, arg.find('='));
+    std::optional<std::string_view> value;
+    if (name.size() < arg.size()) {
+        value = arg.substr(name.size() + 1);
+    } else if (i + 1 < args.size()) {
+        value = args[++i];
+    }
+    if (!IsValuedOption(name)) return TrFilled("unknown option '%1'", {arg});
+    if (!value) return TrFilled("%1 needs a value", {name});
+    // A second value would silently replace the first, and the first
+    // may have swallowed an option ("--from --json"); refuse both.
+    std::optional<std::string_view>& slot = SlotOf(given, name);
+    if (slot) return TrFilled("%1 is given twice", {name});
+    slot = value;
+    return std::nullopt;
+}
+
+Problem ReadOutputForm(std::string_view arg, GivenArguments& given) {
+    const OutputForm form = arg == "--json"  ? OutputForm::Json
+                            : arg == "--ics" ? OutputForm::Ics
+                                             : OutputForm::Csv;
+    if (given.Form != OutputForm::Text && given.Form != form) {
+        return std::string(Tr("--json, --ics and --csv exclude each other"));
+    }
+    given.Form = form;
+    return std::nullopt;
+}
+
+// Sorts every argument into options and positionals, in order; the first
+// argument that is wrong on its own ends the reading.
+Problem ReadArguments(const std::vector<std::string_view>& args, GivenArguments& given) {
     bool optionsEnded = false;
-
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
+        Problem problem;
         if (optionsEnded || !arg.starts_with("-")) {
-            positionals.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
+            given.Positionals.push_back(arg);
+        } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "--help" || arg == "-h") {
-            help = true;
+            given.Help = true;
         } else if (arg == "--version" || arg == "-V") {
-            version = true;
+            given.Version = true;
         } else if (arg == "--json" || arg == "--ics" || arg == "--csv") {
-            const OutputForm form = arg == "--json"  ? OutputForm::Json
-                                    : arg == "--ics" ? OutputForm::Ics
-                                                     : OutputForm::Csv;
-            if (command.Form != OutputForm::Text && command.Form != form) {
-                return UsageError("--json, --ics and --csv exclude each other");
-            }
-            command.Form = form;
-            command.Json = form == OutputForm::Json;
-        } else if (arg.starts_with("--from") || arg.starts_with("--days") ||
-                   arg.starts_with("--person") || arg.starts_with("--solar") ||
-                   arg.starts_with("--now") || arg.starts_with("--zone") ||
-                   arg.starts_with("--alarm")) {
-            const std::string_view name = arg.substr(0, arg.find('='));
-            std::optional<std::string_view> value;
-            if (name.size() < arg.size()) {
-                value = arg.substr(name.size() + 1);
-            } else if (i + 1 < args.size()) {
-                value = args[++i];
-            }
-            if (name != "--from" && name != "--days" && name != "--person" && name != "--solar" &&
-                name != "--now" && name != "--zone" && name != "--alarm") {
-                return UsageError("unknown option '" + std::string(arg) + "'");
-            }
-            if (!value) return UsageError(std::string(name) + " needs a value");
-            // A second value would silently replace the first, and the first
-            // may have swallowed an option ("--from --json"); refuse both.
-            std::optional<std::string_view>& slot = name == "--from"     ? from
-                                                    : name == "--days"   ? days
-                                                    : name == "--person" ? person
-                                                    : name == "--solar"  ? solar
-                                                    : name == "--zone"   ? zone
-                                                    : name == "--alarm"  ? alarm
-                                                                         : now;
-            if (slot) return UsageError(std::string(name) + " is given twice");
-            slot = value;
+            problem = ReadOutputForm(arg, given);
+        } else if (StartsAValuedOption(arg)) {
+            problem = ReadValuedOption(args, i, given);
         } else if (arg.starts_with("--")) {
-            return UsageError("unknown option '" + std::string(arg) + "'");
+            problem = TrFilled("unknown option '%1'", {arg});
         } else {
             // A single '-' begins a text such as "-1:00", which its step rejects.
-            positionals.push_back(arg);
+            given.Positionals.push_back(arg);
         }
+        if (problem) return problem;
     }
-    if (help) return {CommandLine{}, {}};
-    if (version) {
-        CommandLine shown;
-        shown.Kind = CommandKind::Version;
-        return {shown, {}};
-    }
-    if (now) {
-        command.Now = ParseNow(*now);
-        if (!command.Now)
-            return UsageError("--now needs a date and time such as \"2003-12-06 14:05\"");
-    }
-    if (positionals.empty()) return UsageError("a command is missing");
+    return std::nullopt;
+}
 
+// The command and its positional arguments.
+Problem ChooseCommand(const GivenArguments& given, CommandLine& command) {
+    const std::vector<std::string_view>& positionals = given.Positionals;
+    if (positionals.empty()) return std::string(Tr("a command is missing"));
     const PositionalCount* form = nullptr;
     for (const PositionalCount& candidate : Commands) {
         if (candidate.Name == positionals.front()) form = &candidate;
     }
     if (form == nullptr) {
         // "-x" where a command belongs is an option nobody knows, not a command.
-        const std::string_view what = positionals.front().starts_with("-") ? "option" : "command";
-        return UsageError("unknown " + std::string(what) + " '" + std::string(positionals.front()) +
-                          "'");
+        if (positionals.front().starts_with("-")) {
+            return TrFilled("unknown option '%1'", {positionals.front()});
+        }
+        return TrFilled("unknown command '%1'", {positionals.front()});
     }
     if (positionals.size() - 1 != form->Arguments) {
-        return UsageError("the form is: kelvaro-calc " + std::string(form->Form));
+        return TrFilled("the form is: kelvaro-calc %1", {form->Form});
     }
     command.Kind = form->Kind;
-    if ((from || days) && command.Kind != CommandKind::Find) {
-        return UsageError("--from and --days go with find");
+    return std::nullopt;
+}
+
+// Which command each option goes with.
+Problem CheckOptionPlaces(const GivenArguments& given, CommandKind kind) {
+    const bool lists =
+        kind == CommandKind::Find || kind == CommandKind::Day || kind == CommandKind::Week;
+    if ((given.From || given.Days) && kind != CommandKind::Find) {
+        return std::string(Tr("--from and --days go with find"));
     }
-    if (person && command.Kind != CommandKind::Find && command.Kind != CommandKind::Day &&
-        command.Kind != CommandKind::Week) {
-        return UsageError("--person goes with day, week and find");
+    if (given.Person && !lists) return std::string(Tr("--person goes with day, week and find"));
+    if ((given.Form == OutputForm::Ics || given.Form == OutputForm::Csv) && !lists) {
+        return std::string(Tr("--ics and --csv go with day, week and find"));
     }
+    if (given.Solar && kind == CommandKind::Batch)
+        return std::string(Tr("--solar does not go with batch"));
+    return std::nullopt;
+}
+
+void PlacePositionals(const GivenArguments& given, CommandLine& command) {
+    const std::vector<std::string_view>& positionals = given.Positionals;
     switch (command.Kind) {
         case CommandKind::At:
         case CommandKind::Explain:
@@ -299,46 +340,78 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args,
         default:
             break;
     }
-    if ((command.Form == OutputForm::Ics || command.Form == OutputForm::Csv) &&
-        command.Kind != CommandKind::Day && command.Kind != CommandKind::Week &&
-        command.Kind != CommandKind::Find) {
-        return UsageError("--ics and --csv go with day, week and find");
-    }
-    if (solar) {
-        if (command.Kind == CommandKind::Batch) return UsageError("--solar does not go with batch");
-        LongitudeEntry longitude = ReadLongitude(*solar, decimalSeparator);
-        if (!longitude.Degrees) return UsageError("--solar: " + std::move(longitude.Problem));
+}
+
+std::optional<Persons> PersonNamed(std::string_view text) {
+    std::string name(text);
+    for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (name == "woman") return Persons::Woman;
+    if (name == "man") return Persons::Man;
+    return std::nullopt;
+}
+
+// The options' values, each read and range-tested (--alarm's place is told
+// after --solar's value, as it always was).
+Problem ReadOptionValues(const GivenArguments& given, std::string_view decimalSeparator,
+                         CommandLine& command) {
+    if (given.Solar) {
+        LongitudeEntry longitude = ReadLongitude(*given.Solar, decimalSeparator);
+        if (!longitude.Degrees) return TrFilled("--solar: %1", {longitude.Problem});
         command.Longitude = longitude.Degrees;
     }
-    if (alarm) {
-        if (command.Form != OutputForm::Ics) return UsageError("--alarm goes with --ics");
-        const auto minutes = Digits(alarm->size() <= 4 ? *alarm : std::string_view{});
+    if (given.Alarm) {
+        if (given.Form != OutputForm::Ics) return std::string(Tr("--alarm goes with --ics"));
+        const auto minutes = Digits(given.Alarm->size() <= 4 ? *given.Alarm : std::string_view{});
         if (!minutes || *minutes < 1 || *minutes > 1440) {
-            return UsageError("--alarm needs a whole number of minutes from 1 to 1440");
+            return std::string(Tr("--alarm needs a whole number of minutes from 1 to 1440"));
         }
         command.AlarmMinutes = *minutes;
     }
-    if (zone) command.Zone = std::string(*zone);
-    if (from) command.From = *from;
-    if (days) {
-        const auto count = ParseDays(*days);
-        if (!count) return UsageError("--days needs a whole number from 1 to 21915");
+    if (given.Zone) command.Zone = std::string(*given.Zone);
+    if (given.From) command.From = *given.From;
+    if (given.Days) {
+        const auto count = ParseDays(*given.Days);
+        if (!count) return std::string(Tr("--days needs a whole number from 1 to 21915"));
         command.Days = *count;
     }
-    if (person) {
-        std::string name(*person);
-        for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        if (name == "woman") {
-            command.Person = Persons::Woman;
-        } else if (name == "man") {
-            command.Person = Persons::Man;
-        } else {
-            return UsageError("--person must be woman or man");
+    if (given.Person) {
+        const auto person = PersonNamed(*given.Person);
+        if (!person) return std::string(Tr("--person must be woman or man"));
+        command.Person = *person;
+    }
+    return std::nullopt;
+}
+
+ParsedCommandLine UsageError(std::string error) { return {std::nullopt, std::move(error)}; }
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args,
+                                   std::string_view decimalSeparator) {
+    GivenArguments given;
+    if (Problem problem = ReadArguments(args, given)) return UsageError(std::move(*problem));
+    if (given.Help) return {CommandLine{}, {}};
+    CommandLine command;
+    if (given.Version) {
+        command.Kind = CommandKind::Version;
+        return {command, {}};
+    }
+    if (given.Now) {
+        command.Now = ParseNow(*given.Now);
+        if (!command.Now) {
+            return UsageError(
+                std::string(Tr("--now needs a date and time such as \"2003-12-06 14:05\"")));
         }
     }
+    command.Form = given.Form;
+    Problem problem = ChooseCommand(given, command);
+    if (!problem) problem = CheckOptionPlaces(given, command.Kind);
+    if (!problem) problem = ReadOptionValues(given, decimalSeparator, command);
+    if (problem) return UsageError(std::move(*problem));
+    PlacePositionals(given, command);
     return {command, {}};
 }
 
-std::string_view UsageText() { return Usage; }
+std::string_view UsageText() { return Tr(Usage); }
 
 }  // namespace kelvaro::cli

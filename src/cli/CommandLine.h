@@ -23,7 +23,6 @@ enum class OutputForm { Text, Json, Ics, Csv };
 struct CommandLine {
     CommandKind Kind = CommandKind::Help;
     OutputForm Form = OutputForm::Text;
-    bool Json = false;                // Form is Json
     std::optional<double> Longitude;  // --solar: true solar time at this longitude
     std::string Date;                 // at, day, week
     std::string Time;                 // at, explain

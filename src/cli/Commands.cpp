@@ -22,6 +22,7 @@
 #include "SolarTime.h"
 #include "SystemTimeZone.h"
 #include "Timeline.h"
+#include "Words.h"
 
 #include <ctime>
 
@@ -45,12 +46,9 @@ void Complain(std::FILE* err, std::string_view message);
 // Called right after the failed write or flush, while errno still says why.
 int OutputFailed(std::FILE* err) {
     const int reason = errno;
-    std::string message("the output could not be written");
-    if (reason != 0) {
-        message += ": ";
-        message += std::strerror(reason);
-    }
-    Complain(err, message);
+    Complain(err, reason != 0
+                      ? TrFilled("the output could not be written: %1", {std::strerror(reason)})
+                      : std::string(Tr("the output could not be written")));
     return ExitFailedLines;
 }
 
@@ -65,9 +63,9 @@ int UsageError(std::FILE* err, std::string_view problem) {
     std::string text(ProgramName);
     text += ": ";
     text += problem;
-    text += "\nTry '";
-    text += ProgramName;
-    text += " --help'.\n";
+    text += '\n';
+    text += TrFilled("Try '%1 --help'.", {ProgramName});
+    text += '\n';
     Write(err, text);
     return ExitUsage;
 }
@@ -89,7 +87,7 @@ int Rejected(std::FILE* err, std::string_view message) {
 
 std::optional<DateFields> DateOrUsageError(std::string_view text, std::FILE* err) {
     auto date = SplitDate(text);
-    if (!date) UsageError(err, DateFormMessage);
+    if (!date) UsageError(err, Tr(DateFormMessage));
     return date;
 }
 
@@ -108,12 +106,13 @@ TimeBasis BasisOf(const CommandLine& command) {
 // "2010-03-28 02:30 does not occur in Europe/Berlin: clocks go forward at
 // 02:00: 02:00-02:59 does not occur".
 std::string SwitchNoteOf(const DayMinute& reading, const ZoneRules& zone, bool occurs) {
-    std::string note;
-    AppendDate(note, reading.Date);
-    note += ' ';
-    AppendMinuteOfDay(note, reading.Minute);
-    note += occurs ? " occurs twice in " : " does not occur in ";
-    note += zone.Name().empty() ? std::string("this zone") : zone.Name();
+    std::string when;
+    AppendDate(when, reading.Date);
+    when += ' ';
+    AppendMinuteOfDay(when, reading.Minute);
+    const std::string_view where = zone.Name().empty() ? Tr("this zone") : zone.Name();
+    std::string note = occurs ? TrFilled("%1 occurs twice in %2", {when, where})
+                              : TrFilled("%1 does not occur in %2", {when, where});
     const DaySchedule day = ScheduleOf(reading.Date, zone, TimeBasis{});
     for (const ClockSwitch& change : day.Switches) {
         if (reading.Minute >= change.First && reading.Minute <= change.Last) {
@@ -122,23 +121,8 @@ std::string SwitchNoteOf(const DayMinute& reading, const ZoneRules& zone, bool o
             note += ')';
         }
     }
-    if (occurs) note += "; the answer is its first pass";
+    if (occurs) note += Tr("; the answer is its first pass");
     return note;
-}
-
-// The codes of a reading through the window's own steps.
-std::optional<std::string> DescribeReading(const DayMinute& reading, const LocalClock& clock,
-                                           Moment& moment) {
-    CalculationState state;
-    const std::string year = std::to_string(reading.Date.Year);
-    const std::string month = std::to_string(reading.Date.Month);
-    const std::string day = std::to_string(reading.Date.Day);
-    if (const auto failure =
-            EnterMoment(state, {year, month, day}, MinuteString(reading.Minute), clock)) {
-        return failure;
-    }
-    DescribeMoment(state, moment);
-    return std::nullopt;
 }
 
 int RunMoment(const CommandLine& command, const DateFields& date, std::string_view time,
@@ -158,16 +142,14 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
         const auto solarOf = [&](UtcMinute instant, Moment& into) -> std::optional<std::string> {
             const DayMinute solar = SolarReadingAt(instant, *command.Longitude);
             if (!IsInRange(solar.Date)) {
-                std::string message("the true solar date of ");
-                AppendDate(message, clockDate);
-                message += ' ';
-                AppendMinuteOfDay(message, reading.Minute);
-                message += " at ";
-                message += LongitudeText(*command.Longitude);
-                message += " lies outside 2002-2061";
-                return message;
+                std::string when;
+                AppendDate(when, clockDate);
+                when += ' ';
+                AppendMinuteOfDay(when, reading.Minute);
+                return TrFilled("the true solar date of %1 at %2 lies outside 2002-2061",
+                                {when, LongitudeText(*command.Longitude)});
             }
-            if (auto failure = DescribeReading(solar, clock, into)) return failure;
+            DescribeMoment(solar, into);
             into.Solar = SolarMoment{solar.Date, solar.Minute, *command.Longitude};
             return std::nullopt;
         };
@@ -185,7 +167,7 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
         moment.Hours = state.Hours;
         moment.Minutes = state.Minutes;
     } else {
-        DescribeMoment(state, moment);
+        DescribeMoment(reading, moment);
         // By the clock a reading's codes need no instant: both passes of a
         // repeated reading, and a skipped one, carry the reading's codes.
         if (passes.Count == 2) {
@@ -196,7 +178,7 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
     moment.Occurs = passes.Count != 0;
     if (passes.Count != 1) moment.SwitchNote = SwitchNoteOf(reading, *zone, passes.Count == 2);
     std::string text;
-    if (command.Json) {
+    if (command.Form == OutputForm::Json) {
         AppendMomentJson(text, moment);
         // The same reading explained, for its period and next change; new
         // members go last.
@@ -226,7 +208,7 @@ int RunExplain(const CommandLine& command, const DateFields& date, std::FILE* ou
     const ExplanationResult explained = ExplainReading(reading, *zone, BasisOf(command));
     if (!explained.Value) return Rejected(err, explained.Error);
     std::string text;
-    if (command.Json) {
+    if (command.Form == OutputForm::Json) {
         AppendExplanationJson(text, *explained.Value);
         text += '\n';
     } else {
@@ -295,8 +277,8 @@ int RunDays(const CommandLine& command, std::int32_t days, std::FILE* out, std::
 int RunFind(const CommandLine& command, std::FILE* out, std::FILE* err, const LocalClock& clock) {
     const auto point = PointOfLabel(command.Label);
     if (!point) {
-        return Rejected(
-            err, "Unknown point label '" + command.Label + "'; the labels are: " + ValidLabels());
+        return Rejected(err, TrFilled("Unknown point label '%1'; the labels are: %2",
+                                      {command.Label, ValidLabels()}));
     }
     int status = ExitDone;
     const auto from = EnteredDate(command.From.value_or("--"), err, clock, status);
@@ -317,16 +299,16 @@ int RunFind(const CommandLine& command, std::FILE* out, std::FILE* err, const Lo
     if (!result.Found.empty()) return Finish(out, err, text, ExitDone);
     // Nothing found is an answer, told as grep tells it: the machine forms
     // still write their empty document, and the status is 1.
-    std::string message(LabelOf(*point));
-    message += " is not active";
-    if (command.Person == Persons::Woman) message += " for a woman";
-    if (command.Person == Persons::Man) message += " for a man";
-    message += " from ";
-    AppendDate(message, result.FirstDay);
-    message += " in ";
-    message += std::to_string(SerialOf(result.LastDay) - SerialOf(result.FirstDay) + 1);
-    message += " days";
-    Complain(err, message);
+    std::string firstDay;
+    AppendDate(firstDay, result.FirstDay);
+    const std::string days =
+        std::to_string(SerialOf(result.LastDay) - SerialOf(result.FirstDay) + 1);
+    const std::initializer_list<std::string_view> values = {LabelOf(*point), firstDay, days};
+    Complain(err, command.Person == Persons::Woman
+                      ? TrFilled("%1 is not active for a woman from %2 in %3 days", values)
+                  : command.Person == Persons::Man
+                      ? TrFilled("%1 is not active for a man from %2 in %3 days", values)
+                      : TrFilled("%1 is not active from %2 in %3 days", values));
     if (command.Form == OutputForm::Text) return ExitNothingFound;
     return Finish(out, err, text, ExitNothingFound);
 }
@@ -354,7 +336,7 @@ int RunBatch(const CommandLine& command, std::FILE* in, std::FILE* out, std::FIL
     }
     const bool readFailed = std::ferror(in) != 0;
     runner.Finish(answers);
-    if (readFailed) Complain(err, "standard input could not be read");
+    if (readFailed) Complain(err, Tr("standard input could not be read"));
     const bool allAccepted = runner.FailedLines() == 0 && !readFailed;
     return Finish(out, err, answers, allAccepted ? ExitDone : ExitFailedLines);
 }

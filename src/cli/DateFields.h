@@ -4,6 +4,8 @@
 // month box empty (it takes today's month) and "2003-12-x" fails in DAY.
 #pragma once
 
+#include "Words.h"
+
 #include <optional>
 #include <string_view>
 
@@ -19,7 +21,8 @@ struct DateFields {
 // A year can therefore never be given with a sign ("-1-2-3" has four fields).
 std::optional<DateFields> SplitDate(std::string_view text);
 
-inline constexpr std::string_view DateFormMessage =
-    "DATE must have the form YEAR-MONTH-DAY, such as 2003-12-6";
+// Batch writes it into its JSON as it stands; standard error gets Tr's.
+inline constexpr const char* DateFormMessage =
+    Untranslated("DATE must have the form YEAR-MONTH-DAY, such as 2003-12-6");
 
 }  // namespace kelvaro::cli

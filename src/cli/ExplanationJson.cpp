@@ -45,8 +45,9 @@ void AppendPerson(std::string& out, const ActivePoint& point) {
     out += '{';
     AppendStringMember(out, "label", LabelOf(point.PointIndex), true);
     AppendStringMember(out, "meridian", MeridianName(MeridianOfPoint(point.PointIndex)));
-    AppendStringMember(out, "hand", point.Side == 'L' ? "left" : "right");
-    AppendStringMember(out, "side", point.Palm ? "palm" : "back");
+    const SideWords& side = SideWordsOf(point);
+    AppendStringMember(out, "hand", side.ShortHand);
+    AppendStringMember(out, "side", side.ShortFace);
     out += '}';
 }
 

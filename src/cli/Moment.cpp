@@ -1,56 +1,46 @@
-// Filling a Moment. The step path copies what SelectActivePoint wrote into the
-// state; the entry path builds the same texts from the tables, and a test runs
-// both over whole days so they cannot drift apart.
+// Filling a Moment from the core's values: the codes of the date and minute,
+// their summary lines and the period's points.
 #include "Moment.h"
 
+#include "CycleCodes.h"
+#include "PeriodPoints.h"
 #include "PointLabels.h"
 #include "SummaryTexts.h"
 
 namespace kelvaro::cli {
 namespace {
 
-void TakeSelection(CalculationState& state, bool isMan, PersonPoint& person) {
-    state.IsMan = isMan;
-    PointHandOver handOver = SelectActivePoint(state);
-    person.SideFace = state.SideFace;
-    person.Window = static_cast<std::int32_t>(handOver.Window);
-    person.PointIndex = state.PointIndex;
-    person.Label = PaddedLabelOf(state.PointIndex);
-    person.LabelLine = std::move(handOver.LabelLine);
-    person.MeridianLine = std::move(handOver.MeridianLine);
-    person.X = handOver.PointX;
-    person.Y = handOver.PointY;
-    person.MarkerFlag = std::move(handOver.MarkerFlag);
+void FillPerson(const ActivePoint& point, PersonPoint& person) {
+    person.Point = point;
+    person.Label = PaddedLabelOf(point.PointIndex);
+    person.LabelLine = LabelLineOf(point.PointIndex);
+    person.MeridianLine = MeridianLineOf(MeridianOfPoint(point.PointIndex));
+    person.MarkerFlag.assign(1, point.TailRight ? '1' : '0');
 }
 
 }  // namespace
 
-void DescribeMoment(CalculationState& state, Moment& moment) {
-    moment.Year = state.Year;
-    moment.Month = state.Month;
-    moment.Day = state.Day;
-    moment.Hours = state.Hours;
-    moment.Minutes = state.Minutes;
-    moment.YearPair = state.YearPair;
-    moment.MonthPair = state.MonthPair;
-    moment.DayPair = state.DayPair;
-    moment.HourCode = state.HourCodeText;
-    moment.Lines = BuildSummaryLines(state);
-    TakeSelection(state, false, moment.Woman);
-    TakeSelection(state, true, moment.Man);
+void DescribeMoment(const DayMinute& reading, Moment& moment) {
+    const std::int32_t doubleHour = DoubleHourOf(reading.Minute);
+    const PeriodCodes codes = CodesOf(reading.Date, doubleHour);
+    moment.Year = reading.Date.Year;
+    moment.Month = reading.Date.Month;
+    moment.Day = reading.Date.Day;
+    moment.Hours = reading.Minute / 60;
+    moment.Minutes = reading.Minute % 60;
+    moment.YearPair.assign(YearPairAt(codes.YearEntry));
+    moment.MonthPair.assign(MonthPairAt(codes.MonthEntry));
+    moment.DayPair.assign(DayPairAt(codes.DayEntry));
+    moment.HourCode.assign(HourCodeAt(codes.HourEntry));
+    moment.Lines = SummaryLinesOf(codes);
+    const PeriodPoints period = PeriodOf(codes.DayEntry, doubleHour);
+    FillPerson(period.Woman, moment.Woman);
+    FillPerson(period.Man, moment.Man);
 }
 
 PersonPoint PersonPointOf(const ActivePoint& point) {
     PersonPoint person;
-    person.SideFace = {point.Side, point.Palm ? 'u' : 'd', point.Palm ? 'p' : 'o'};
-    person.Window = static_cast<std::int32_t>(point.Window);
-    person.PointIndex = point.PointIndex;
-    person.Label = PaddedLabelOf(point.PointIndex);
-    person.LabelLine = LabelLineOf(point.PointIndex);
-    person.MeridianLine = MeridianLineOf(MeridianOfPoint(point.PointIndex));
-    person.X = point.X;
-    person.Y = point.Y;
-    person.MarkerFlag = std::string(1, point.TailRight ? '1' : '0');
+    FillPerson(point, person);
     return person;
 }
 

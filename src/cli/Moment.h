@@ -1,6 +1,6 @@
 // A moment as the command line reports it: the accepted date and time, the
 // four codes, the summary lines and the active point for Woman and for Man.
-// Filled from CalculationState after the steps (at, now, batch) or from table
+// Filled from the accepted date and time (at, now, batch) or from table
 // entries (day, find); the JSON and text writers read it.
 #pragma once
 
@@ -19,14 +19,10 @@ namespace kelvaro::cli {
 
 // What one picture window would show for one person.
 struct PersonPoint {
-    std::string SideFace;  // "Lup", "Ldo", "Rup" or "Rdo"
-    std::int32_t Window = 0;
-    std::int32_t PointIndex = 0;
+    ActivePoint Point;       // hand, side, window, point and its place on the picture
     std::string_view Label;  // three characters, a two-character label keeps its blank
     std::string LabelLine;
     std::string MeridianLine;
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
     std::string MarkerFlag;  // "1" or "0"
 };
 
@@ -68,12 +64,13 @@ struct Moment {
     std::string SwitchNote;
 };
 
-// After an accepted TIME step: the summary lines and the selection for Woman,
-// then for Man, exactly as the window's buttons make them. The moment is
-// overwritten in place so that a batch run reuses its buffers.
-void DescribeMoment(CalculationState& state, Moment& moment);
+// The codes, summary lines and both persons' points of an accepted date and
+// minute (a clock reading after the steps, or the sun's), as the window's
+// buttons show them. The moment is overwritten in place so that a batch run
+// reuses its buffers.
+void DescribeMoment(const DayMinute& reading, Moment& moment);
 
-// The same person data from table entries, for schedules and searches.
+// The person data of a point, for moments, schedules and searches.
 PersonPoint PersonPointOf(const ActivePoint& point);
 
 }  // namespace kelvaro::cli

@@ -98,11 +98,11 @@ class Writer {
 template <class Sink>
 void LayOutPerson(Sink& sink, const PersonPoint& person) {
     sink.Raw("{\"side_face\":");
-    sink.TableText(person.SideFace);
+    sink.TableText(SideWordsOf(person.Point).Code);
     sink.Raw(",\"window\":");
-    sink.Integer(person.Window);
+    sink.Integer(static_cast<std::int32_t>(person.Point.Window));
     sink.Raw(",\"point\":");
-    sink.Integer(person.PointIndex);
+    sink.Integer(person.Point.PointIndex);
     sink.Raw(",\"label\":");
     sink.TableText(TrimmedLabel(person.Label));
     sink.Raw(",\"label_line\":");
@@ -110,9 +110,9 @@ void LayOutPerson(Sink& sink, const PersonPoint& person) {
     sink.Raw(",\"meridian_line\":");
     sink.TableText(person.MeridianLine);
     sink.Raw(",\"x\":");
-    sink.Integer(person.X);
+    sink.Integer(person.Point.X);
     sink.Raw(",\"y\":");
-    sink.Integer(person.Y);
+    sink.Integer(person.Point.Y);
     sink.Raw(",\"marker_flag\":");
     sink.TableText(person.MarkerFlag);
     sink.Raw("}");

@@ -2,43 +2,34 @@
 // the picture window shows them, trailing blank included.
 #include "MomentText.h"
 
+#include "PointLabels.h"
 #include "SolarTime.h"
 #include "TextToInteger.h"
+#include "Words.h"
 
 namespace kelvaro::cli {
 namespace {
 
-// "left hand" or "right hand".
-std::string_view HandOf(const PersonPoint& person) {
-    return !person.SideFace.empty() && person.SideFace[0] == 'L' ? "left hand" : "right hand";
-}
-
-// "palm" or "back of the fingers".
-std::string_view FaceOf(const PersonPoint& person) {
-    return person.SideFace.size() >= 2 && person.SideFace[1] == 'u' ? "palm"
-                                                                    : "back of the fingers";
-}
-
 void AppendPersonText(std::string& out, std::string_view who, const PersonPoint& person) {
     out += who;
     out += ": ";
-    out += HandOf(person);
+    const SideWords& side = SideWordsOf(person.Point);
+    out += side.Hand;
     out += ", ";
-    out += FaceOf(person);
+    out += side.Face;
     out += " (";
-    out += person.SideFace;
-    out += "), picture window ";
-    out += IntegerToText(person.Window);
+    out += side.Code;
+    out += "), ";
+    out += TrFilled("picture window %1",
+                    {IntegerToText(static_cast<std::int32_t>(person.Point.Window))});
     out += "\n  ";
     out += person.LabelLine;
     out += "\n  ";
     out += person.MeridianLine;
-    out += "\n  point at x ";
-    out += IntegerToText(person.X);
-    out += ", y ";
-    out += IntegerToText(person.Y);
-    out += ", marker flag ";
-    out += person.MarkerFlag;
+    out += "\n  ";
+    out +=
+        TrFilled("point at x %1, y %2, marker flag %3",
+                 {IntegerToText(person.Point.X), IntegerToText(person.Point.Y), person.MarkerFlag});
     out += '\n';
 }
 
@@ -50,20 +41,20 @@ void AppendMomentText(std::string& out, const Moment& moment) {
         out += '\n';
     }
     if (moment.Solar) {
-        out += "True solar time at ";
-        out += LongitudeText(moment.Solar->Longitude);
-        out += ": ";
-        AppendDate(out, moment.Solar->Date);
-        out += ' ';
-        AppendMinuteOfDay(out, moment.Solar->Minute);
+        std::string when;
+        AppendDate(when, moment.Solar->Date);
+        when += ' ';
+        AppendMinuteOfDay(when, moment.Solar->Minute);
+        out +=
+            TrFilled("True solar time at %1: %2", {LongitudeText(moment.Solar->Longitude), when});
         out += '\n';
     }
     for (const std::string& line : moment.Lines) {
         out += line;
         out += '\n';
     }
-    AppendPersonText(out, "Woman", moment.Woman);
-    AppendPersonText(out, "Man", moment.Man);
+    AppendPersonText(out, Tr("Woman"), moment.Woman);
+    AppendPersonText(out, Tr("Man"), moment.Man);
 }
 
 }  // namespace kelvaro::cli

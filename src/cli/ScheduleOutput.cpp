@@ -9,6 +9,7 @@
 #include "PointLabels.h"
 #include "SolarTime.h"
 #include "Timeline.h"
+#include "Words.h"
 
 #include <algorithm>
 
@@ -79,17 +80,21 @@ void AppendRowText(std::string& out, const ScheduleRow& row, Persons persons,
     out += "  ";
     AppendPadded(out, MeridianName(period.Meridian), MeridianColumn);
     if (IncludesWoman(persons)) {
-        out += "Woman: ";
+        out += Tr("Woman");
+        out += ": ";
         out += PointSummary(period.Woman);
         if (IncludesMan(persons)) out += "  ";
     }
     if (IncludesMan(persons)) {
-        out += "Man: ";
+        out += Tr("Man");
+        out += ": ";
         out += PointSummary(period.Man);
     }
     if (shared != nullptr) {
-        out += "  (same period as ";
-        AppendInterval(out, *shared);
+        std::string interval;
+        AppendInterval(interval, *shared);
+        out += "  (";
+        out += TrFilled("same period as %1", {interval});
         out += ')';
     }
     out += '\n';
@@ -150,14 +155,8 @@ void AppendDayHeading(std::string& out, const DaySchedule& schedule) {
     AppendDate(out, schedule.Date);
     out += ' ';
     out += WeekdayName(WeekdayOf(schedule.Date));
-    out += "  day ";
-    out += DayPairAt(schedule.DayEntry);
-}
-
-// The side code of a person's point: "Ldo", "Rup".
-void AppendSideCode(std::string& out, const ActivePoint& point) {
-    out += point.Side;
-    out += point.Palm ? "up" : "do";
+    out += "  ";
+    out += TrFilled("day %1", {DayPairAt(schedule.DayEntry)});
 }
 
 }  // namespace
@@ -248,11 +247,11 @@ void AppendWeekText(std::string& out, const std::vector<DaySchedule>& week, Pers
                 cell += LabelOf(row.Period.Point);
                 if (IncludesWoman(persons)) {
                     cell += ' ';
-                    AppendSideCode(cell, row.Period.Woman);
+                    cell += SideWordsOf(row.Period.Woman).Code;
                 }
                 if (IncludesMan(persons)) {
                     cell += ' ';
-                    AppendSideCode(cell, row.Period.Man);
+                    cell += SideWordsOf(row.Period.Man).Code;
                 }
             }
             if (shared || &day != &week.front()) out += ' ';

@@ -1,15 +1,15 @@
-// Active point selection. SelectActivePoint follows the letters of the stored
-// codes (as the window does); ActivePointOf computes the same from table
-// entries without any text, for schedules and searches. A test checks that
-// both agree for every day, hour and person.
+// Active point selection. The letters of a day pair and an hour code are
+// decoded in one place, and one rule turns them into the point; the table
+// entries of schedules and searches are decoded at compile time, the stored
+// codes of the window's state when it asks. Both meet in PointOfLetters.
 #include "ActivePoint.h"
 
 #include "CycleCodes.h"
 #include "CycleTables.h"
 #include "PointLabels.h"
-#include "SummaryTexts.h"
 
 #include <array>
+#include <optional>
 
 namespace kelvaro {
 namespace {
@@ -17,36 +17,35 @@ namespace {
 constexpr std::size_t NotFound = std::string_view::npos;
 
 struct HourLetters {
-    std::size_t Branch;
-    std::size_t Digit;
+    std::size_t Branch = 0;
+    std::size_t Digit = 0;
 };
 
-// Rejects what cannot come from the tables (no TIME accepted yet): the
-// searches would otherwise run past the end of their orders.
-HourLetters HourLettersOf(const CalculationState& state) {
-    const std::string& code = state.HourCodeText;
-    const std::size_t branch = code.size() == 3 ? CycleTables::BranchOrder.find(code[1]) : NotFound;
-    const std::size_t digit = code.size() == 3 ? CycleTables::PointDigits.find(code[2]) : NotFound;
-    if (branch == NotFound || digit == NotFound) {
-        throw NoMomentError("No time has been entered");
-    }
-    return {branch, digit};
+// Nothing for what cannot come from the tables (no TIME accepted yet): the
+// orders would otherwise be read past their ends.
+constexpr std::optional<HourLetters> DecodeHourCode(std::string_view code) {
+    if (code.size() != 3) return std::nullopt;
+    const std::size_t branch = CycleTables::BranchOrder.find(code[1]);
+    const std::size_t digit = CycleTables::PointDigits.find(code[2]);
+    if (branch == NotFound || digit == NotFound) return std::nullopt;
+    return HourLetters{branch, digit};
 }
 
-std::size_t DayStemOf(const CalculationState& state) {
-    const std::size_t stem =
-        state.DayPair.size() == 2 ? CycleTables::StemOrder.find(state.DayPair[0]) : NotFound;
-    if (stem == NotFound) throw NoMomentError("No day has been entered");
+constexpr std::optional<std::size_t> DecodeDayStem(std::string_view dayPair) {
+    if (dayPair.size() != 2) return std::nullopt;
+    const std::size_t stem = CycleTables::StemOrder.find(dayPair[0]);
+    if (stem == NotFound) return std::nullopt;
     return stem;
 }
 
-bool SamePolarity(std::size_t stem, std::size_t branch) {
-    return (stem <= 4 && branch <= 5) || (stem >= 5 && branch >= 6);
-}
+constexpr bool StemInFirstHalf(std::size_t stem) { return stem <= 4; }
+constexpr bool BranchInFirstHalf(std::size_t branch) { return branch <= 5; }
 
 // Man takes the left hand when day and hour share their polarity, Woman the
 // right one; otherwise the other way round.
-char SideOf(bool samePolarity, bool isMan) { return samePolarity == isMan ? 'L' : 'R'; }
+constexpr char SideOf(bool stemFirst, std::size_t branch, bool isMan) {
+    return (stemFirst == BranchInFirstHalf(branch)) == isMan ? 'L' : 'R';
+}
 
 PictureWindow WindowOf(char side, bool palm) {
     if (side == 'L') return palm ? PictureWindow::LeftPalm : PictureWindow::LeftBack;
@@ -69,88 +68,70 @@ bool TailRightOf(PictureWindow window, char branchLetter) {
     return false;
 }
 
-// Per entry of HourCodes and DayPairs, what the value path needs, worked out
-// at compile time from the letters so the search happens once per build.
-struct HourPoint {
-    bool Palm;  // branch in the first half: a d e h l i
-    char BranchLetter;
-    std::int32_t PointIndex;
-};
-
-constexpr auto HourPoints = [] {
-    std::array<HourPoint, CycleLength> points{};
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        const std::size_t branch = CycleTables::BranchOrder.find(CycleTables::HourCodes[3 * k + 1]);
-        const std::size_t digit = CycleTables::PointDigits.find(CycleTables::HourCodes[3 * k + 2]);
-        points[k] = {branch < 6, CycleTables::HourCodes[3 * k + 1], PointNumberOf(branch, digit)};
-    }
-    return points;
-}();
-
-constexpr auto DayStemInFirstHalf = [] {
-    std::array<bool, CycleLength> firstHalf{};
-    for (std::size_t k = 0; k < firstHalf.size(); ++k) {
-        firstHalf[k] = CycleTables::StemOrder.find(CycleTables::DayPairs[2 * k]) <= 4;
-    }
-    return firstHalf;
-}();
-
-}  // namespace
-
-bool MatchPolarity(CalculationState& state) {
-    const std::size_t stem = DayStemOf(state);
-    const HourLetters hour = HourLettersOf(state);
-    state.SideFace = hour.Branch < 6 ? "Xup" : "Xdo";
-    return SamePolarity(stem, hour.Branch);
-}
-
-std::int32_t LocatePoint(CalculationState& state) {
-    const HourLetters hour = HourLettersOf(state);
-    const std::int32_t point = PointNumberOf(hour.Branch, hour.Digit);
-    const auto& tables = CycleTables::PointCoordinates;
-    const bool left = !state.SideFace.empty() && state.SideFace[0] == 'L';
-    const auto index = static_cast<std::size_t>(point);
-    state.PointX = left ? tables.LeftX[index] : tables.RightX[index];
-    state.PointY = left ? tables.LeftY[index] : tables.RightY[index];
-    return point;
-}
-
-PointHandOver SelectActivePoint(CalculationState& state) {
-    const bool samePolarity = MatchPolarity(state);
-    state.SideFace[0] = SideOf(samePolarity, state.IsMan);
-    state.PointIndex = LocatePoint(state);
-
-    PointHandOver handOver;
-    handOver.Window = WindowOf(state.SideFace[0], state.SideFace[1] == 'u');
-    handOver.PointX = state.PointX;
-    handOver.PointY = state.PointY;
-
-    state.LineBuffer = LabelLineOf(state.PointIndex);
-    handOver.LabelLine = state.LineBuffer;
-
-    state.LineBuffer = "meridian - ";
-    AppendOrganNames(state, state.HourCodeText, 1);
-    handOver.MeridianLine = state.LineBuffer;
-
-    handOver.MarkerFlag.assign(1, TailRightOf(handOver.Window, state.HourCodeText[1]) ? '1' : '0');
-    return handOver;
-}
-
-ActivePoint ActivePointOf(std::int32_t dayEntry, std::int32_t hourEntry, bool isMan) {
-    const HourPoint& hour = HourPoints[static_cast<std::size_t>(hourEntry)];
-    const bool stemInFirstHalf = DayStemInFirstHalf[static_cast<std::size_t>(dayEntry)];
-
+ActivePoint PointOfLetters(bool stemFirst, const HourLetters& hour, bool isMan) {
     ActivePoint point;
-    point.Side = SideOf(stemInFirstHalf == hour.Palm, isMan);
-    point.Palm = hour.Palm;
+    point.Side = SideOf(stemFirst, hour.Branch, isMan);
+    point.Palm = BranchInFirstHalf(hour.Branch);
     point.Window = WindowOf(point.Side, point.Palm);
-    point.PointIndex = hour.PointIndex;
+    point.PointIndex = PointNumberOf(hour.Branch, hour.Digit);
     const auto& tables = CycleTables::PointCoordinates;
     const auto index = static_cast<std::size_t>(point.PointIndex);
     point.X = point.Side == 'L' ? tables.LeftX[index] : tables.RightX[index];
     point.Y = point.Side == 'L' ? tables.LeftY[index] : tables.RightY[index];
-    point.TailRight = TailRightOf(point.Window, hour.BranchLetter);
+    point.TailRight = TailRightOf(point.Window, CycleTables::BranchOrder[hour.Branch]);
     return point;
+}
+
+// The letters of every table entry, decoded once per build.
+constexpr auto HourLettersOfEntry = [] {
+    std::array<HourLetters, CycleLength> letters{};
+    for (std::size_t k = 0; k < letters.size(); ++k) {
+        letters[k] = *DecodeHourCode(CycleTables::HourCodes.substr(3 * k, 3));
+    }
+    return letters;
+}();
+
+constexpr auto DayStemOfEntry = [] {
+    std::array<std::size_t, CycleLength> stems{};
+    for (std::size_t k = 0; k < stems.size(); ++k) {
+        stems[k] = *DecodeDayStem(CycleTables::DayPairs.substr(2 * k, 2));
+    }
+    return stems;
+}();
+
+}  // namespace
+
+PointHandOver SelectActivePoint(CalculationState& state) {
+    const auto stem = DecodeDayStem(state.DayPair);
+    if (!stem) throw NoMomentError("No day has been entered");
+    const auto hour = DecodeHourCode(state.HourCodeText);
+    if (!hour) throw NoMomentError("No time has been entered");
+    const ActivePoint point = PointOfLetters(StemInFirstHalf(*stem), *hour, state.IsMan);
+    state.SideFace = SideWordsOf(point).Code;
+    state.PointIndex = point.PointIndex;
+    state.PointX = point.X;
+    state.PointY = point.Y;
+    PointHandOver handOver = HandOverOf(point);
+    state.LineBuffer = handOver.MeridianLine;
+    return handOver;
+}
+
+ActivePoint ActivePointOf(std::int32_t dayEntry, std::int32_t hourEntry, bool isMan) {
+    return PointOfLetters(DayStemInFirstHalf(dayEntry),
+                          HourLettersOfEntry[static_cast<std::size_t>(hourEntry)], isMan);
+}
+
+std::int32_t PointOfHourEntry(std::int32_t hourEntry) {
+    const HourLetters& hour = HourLettersOfEntry[static_cast<std::size_t>(hourEntry)];
+    return PointNumberOf(hour.Branch, hour.Digit);
+}
+
+bool DayStemInFirstHalf(std::int32_t dayEntry) {
+    return StemInFirstHalf(DayStemOfEntry[static_cast<std::size_t>(dayEntry)]);
+}
+
+bool HourBranchInFirstHalf(std::int32_t hourEntry) {
+    return BranchInFirstHalf(HourLettersOfEntry[static_cast<std::size_t>(hourEntry)].Branch);
 }
 
 PointHandOver HandOverOf(const ActivePoint& point) {

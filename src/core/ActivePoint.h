@@ -12,15 +12,6 @@
 
 namespace kelvaro {
 
-// Sets the face part of SideFace ("Xup" palm for branches a d e h l i, "Xdo"
-// back otherwise); true when the day's stem and the hour's branch lie in the
-// same half of their orders.
-bool MatchPolarity(CalculationState& state);
-
-// Sets PointX and PointY from the left tables when SideFace starts with 'L',
-// else from the right ones; returns the point number 5 * branch + digit.
-std::int32_t LocatePoint(CalculationState& state);
-
 // Picture windows by number: 2 left back, 3 right back, 4 left palm, 5 right palm.
 enum class PictureWindow : std::int32_t {
     LeftBack = 2,
@@ -45,8 +36,9 @@ class NoMomentError : public std::logic_error {
     using std::logic_error::logic_error;
 };
 
-// The selection for the current IsMan: MatchPolarity, the side rule,
-// LocatePoint (stored in PointIndex), the window, both lines and the flag.
+// The selection for the current IsMan from the stored day pair and hour code:
+// ActivePointOf's rule, stored in SideFace, PointIndex, PointX and PointY;
+// LineBuffer holds the meridian line afterwards, as it always has.
 PointHandOver SelectActivePoint(CalculationState& state);
 
 // The same selection as a value, from table entries alone; for schedules,
@@ -61,6 +53,16 @@ struct ActivePoint {
     bool TailRight = false;
 };
 ActivePoint ActivePointOf(std::int32_t dayEntry, std::int32_t hourEntry, bool isMan);
+
+// The point of an hour entry (the same for both persons).
+std::int32_t PointOfHourEntry(std::int32_t hourEntry);
+
+// The two halves that choose hand and side: the stems A D E H L | B C F G K
+// and the branches a d e h l i | b c f g k j. An hour branch in the first
+// half shows the palm; a day stem and an hour branch in the same half give a
+// man the left hand and a woman the right.
+bool DayStemInFirstHalf(std::int32_t dayEntry);
+bool HourBranchInFirstHalf(std::int32_t hourEntry);
 
 // What Woman or Man would hand over to the picture window for that point:
 // the same texts and values as SelectActivePoint, so a schedule can open a

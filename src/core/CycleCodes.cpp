@@ -44,6 +44,12 @@ std::int32_t DoubleHourOf(std::int32_t minuteOfDay) {
     return ((minuteOfDay + 1440 - 180) % 1440) / 120;
 }
 
+PeriodCodes CodesOf(const CalendarDate& codeDate, std::int32_t doubleHour) {
+    const std::int32_t dayEntry = DayEntryOf(codeDate.Year, codeDate.Month, codeDate.Day);
+    return {YearEntryOf(codeDate.Year), MonthEntryOf(codeDate.Year, codeDate.Month), dayEntry,
+            HourEntryOf(dayEntry, doubleHour)};
+}
+
 std::string_view YearPairAt(std::int32_t entry) {
     return CycleTables::YearPairs.substr(2 * static_cast<std::size_t>(entry), 2);
 }

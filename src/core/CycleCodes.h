@@ -3,6 +3,8 @@
 // them directly, so both paths always agree.
 #pragma once
 
+#include "CalendarDate.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -33,6 +35,21 @@ std::int32_t DoubleHourOf(std::int32_t minuteOfDay);
 constexpr std::int32_t HourEntryOf(std::int32_t dayEntry, std::int32_t doubleHour) {
     return (12 * dayEntry + doubleHour) % CycleLength;
 }
+
+// The four codes of a period as table entries: what the entry steps store
+// and every schedule, search and explanation reads. Two minutes share their
+// codes exactly when these are equal.
+struct PeriodCodes {
+    std::int32_t YearEntry = 0;
+    std::int32_t MonthEntry = 0;
+    std::int32_t DayEntry = 0;
+    std::int32_t HourEntry = 0;
+
+    friend bool operator==(const PeriodCodes&, const PeriodCodes&) = default;
+};
+
+// The codes of a date (an accepted one, 2002-2061) and a double hour of it.
+PeriodCodes CodesOf(const CalendarDate& codeDate, std::int32_t doubleHour);
 
 // The letters of an entry (views into the constant tables).
 std::string_view YearPairAt(std::int32_t entry);

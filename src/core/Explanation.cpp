@@ -5,7 +5,6 @@
 #include "Explanation.h"
 
 #include "CycleCodes.h"
-#include "CycleTables.h"
 #include "PointLabels.h"
 #include "SolarTime.h"
 #include "SummaryTexts.h"
@@ -74,10 +73,10 @@ std::string ReadingText(const DayMinute& reading) {
 
 // "Kidney, Small Intestine": the organs of a code's first two letters.
 std::string OrgansOf(std::string_view code) {
-    CalculationState state;
-    AppendOrganNames(state, code, 2);
+    std::string line;
+    AppendOrganNames(line, code, 2);
     std::string organs;
-    for (const char c : state.LineBuffer) {
+    for (const char c : line) {
         organs += c;
         if (c == ',') organs += ' ';
     }
@@ -114,12 +113,6 @@ std::string PersonLine(std::string_view who, const PeriodPoints& period, bool is
 std::string HalfText(bool firstHalf) { return firstHalf ? "first" : "second"; }
 
 }  // namespace
-
-PeriodCodes CodesOf(const CalendarDate& codeDate, std::int32_t doubleHour) {
-    const std::int32_t dayEntry = DayEntryOf(codeDate.Year, codeDate.Month, codeDate.Day);
-    return {YearEntryOf(codeDate.Year), MonthEntryOf(codeDate.Year, codeDate.Month), dayEntry,
-            HourEntryOf(dayEntry, doubleHour)};
-}
 
 std::string UtcText(UtcMinute instant) {
     std::string text = ReadingText(DayMinuteOfReading(instant));
@@ -273,10 +266,8 @@ std::vector<std::string> ExplanationLines(const Explanation& e) {
     lines.push_back(std::move(hour));
 
     // 4. The point and the rule that chose hand and side.
-    const std::size_t stem = CycleTables::StemOrder.find(dayPair[0]);
-    const std::size_t branch = CycleTables::BranchOrder.find(hourCode[1]);
-    const bool stemFirst = stem <= 4;
-    const bool branchFirst = branch <= 5;
+    const bool stemFirst = DayStemInFirstHalf(e.Codes.DayEntry);
+    const bool branchFirst = HourBranchInFirstHalf(e.Codes.HourEntry);
     lines.push_back("point: " + std::string(LabelOf(e.Period.Woman.PointIndex)) + " on the " +
                     std::string(MeridianName(MeridianOfPoint(e.Period.Woman.PointIndex))) +
                     " meridian (hour branch " + std::string(1, hourCode[1]) + ", digit " +

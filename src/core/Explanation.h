@@ -5,6 +5,7 @@
 // from the same timeline that every other answer is a view of.
 #pragma once
 
+#include "CycleCodes.h"
 #include "Timeline.h"
 
 #include <cstdint>
@@ -13,19 +14,6 @@
 #include <vector>
 
 namespace kelvaro {
-
-// The four codes of a period as table entries; two minutes share their
-// codes exactly when these are equal.
-struct PeriodCodes {
-    std::int32_t YearEntry = 0;
-    std::int32_t MonthEntry = 0;
-    std::int32_t DayEntry = 0;
-    std::int32_t HourEntry = 0;
-
-    friend bool operator==(const PeriodCodes&, const PeriodCodes&) = default;
-};
-
-PeriodCodes CodesOf(const CalendarDate& codeDate, std::int32_t doubleHour);
 
 // The moment at which the codes next differ from the explained ones.
 struct NextChange {

@@ -3,7 +3,7 @@
 #include "PeriodPoints.h"
 
 #include "CycleCodes.h"
-#include "CycleTables.h"
+#include "PointLabels.h"
 
 namespace kelvaro {
 
@@ -12,10 +12,10 @@ PeriodPoints PeriodOf(std::int32_t dayEntry, std::int32_t doubleHour) {
     period.DoubleHour = doubleHour;
     period.HourEntry = HourEntryOf(dayEntry, doubleHour);
     period.HourCode = HourCodeAt(period.HourEntry);
-    period.Meridian = static_cast<std::int32_t>(CycleTables::BranchOrder.find(period.HourCode[1]));
     period.Woman = ActivePointOf(dayEntry, period.HourEntry, false);
     period.Man = ActivePointOf(dayEntry, period.HourEntry, true);
     period.Point = period.Woman.PointIndex;
+    period.Meridian = MeridianOfPoint(period.Point);
     return period;
 }
 

@@ -10,6 +10,14 @@ namespace {
 char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 constexpr std::size_t LabelWidth = 3;
+
+// Indexed by 2 x (right hand) + (palm).
+constexpr SideWords AllSideWords[4] = {
+    {"Ldo", "left hand", "back of the fingers", "left", "back", "left, back"},
+    {"Lup", "left hand", "palm", "left", "palm", "left, palm"},
+    {"Rdo", "right hand", "back of the fingers", "right", "back", "right, back"},
+    {"Rup", "right hand", "palm", "right", "palm", "right, palm"},
+};
 constexpr std::int32_t PointsPerMeridian = 5;
 
 }  // namespace
@@ -53,13 +61,13 @@ std::string ValidLabels() {
     return labels;
 }
 
-std::string_view HandText(const ActivePoint& point) {
-    return point.Side == 'L' ? "left hand" : "right hand";
+const SideWords& SideWordsOf(const ActivePoint& point) {
+    return AllSideWords[(point.Side == 'L' ? 0 : 2) + (point.Palm ? 1 : 0)];
 }
 
-std::string_view FaceText(const ActivePoint& point) {
-    return point.Palm ? "palm" : "back of the fingers";
-}
+std::string_view HandText(const ActivePoint& point) { return SideWordsOf(point).Hand; }
+
+std::string_view FaceText(const ActivePoint& point) { return SideWordsOf(point).Face; }
 
 std::string PointSummary(const ActivePoint& point) {
     std::string text(LabelOf(point.PointIndex));

@@ -36,7 +36,19 @@ std::optional<std::int32_t> PointOfLabel(std::string_view label);
 // All sixty labels in table order, separated by blanks.
 std::string ValidLabels();
 
-// "left hand" / "right hand"; "palm" / "back of the fingers".
+// Every way the program names a point's hand and side of the fingers, so
+// the window, the Planner, the exports and kelvaro-calc never word them apart.
+struct SideWords {
+    std::string_view Code;       // "Lup", "Ldo", "Rup", "Rdo": hand letter, then up palm, do back
+    std::string_view Hand;       // "left hand", "right hand"
+    std::string_view Face;       // "palm", "back of the fingers"
+    std::string_view ShortHand;  // "left", "right"
+    std::string_view ShortFace;  // "palm", "back"
+    std::string_view Brief;      // "left, palm": both short words, for narrow cells
+};
+const SideWords& SideWordsOf(const ActivePoint& point);
+
+// SideWordsOf(point).Hand and .Face.
 std::string_view HandText(const ActivePoint& point);
 std::string_view FaceText(const ActivePoint& point);
 // "F3, right hand, back of the fingers".

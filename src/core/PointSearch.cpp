@@ -4,6 +4,7 @@
 // keeps a search over all sixty years within a few milliseconds.
 #include "PointSearch.h"
 
+#include "ActivePoint.h"
 #include "CycleCodes.h"
 #include "CycleTables.h"
 #include "PointLabels.h"
@@ -17,15 +18,11 @@ namespace {
 
 // For each day entry, whether any of its twelve periods holds each point:
 // one bit per point.
-constexpr std::array<std::uint64_t, CycleLength> PointsOfDayEntry = [] {
+const std::array<std::uint64_t, CycleLength> PointsOfDayEntry = [] {
     std::array<std::uint64_t, CycleLength> masks{};
     for (std::int32_t day = 0; day < CycleLength; ++day) {
         for (std::int32_t h = 0; h < PeriodsPerDay; ++h) {
-            const std::int32_t entry = HourEntryOf(day, h);
-            const char branch = CycleTables::HourCodes[3 * static_cast<std::size_t>(entry) + 1];
-            const char digit = CycleTables::HourCodes[3 * static_cast<std::size_t>(entry) + 2];
-            const auto point = PointNumberOf(CycleTables::BranchOrder.find(branch),
-                                             CycleTables::PointDigits.find(digit));
+            const std::int32_t point = PointOfHourEntry(HourEntryOf(day, h));
             masks[static_cast<std::size_t>(day)] |= std::uint64_t{1} << point;
         }
     }
@@ -37,14 +34,6 @@ constexpr std::array<std::uint64_t, CycleLength> PointsOfDayEntry = [] {
 bool DayHolds(std::int32_t serial, std::int32_t point) {
     return serial >= 0 && serial < DaysInRange &&
            ((PointsOfDayEntry[static_cast<std::size_t>(serial % CycleLength)] >> point) & 1U) != 0;
-}
-
-// The point of an hour entry, as the day masks count it.
-std::int32_t PointOfHourEntry(std::int32_t entry) {
-    const char branch = CycleTables::HourCodes[3 * static_cast<std::size_t>(entry) + 1];
-    const char digit = CycleTables::HourCodes[3 * static_cast<std::size_t>(entry) + 2];
-    return PointNumberOf(CycleTables::BranchOrder.find(branch),
-                         CycleTables::PointDigits.find(digit));
 }
 
 // By the sun: the stretches of real time in which the sun reads a period of

@@ -1,10 +1,13 @@
-// Summary lines: code letters, label, organ names, built in LineBuffer.
+// Summary lines: code letters, label, organ names.
 #include "SummaryTexts.h"
 
 #include "CycleTables.h"
 
 namespace kelvaro {
 namespace {
+
+// The year and day labels end in a blank, the month and time labels do not.
+constexpr std::array<std::string_view, 4> LineLabels = {"-year- ", "-month-", "-day- ", "-time-"};
 
 // The organ of a letter is found through its small form, so stems (capitals)
 // and branches share one lookup; the stored code is never changed.
@@ -16,35 +19,47 @@ void AppendOrganOf(std::string& line, char letter) {
     line += CycleTables::MeridianNames[position];
 }
 
+// The time line shows the hour code's letters but not its point digit.
+std::string SummaryLine(std::string_view code, std::string_view label) {
+    std::string line(code.substr(0, 2));
+    line += label;
+    AppendOrganNames(line, code, 2);
+    return line;
+}
+
 }  // namespace
 
-void AppendOrganNames(CalculationState& state, std::string_view code, std::int32_t mode) {
+void AppendOrganNames(std::string& line, std::string_view code, std::int32_t mode) {
     if (mode == 2 && !code.empty()) {
-        const std::size_t before = state.LineBuffer.size();
-        AppendOrganOf(state.LineBuffer, code[0]);
-        if (state.LineBuffer.size() != before) state.LineBuffer += ',';
+        const std::size_t before = line.size();
+        AppendOrganOf(line, code[0]);
+        if (line.size() != before) line += ',';
     }
-    if (code.size() >= 2) AppendOrganOf(state.LineBuffer, code[1]);
+    if (code.size() >= 2) AppendOrganOf(line, code[1]);
+}
+
+void AppendOrganNames(CalculationState& state, std::string_view code, std::int32_t mode) {
+    AppendOrganNames(state.LineBuffer, code, mode);
+}
+
+std::array<std::string, 4> SummaryLinesOf(const PeriodCodes& codes) {
+    return {SummaryLine(YearPairAt(codes.YearEntry), LineLabels[0]),
+            SummaryLine(MonthPairAt(codes.MonthEntry), LineLabels[1]),
+            SummaryLine(DayPairAt(codes.DayEntry), LineLabels[2]),
+            SummaryLine(HourCodeAt(codes.HourEntry), LineLabels[3])};
+}
+
+std::array<std::string, 3> DateSummaryLines(const CalendarDate& date) {
+    auto lines = SummaryLinesOf(CodesOf(date, 0));
+    return {std::move(lines[0]), std::move(lines[1]), std::move(lines[2])};
 }
 
 std::array<std::string, 4> BuildSummaryLines(CalculationState& state) {
-    struct LineSource {
-        const std::string& Code;
-        std::string_view Label;
-    };
-    // The year and day labels end in a blank, the month and time labels do not.
-    const LineSource sources[4] = {{state.YearPair, "-year- "},
-                                   {state.MonthPair, "-month-"},
-                                   {state.DayPair, "-day- "},
-                                   {state.HourCodeText, "-time-"}};
+    const std::array<std::string_view, 4> codes = {state.YearPair, state.MonthPair, state.DayPair,
+                                                   state.HourCodeText};
     std::array<std::string, 4> lines;
-    for (std::size_t i = 0; i < 4; ++i) {
-        // The time line shows the hour code's letters but not its point digit.
-        state.LineBuffer = std::string_view(sources[i].Code).substr(0, 2);
-        state.LineBuffer += sources[i].Label;
-        AppendOrganNames(state, sources[i].Code, 2);
-        lines[i] = state.LineBuffer;
-    }
+    for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = SummaryLine(codes[i], LineLabels[i]);
+    state.LineBuffer = lines[3];
     return lines;
 }
 

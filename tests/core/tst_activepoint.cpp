@@ -1,11 +1,13 @@
 // Active point selection: known moments for Woman and Man, agreement of the
-// text-driven and the value-driven selection, and a state with no moment.
+// text-driven and the value-driven selection, a state with no moment, and
+// the words every front end names a hand and a side with.
 #include <QtTest>
 
 #include "ActivePoint.h"
 #include "CycleCodes.h"
 #include "EntrySteps.h"
 #include "GoldenMoments.h"
+#include "PointLabels.h"
 
 using namespace kelvaro;
 
@@ -36,6 +38,68 @@ class TestActivePoint : public QObject {
         QCOMPARE(QString::fromStdString(handOver.MeridianLine),
                  "meridian - " + QString(expected.Meridian));
         QCOMPARE(QString::fromStdString(handOver.MarkerFlag), QString(expected.MarkerFlag));
+        const ActivePoint point =
+            ActivePointOf(state.DayCount / 2, state.HourCodeOffset / 3, expected.IsMan);
+        QCOMPARE(QString::fromLatin1(SideWordsOf(point).Code), QString(expected.SideFace));
+    }
+
+    // The four hands and sides in every form the program prints them.
+    void sideWords_data() {
+        QTest::addColumn<char>("side");
+        QTest::addColumn<bool>("palm");
+        QTest::addColumn<QStringList>("words");  // code, hand, face, short hand, short face, brief
+        QTest::newRow("left back")
+            << 'L' << false
+            << QStringList{"Ldo", "left hand", "back of the fingers", "left", "back", "left, back"};
+        QTest::newRow("left palm")
+            << 'L' << true << QStringList{"Lup", "left hand", "palm", "left", "palm", "left, palm"};
+        QTest::newRow("right back")
+            << 'R' << false << QStringList{"Rdo",   "right hand", "back of the fingers",
+                                           "right", "back",       "right, back"};
+        QTest::newRow("right palm")
+            << 'R' << true
+            << QStringList{"Rup", "right hand", "palm", "right", "palm", "right, palm"};
+    }
+
+    void sideWords() {
+        QFETCH(char, side);
+        QFETCH(bool, palm);
+        QFETCH(QStringList, words);
+        ActivePoint point;
+        point.Side = side;
+        point.Palm = palm;
+        const SideWords& named = SideWordsOf(point);
+        const QStringList got{
+            QString::fromLatin1(named.Code),      QString::fromLatin1(named.Hand),
+            QString::fromLatin1(named.Face),      QString::fromLatin1(named.ShortHand),
+            QString::fromLatin1(named.ShortFace), QString::fromLatin1(named.Brief)};
+        QCOMPARE(got, words);
+        QCOMPARE(QString::fromLatin1(HandText(point)), words[1]);
+        QCOMPARE(QString::fromLatin1(FaceText(point)), words[2]);
+    }
+
+    // Every one of the sixty points, for both persons, is named by its own
+    // hand and side: the code's letters are the point's, and the palm goes
+    // with the first six meridians (a d e h l i).
+    void everyPointNamesItsHandAndSide() {
+        QSet<int> seen[2];
+        for (int dayEntry = 0; dayEntry < 60; ++dayEntry) {
+            for (int period = 0; period < 12; ++period) {
+                for (const bool isMan : {false, true}) {
+                    const ActivePoint point =
+                        ActivePointOf(dayEntry, HourEntryOf(dayEntry, period), isMan);
+                    const std::string_view code = SideWordsOf(point).Code;
+                    const QByteArray where = QByteArray::number(point.PointIndex);
+                    QVERIFY2(code[0] == point.Side, where);
+                    QVERIFY2(code.substr(1) == (point.PointIndex < 30 ? "up" : "do"), where);
+                    QVERIFY2(HandText(point) == (point.Side == 'L' ? "left hand" : "right hand"),
+                             where);
+                    seen[isMan].insert(point.PointIndex);
+                }
+            }
+        }
+        QCOMPARE(seen[0].size(), 60);
+        QCOMPARE(seen[1].size(), 60);
     }
 
     // The value path used by schedules and searches gives what the step path

@@ -1,22 +1,13 @@
-// The lines are built by the same steps the main window runs (the Compute*
-// functions and BuildSummaryLines), so the two can never word them apart.
+// The lines come from the core's summary lines of a date, the same function
+// the main window's lines are built with, so the two can never word them apart.
 #include "DayCodes.h"
 
-#include "CalculationState.h"
-#include "EntrySteps.h"
 #include "SummaryTexts.h"
 
 namespace kelvaro {
 
 std::array<QString, 3> DayCodeLines(const CalendarDate& date) {
-    CalculationState state;
-    state.Year = date.Year;
-    state.Month = date.Month;
-    state.Day = date.Day;
-    ComputeYearPair(state);
-    ComputeMonthPair(state);
-    ComputeDayPair(state);
-    const auto lines = BuildSummaryLines(state);
+    const auto lines = DateSummaryLines(date);
     return {QString::fromStdString(lines[0]), QString::fromStdString(lines[1]),
             QString::fromStdString(lines[2])};
 }

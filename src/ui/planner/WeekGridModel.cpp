@@ -35,9 +35,7 @@ QString IntervalsOf(const DaySchedule& day, int doubleHour) {
 // The label over the hand and side, as short as a narrow column allows:
 // "K32" over "left, palm".
 QString CellText(const ActivePoint& point) {
-    return TextOf(LabelOf(point.PointIndex)) + u'\n' +
-           (point.Side == 'L' ? QStringLiteral("left, ") : QStringLiteral("right, ")) +
-           (point.Palm ? QStringLiteral("palm") : QStringLiteral("back"));
+    return TextOf(LabelOf(point.PointIndex)) + u'\n' + TextOf(SideWordsOf(point).Brief);
 }
 
 }  // namespace

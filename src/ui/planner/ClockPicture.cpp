@@ -4,13 +4,13 @@
 
 #include <QBuffer>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <algorithm>
 
 #include "PaperPalette.h"
+#include "SuffixFormat.h"
 
 namespace kelvaro {
 
@@ -81,14 +81,8 @@ QByteArray ClockPictureBytes(const OrganClockContent& content, int side, Picture
 }
 
 PictureFormat PictureFormatOfName(const QString& path, PictureFormat fallback) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == u"png") {
-        return PictureFormat::Png;
-    }
-    if (suffix == u"svg") {
-        return PictureFormat::Svg;
-    }
-    return fallback;
+    return FormatOfSuffix(path, {{u"png", PictureFormat::Png}, {u"svg", PictureFormat::Svg}},
+                          fallback);
 }
 
 void CopyClockPicture(const OrganClockContent& content, int side) {

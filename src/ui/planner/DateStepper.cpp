@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "CoreText.h"
 #include "DateField.h"
 #include "PlannerDates.h"
 

@@ -3,6 +3,7 @@
 #include "DayCodes.h"
 
 #include "CalculationState.h"
+#include "CoreText.h"
 #include "EntrySteps.h"
 #include "SummaryTexts.h"
 
@@ -17,8 +18,7 @@ std::array<QString, 3> DayCodeLines(const CalendarDate& date) {
     ComputeMonthPair(state);
     ComputeDayPair(state);
     const auto lines = BuildSummaryLines(state);
-    return {QString::fromStdString(lines[0]), QString::fromStdString(lines[1]),
-            QString::fromStdString(lines[2])};
+    return {TextOf(lines[0]), TextOf(lines[1]), TextOf(lines[2])};
 }
 
 }  // namespace kelvaro

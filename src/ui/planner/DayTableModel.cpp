@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPalette>
 
+#include "CoreText.h"
 #include "PlannerDates.h"
 #include "PointLabels.h"
 
@@ -87,9 +88,9 @@ QString DayTableModel::CellText(const ScheduleRow& row, int column) const {
         case MeridianColumn:
             return TextOf(MeridianName(row.Period.Meridian));
         case WomanColumn:
-            return QString::fromStdString(PointSummary(row.Period.Woman));
+            return TextOf(PointSummary(row.Period.Woman));
         case ManColumn:
-            return QString::fromStdString(PointSummary(row.Period.Man));
+            return TextOf(PointSummary(row.Period.Man));
         default:
             return {};
     }

@@ -2,6 +2,7 @@
 // only the rows' values, not thousands of strings nobody scrolls to.
 #include "FindResultsModel.h"
 
+#include "CoreText.h"
 #include "PlannerDates.h"
 #include "PointLabels.h"
 
@@ -47,7 +48,7 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
     const ActivePoint& point = row->Found.Period.For(row->IsMan);
     switch (index.column()) {
         case DateColumn:
-            return QString::fromStdString(DateString(interval.Date));
+            return IsoDateText(interval.Date);
         case WeekdayColumn:
             return TextOf(WeekdayName(WeekdayOf(interval.Date)));
         case TimeColumn:

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "CheckedNumberBox.h"
+#include "CoreText.h"
 #include "CycleCodes.h"
 #include "DaySchedule.h"
 #include "FindResultsModel.h"
@@ -23,6 +24,7 @@
 #include "PointChooser.h"
 #include "PointLabels.h"
 #include "PointSearch.h"
+#include "ReadOnlyTable.h"
 
 namespace kelvaro {
 
@@ -40,7 +42,21 @@ FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FindView"));
     const ClockReading now = ReadClock(clock);
     const CalendarDate today = ClampToRange(now.Date);
+    QLabel* daysUnit = BuildQuestion(today);
+    BuildAnswer();
+    LayOut(daysUnit);
+    watcher_ = new QFutureWatcher<SearchResult>(this);
 
+    // Today's current point is the natural first question.
+    const DaySchedule schedule = ScheduleOf(today);
+    point_->SetPoint(schedule.Periods[static_cast<std::size_t>(DoubleHourOf(now.Minute))].Point);
+    days_->SetValue(DefaultDays);
+    LimitDays();
+    ConnectParts();
+    Search();
+}
+
+QLabel* FindView::BuildQuestion(const CalendarDate& today) {
     point_ = new PointChooser(this);
     setFocusProxy(point_);  // the keyboard arrives at the point, ready for a label
     point_->setObjectName(QStringLiteral("FindPoint"));
@@ -77,27 +93,21 @@ FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent) {
     daysMessage_->setTextFormat(Qt::PlainText);
     daysMessage_->setWordWrap(true);
     daysMessage_->hide();
+    return daysUnit;
+}
 
+void FindView::BuildAnswer() {
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("FindSummary"));
     summary_->setAccessibleName(QStringLiteral("Search result"));
 
     model_ = new FindResultsModel(this);
-    results_ = new QTableView(this);
-    results_->setObjectName(QStringLiteral("FindResults"));
-    results_->setModel(model_);
-    results_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    results_->setSelectionMode(QAbstractItemView::SingleSelection);
-    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    results_->setTabKeyNavigation(false);
-    results_->setAlternatingRowColors(true);
-    results_->setWordWrap(false);
-    results_->verticalHeader()->hide();
     // Fixed row heights and header-sized columns: a list of thousands of
     // periods is laid out without measuring every cell.
-    results_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    results_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    results_->horizontalHeader()->setStretchLastSection(true);
+    results_ = MakeReadOnlyTable(
+        QStringLiteral("FindResults"), model_,
+        {.Selection = QAbstractItemView::SelectRows, .RowHeader = false, .StretchLastColumn = true},
+        this);
     const QFontMetrics metrics(font());
     const int widths[] = {metrics.horizontalAdvance(QStringLiteral("2000-00-00MMMM")),
                           metrics.horizontalAdvance(QStringLiteral("WednesdayMMM")),
@@ -108,7 +118,9 @@ FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent) {
     }
     Describe(results_, QStringLiteral("Periods in which the point is active"),
              QStringLiteral("Enter on a row shows that period in the Day view"));
+}
 
+void FindView::LayOut(QLabel* daysUnit) {
     auto* form = new QFormLayout;
     // Each box as wide as its contents want, not the window's width.
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
@@ -133,15 +145,9 @@ FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent) {
     setTabOrder(persons_, from_);
     setTabOrder(from_, days_);
     setTabOrder(days_, results_);
+}
 
-    watcher_ = new QFutureWatcher<SearchResult>(this);
-
-    // Today's current point is the natural first question.
-    const DaySchedule schedule = ScheduleOf(today);
-    point_->SetPoint(schedule.Periods[static_cast<std::size_t>(DoubleHourOf(now.Minute))].Point);
-    days_->SetValue(DefaultDays);
-    LimitDays();
-
+void FindView::ConnectParts() {
     connect(point_, &PointChooser::PointChanged, this, &FindView::Search);
     connect(persons_, &QComboBox::currentIndexChanged, this, &FindView::Search);
     connect(from_, &QDateEdit::dateChanged, this, [this] {
@@ -158,7 +164,6 @@ FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent) {
         daysMessage_->setVisible(!problem.isEmpty());
     });
     connect(results_, &QTableView::activated, this, &FindView::OpenRow);
-    Search();
 }
 
 void FindView::SetPoint(int point) { point_->SetPoint(point); }
@@ -198,12 +203,11 @@ NumberReading FindView::ReadDays(const QString& typed) const {
     // Ten digits or more are out of range whatever they say.
     const long long days = text.size() < 10 ? text.toLongLong() : -1;
     if (days < 1 || days > most) {
-        return {
-            std::nullopt,
-            QStringLiteral("'%1' days is out of range: from %2 the search can take 1 to %3 "
-                           "days, up to 2061-12-31")
-                .arg(text.left(40), QString::fromStdString(DateString(FromQDate(from_->date()))))
-                .arg(most)};
+        return {std::nullopt,
+                QStringLiteral("'%1' days is out of range: from %2 the search can take 1 to %3 "
+                               "days, up to 2061-12-31")
+                    .arg(text.left(40), IsoDateText(FromQDate(from_->date())))
+                    .arg(most)};
     }
     return {static_cast<double>(days), {}};
 }
@@ -268,8 +272,7 @@ void FindView::ShowResult(int point) {
     summary_->setText(QStringLiteral("%1 is active in %2 intervals from %3 to %4.")
                           .arg(TextOf(LabelOf(point)))
                           .arg(result.Found.size())
-                          .arg(QString::fromStdString(DateString(result.FirstDay)),
-                               QString::fromStdString(DateString(result.LastDay))));
+                          .arg(IsoDateText(result.FirstDay), IsoDateText(result.LastDay)));
     summary_->setAccessibleDescription(summary_->text());
     emit SearchFinished();
 }

@@ -3,6 +3,7 @@
 // is a change of point that the user is told about.
 #include "NowPeriod.h"
 
+#include "CoreText.h"
 #include "PointLabels.h"
 
 namespace kelvaro {
@@ -44,18 +45,16 @@ NowPeriod NowPeriodAt(UtcMinute now, const PlanTime& time) {
 }
 
 QString ClockSpanText(const TimelineInterval& interval) {
-    return QString::fromStdString(MinuteString(interval.ClockFirst.Minute) + '-' +
-                                  MinuteString(interval.ClockLast.Minute));
+    return MinuteText(interval.ClockFirst.Minute) + u'-' + MinuteText(interval.ClockLast.Minute);
 }
 
 QString ClockAtText(UtcMinute instant, const ZoneRules& zone) {
-    return QString::fromStdString(MinuteString(ClockReadingAt(instant, zone).Minute));
+    return MinuteText(ClockReadingAt(instant, zone).Minute);
 }
 
 QString BothPointsText(const PeriodPoints& period) {
     return QStringLiteral("Woman %1; Man %2")
-        .arg(QString::fromStdString(PointSummary(period.Woman)),
-             QString::fromStdString(PointSummary(period.Man)));
+        .arg(TextOf(PointSummary(period.Woman)), TextOf(PointSummary(period.Man)));
 }
 
 QString NearChangeText(const NowPeriod& now, const ZoneRules& zone) {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "CoreText.h"
 #include "PointLabels.h"
 
 namespace kelvaro {

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "CoreText.h"
 #include "KelvaroVersion.h"
 #include "PaperPalette.h"
 #include "PlannerDates.h"

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "CoreText.h"
 #include "SolarTime.h"
 #include "SystemTimeZone.h"
 
@@ -84,11 +85,11 @@ int MinuteOfPeriod(const DaySchedule& schedule, int doubleHour, std::optional<in
 }
 
 QString SolarHeadline(const PlanTime& time, const CalendarDate& date, bool isToday) {
-    const QString when = isToday ? QStringLiteral("today")
-                                 : QStringLiteral("on ") + QString::fromStdString(DateString(date));
+    const QString when =
+        isToday ? QStringLiteral("today") : QStringLiteral("on ") + IsoDateText(date);
     const QString clockNote = QStringLiteral(" The main window keeps the clock time.");
-    const QString start = QStringLiteral("True solar time at ") +
-                          QString::fromStdString(LongitudeText(time.Basis.Longitude));
+    const QString start =
+        QStringLiteral("True solar time at ") + TextOf(LongitudeText(time.Basis.Longitude));
     const UtcMinute noon = time.Zone.InstantsOf(ReadingMinuteOf(date, Noon)).First;
     if (!IsInRange(SolarReadingAt(noon, time.Basis.Longitude).Date)) {
         return start + QStringLiteral(": the sun's date lies outside 2002-2061 ") + when + u'.' +

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include "CoreText.h"
 #include "PlannerDates.h"
 #include "PointLabels.h"
 
@@ -39,8 +40,7 @@ std::optional<int> PointChooser::Point() const {
     if (label.isEmpty()) {
         return std::nullopt;
     }
-    const QByteArray bytes = label.toLatin1();
-    const auto point = PointOfLabel(std::string_view(bytes.constData(), bytes.size()));
+    const auto point = PointOfLabel(label.toStdString());
     if (!point) {
         return std::nullopt;
     }

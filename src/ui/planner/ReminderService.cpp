@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "CoreText.h"
 #include "DesktopNotifier.h"
 #include "NowPeriod.h"
 #include "PointLabels.h"

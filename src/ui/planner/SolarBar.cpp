@@ -4,6 +4,7 @@
 // same rule kelvaro-calc --solar follows.
 #include "SolarBar.h"
 
+#include "CoreText.h"
 #include "SolarTime.h"
 
 #include <QCheckBox>
@@ -53,10 +54,10 @@ SolarBar::SolarBar(const QString& systemZone, QWidget* parent) : QWidget(parent)
 
     const auto read = [this](const QString& text) -> NumberReading {
         const LongitudeEntry entry = ReadLongitude(text.toStdString(), SeparatorOf(locale()));
-        return {entry.Degrees, QString::fromStdString(entry.Problem)};
+        return {entry.Degrees, TextOf(entry.Problem)};
     };
     const auto write = [this](double degrees) {
-        return QString::fromStdString(LongitudeEntryText(degrees, SeparatorOf(locale())));
+        return TextOf(LongitudeEntryText(degrees, SeparatorOf(locale())));
     };
     longitude_ = new CheckedNumberBox(read, write, 0.25, this);
     longitude_->setObjectName(QStringLiteral("SolarLongitude"));
@@ -115,8 +116,7 @@ SolarBar::SolarBar(const QString& systemZone, QWidget* parent) : QWidget(parent)
         message_->setText(problem.isEmpty()
                               ? QString()
                               : problem + QStringLiteral("; the periods keep ") +
-                                    QString::fromStdString(LongitudeText(longitude_->Value())) +
-                                    u'.');
+                                    TextOf(LongitudeText(longitude_->Value())) + u'.');
         message_->setVisible(!problem.isEmpty());
     });
 }
@@ -127,9 +127,8 @@ void SolarBar::EnablePlaceLongitude() {
     const std::optional<double> degrees = LongitudeOfZone(zone_->Zone().toStdString());
     placeLongitude_->setEnabled(degrees.has_value());
     if (degrees) {
-        placeLongitude_->setToolTip(
-            QStringLiteral("Use %1, the longitude of %2 in the zone table")
-                .arg(QString::fromStdString(LongitudeText(*degrees)), zone_->Zone()));
+        placeLongitude_->setToolTip(QStringLiteral("Use %1, the longitude of %2 in the zone table")
+                                        .arg(TextOf(LongitudeText(*degrees)), zone_->Zone()));
     } else {
         placeLongitude_->setToolTip(
             QStringLiteral("The zone table has no city for %1").arg(zone_->Zone()));

@@ -4,6 +4,7 @@
 // exported from either place replaces the other in a calendar.
 #include "ViewPlans.h"
 
+#include "CoreText.h"
 #include "DayTableModel.h"
 #include "DayView.h"
 #include "ExportRows.h"
@@ -18,8 +19,6 @@
 namespace kelvaro {
 
 namespace {
-
-QString IsoDate(const CalendarDate& date) { return QString::fromStdString(DateString(date)); }
 
 Persons PersonOf(bool isMan) { return isMan ? Persons::Man : Persons::Woman; }
 
@@ -46,18 +45,19 @@ QString PointText(const FindView& find) {
 
 PlanRows DayPlanRows(const DayView& day) {
     return {RowsOfDays({day.Model()->Schedule()}), Persons::Both,
-            QStringLiteral("kelvaro-") + IsoDate(day.Date()), day.Time().Zone};
+            QStringLiteral("kelvaro-") + IsoDateText(day.Date()), day.Time().Zone};
 }
 
 PlanRows WeekPlanRows(const WeekView& week, bool isMan) {
     return {RowsOfDays(week.Model()->Days()), PersonOf(isMan),
-            QStringLiteral("kelvaro-week-") + IsoDate(week.FirstDay()), week.Time().Zone};
+            QStringLiteral("kelvaro-week-") + IsoDateText(week.FirstDay()), week.Time().Zone};
 }
 
 PlanRows FindPlanRows(const FindView& find) {
-    return {RowsOfSearch(find.Result()), find.ChosenPersons(),
-            QStringLiteral("kelvaro-") + PointText(find) + u'-' + IsoDate(find.Result().FirstDay),
-            find.Time().Zone};
+    return {
+        RowsOfSearch(find.Result()), find.ChosenPersons(),
+        QStringLiteral("kelvaro-") + PointText(find) + u'-' + IsoDateText(find.Result().FirstDay),
+        find.Time().Zone};
 }
 
 PrintedPlan DayPrint(const DayView& day, const QString& timeNote) {

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "CoreText.h"
 #include "PlannerDates.h"
 #include "PointLabels.h"
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "CoreText.h"
 #include "NowPeriod.h"
 #include "PlannerDates.h"
 #include "PointLabels.h"

@@ -11,6 +11,7 @@
 #include "DateStepper.h"
 #include "DaySchedule.h"
 #include "PlannerDates.h"
+#include "ReadOnlyTable.h"
 #include "WeekGridModel.h"
 
 namespace kelvaro {
@@ -21,17 +22,10 @@ WeekView::WeekView(LocalClock clock, QWidget* parent) : QWidget(parent), clock_(
     setFocusProxy(stepper_->Editor());  // the keyboard arrives at the first day
 
     model_ = new WeekGridModel(this);
-    grid_ = new QTableView(this);
-    grid_->setObjectName(QStringLiteral("WeekGrid"));
-    grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setTabKeyNavigation(false);
-    grid_->setWordWrap(false);
-    grid_->setCornerButtonEnabled(false);
-    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid_ = MakeReadOnlyTable(
+        QStringLiteral("WeekGrid"), model_,
+        {.AlternatingRows = false, .Columns = QHeaderView::Stretch, .Rows = QHeaderView::Stretch},
+        this);
     grid_->setAccessibleName(QStringLiteral("Points of the week"));
     grid_->setAccessibleDescription(
         QStringLiteral("Rows are the twelve periods in clock order, columns the seven days; "

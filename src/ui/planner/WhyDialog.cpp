@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "CoreText.h"
+
 namespace kelvaro {
 
 WhyDialog::WhyDialog(const Explanation& explanation, QWidget* parent) : QDialog(parent) {
@@ -16,7 +18,7 @@ WhyDialog::WhyDialog(const Explanation& explanation, QWidget* parent) : QDialog(
     setWindowTitle(QStringLiteral("Why this point?"));
     QStringList lines;
     for (const std::string& line : ExplanationLines(explanation)) {
-        lines << QString::fromStdString(line);
+        lines << TextOf(line);
     }
     text_ = new QPlainTextEdit(lines.join(u'\n'), this);
     text_->setReadOnly(true);

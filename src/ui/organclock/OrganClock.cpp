@@ -432,7 +432,8 @@ void PaintCentre(QPainter& painter, const Dial& dial, const OrganClockContent& c
     const QFont base = painter.font();
     const QString date = IsoDateText(content.Schedule.Date);
     const QString weekday = TextOf(WeekdayName(WeekdayOf(content.Schedule.Date)));
-    const QString dayCode = QStringLiteral("Day ") + TextOf(DayPairAt(content.Schedule.DayEntry));
+    const QString dayCode =
+        OrganClock::tr("Day %1").arg(TextOf(DayPairAt(content.Schedule.DayEntry)));
     const double room = 2 * dial.Inner() * 0.78;
     QFont dateFont = SizedFont(base, r * 0.068, true);
     const double dateWidth = QFontMetricsF(dateFont).horizontalAdvance(date);

@@ -31,7 +31,9 @@ namespace kelvaro {
 DayView::DayView(LocalClock clock, PointShower showPoint, QWidget* parent)
     : QWidget(parent), clock_(std::move(clock)), showPoint_(std::move(showPoint)) {
     setObjectName(QStringLiteral("DayView"));
-    stepper_ = new DateStepper({"Day", "day", 1, "&Today"}, this);
+    stepper_ = new DateStepper({"Day", QT_TRANSLATE_NOOP("kelvaro::DateStepper", "day"), 1,
+                                QT_TRANSLATE_NOOP("kelvaro::DateStepper", "&Today")},
+                               this);
     setFocusProxy(stepper_->Editor());  // the keyboard arrives at the date
     QWidget* codes = BuildCodeLines();
     BuildClockAndTable();
@@ -55,11 +57,12 @@ QWidget* DayView::BuildCodeLines() {
     auto* codesLayout = new QHBoxLayout(codes);
     codesLayout->setContentsMargins(0, 0, 0, 0);
     static const char* const names[3] = {"YearCode", "MonthCode", "DayCode"};
-    static const char* const roles[3] = {"Year code", "Month code", "Day code"};
+    static const char* const roles[3] = {QT_TR_NOOP("Year code"), QT_TR_NOOP("Month code"),
+                                         QT_TR_NOOP("Day code")};
     for (std::size_t i = 0; i < codeLines_.size(); ++i) {
         auto* line = new QLabel(codes);
         line->setObjectName(QString::fromLatin1(names[i]));
-        line->setAccessibleName(QString::fromLatin1(roles[i]));
+        line->setAccessibleName(tr(roles[i]));
         line->setTextInteractionFlags(Qt::TextSelectableByMouse);
         codesLayout->addWidget(line);
         codeLines_[i] = line;
@@ -71,19 +74,18 @@ QWidget* DayView::BuildCodeLines() {
 void DayView::BuildClockAndTable() {
     organClock_ = new OrganClock(this);
     organClock_->setObjectName(QStringLiteral("OrganClock"));
-    organClock_->setAccessibleName(QStringLiteral("Organ clock"));
-    organClock_->setToolTip(
-        QStringLiteral("Click a period, or use Left and Right, to select it in the table"));
+    organClock_->setAccessibleName(tr("Organ clock"));
+    organClock_->setToolTip(tr("Click a period, or use Left and Right, to select it in the table"));
 
     model_ = new DayTableModel(this);
     // Every column as wide as its texts: the points must never be cut; a
     // narrow window scrolls instead.
     table_ = MakeReadOnlyTable(QStringLiteral("DayTable"), model_,
                                {.Columns = QHeaderView::ResizeToContents}, this);
-    table_->setAccessibleName(QStringLiteral("Periods of the day"));
+    table_->setAccessibleName(tr("Periods of the day"));
     table_->setAccessibleDescription(
-        QStringLiteral("The day's clock intervals from 00:00 to 23:59; Enter on a Woman or Man "
-                       "cell shows the point on its photograph"));
+        tr("The day's clock intervals from 00:00 to 23:59; Enter on a Woman or Man "
+           "cell shows the point on its photograph"));
 
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->setObjectName(QStringLiteral("DaySplitter"));
@@ -102,7 +104,7 @@ void DayView::LayOut(QWidget* codes) {
     layout->addWidget(codes);
     switchLine_ = new QLabel(this);
     switchLine_->setObjectName(QStringLiteral("SwitchLine"));
-    switchLine_->setAccessibleName(QStringLiteral("Switch of the clocks"));
+    switchLine_->setAccessibleName(tr("Switch of the clocks"));
     switchLine_->setVisible(false);
     layout->addWidget(switchLine_);
     layout->addWidget(splitter_, 1);
@@ -112,7 +114,7 @@ void DayView::LayOut(QWidget* codes) {
 
 // The steps behind the selected row (also the clock's selected sector).
 void DayView::AddWhyAction() {
-    auto* why = new QAction(QStringLiteral("Why this point?"), this);
+    auto* why = new QAction(tr("Why this point?"), this);
     why->setObjectName(QStringLiteral("WhyAction"));
     why->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     why->setShortcutContext(Qt::WidgetWithChildrenShortcut);

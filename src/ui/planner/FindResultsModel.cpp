@@ -54,7 +54,7 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
         case TimeColumn:
             return RowText(row->Found);
         case PersonColumn:
-            return row->IsMan ? QStringLiteral("Man") : QStringLiteral("Woman");
+            return row->IsMan ? tr("Man") : tr("Woman");
         case HandColumn:
             return TextOf(HandText(point)) + QStringLiteral(", ") + TextOf(FaceText(point));
         default:
@@ -66,9 +66,10 @@ QVariant FindResultsModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    static const char* const titles[Columns] = {"Date", "Weekday", "Time", "Person",
-                                                "Hand and side"};
-    return section >= 0 && section < Columns ? QString::fromLatin1(titles[section]) : QVariant();
+    static const char* const titles[Columns] = {QT_TR_NOOP("Date"), QT_TR_NOOP("Weekday"),
+                                                QT_TR_NOOP("Time"), QT_TR_NOOP("Person"),
+                                                QT_TR_NOOP("Hand and side")};
+    return section >= 0 && section < Columns ? tr(titles[section]) : QVariant();
 }
 
 }  // namespace kelvaro

@@ -3,6 +3,8 @@
 // is a change of point that the user is told about.
 #include "NowPeriod.h"
 
+#include <QCoreApplication>
+
 #include "CoreText.h"
 #include "PointLabels.h"
 
@@ -53,7 +55,7 @@ QString ClockAtText(UtcMinute instant, const ZoneRules& zone) {
 }
 
 QString BothPointsText(const PeriodPoints& period) {
-    return QStringLiteral("Woman %1; Man %2")
+    return QCoreApplication::translate("NowPeriod", "Woman %1; Man %2")
         .arg(TextOf(PointSummary(period.Woman)), TextOf(PointSummary(period.Man)));
 }
 
@@ -62,10 +64,11 @@ QString NearChangeText(const NowPeriod& now, const ZoneRules& zone) {
         return {};
     }
     const std::int64_t left = now.MinutesLeft();
-    return QStringLiteral("In %1 %2 (%3) the point changes to %4")
-        .arg(left)
-        .arg(left == 1 ? QStringLiteral("minute") : QStringLiteral("minutes"))
-        .arg(ClockAtText(now.ChangeAt, zone), TextOf(LabelOf(now.Next->Period.Point)));
+    return QCoreApplication::translate("NowPeriod", "In %1 %2 (%3) the point changes to %4")
+        .arg(QString::number(left),
+             left == 1 ? QCoreApplication::translate("NowPeriod", "minute")
+                       : QCoreApplication::translate("NowPeriod", "minutes"),
+             ClockAtText(now.ChangeAt, zone), TextOf(LabelOf(now.Next->Period.Point)));
 }
 
 }  // namespace kelvaro

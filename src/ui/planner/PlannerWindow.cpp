@@ -79,10 +79,9 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
       }),
       systemZone_(TextOf(zone_.Name())) {
     setObjectName(QStringLiteral("Planner"));
-    setWindowTitle(QStringLiteral("Kelvaro Planner"));
-    setAccessibleName(QStringLiteral("Planner"));
-    setAccessibleDescription(
-        QStringLiteral("The day's periods, the week's points and when a point opens"));
+    setWindowTitle(tr("Kelvaro Planner"));
+    setAccessibleName(tr("Planner"));
+    setAccessibleDescription(tr("The day's periods, the week's points and when a point opens"));
     lastToday_ = ReadClock(zoneClock_).Date;
 
     BuildViews();
@@ -101,17 +100,17 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
 void PlannerWindow::BuildViews() {
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("PlannerTabs"));
-    tabs_->setAccessibleName(QStringLiteral("Views"));
+    tabs_->setAccessibleName(tr("Views"));
     tabs_->setDocumentMode(true);
     day_ = new DayView(zoneClock_, host_.ShowPoint, tabs_);
     week_ = new WeekView(zoneClock_, tabs_);
     find_ = new FindView(zoneClock_, tabs_);
-    tabs_->addTab(day_, QStringLiteral("&Day"));
-    tabs_->addTab(week_, QStringLiteral("W&eek"));
-    tabs_->addTab(find_, QStringLiteral("&Find"));
-    tabs_->setTabToolTip(DayTab, QStringLiteral("A day's periods (Alt+D)"));
-    tabs_->setTabToolTip(WeekTab, QStringLiteral("A week's points (Alt+E)"));
-    tabs_->setTabToolTip(FindTab, QStringLiteral("When a point opens (Alt+F)"));
+    tabs_->addTab(day_, tr("&Day"));
+    tabs_->addTab(week_, tr("W&eek"));
+    tabs_->addTab(find_, tr("&Find"));
+    tabs_->setTabToolTip(DayTab, tr("A day's periods (Alt+D)"));
+    tabs_->setTabToolTip(WeekTab, tr("A week's points (Alt+E)"));
+    tabs_->setTabToolTip(FindTab, tr("When a point opens (Alt+F)"));
     person_ = new PersonSwitch(tabs_);
     tabs_->setCornerWidget(person_, Qt::TopRightCorner);
 }
@@ -141,9 +140,9 @@ QHBoxLayout* PlannerWindow::BuildBar() {
     bar->addWidget(ButtonOf(output_->PrintAction(), this));
     bar->addWidget(ButtonOf(output_->PdfAction(), this));
     bar->addWidget(ButtonOf(output_->SaveClockAction(), this));
-    auto* remindersAction = new QAction(QStringLiteral("Reminders…"), this);
+    auto* remindersAction = new QAction(tr("Reminders…"), this);
     remindersAction->setObjectName(QStringLiteral("RemindersEditAction"));
-    remindersAction->setToolTip(QStringLiteral("Points to be reminded of before they open"));
+    remindersAction->setToolTip(tr("Points to be reminded of before they open"));
     connect(remindersAction, &QAction::triggered, this, &PlannerWindow::EditReminders);
     bar->addWidget(ButtonOf(remindersAction, this));
     bar->addStretch(1);
@@ -166,7 +165,7 @@ void PlannerWindow::BuildTimeHeader() {
     timeHeader_->setWordWrap(true);
     timeHeader_->setContentsMargins(8, 2, 8, 0);
     timeHeader_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    timeHeader_->setAccessibleName(QStringLiteral("Time of the periods"));
+    timeHeader_->setAccessibleName(tr("Time of the periods"));
     QFont headerFont = timeHeader_->font();
     headerFont.setBold(true);
     timeHeader_->setFont(headerFont);
@@ -308,17 +307,16 @@ void PlannerWindow::UpdateTimeHeader() {
     timeHeader_->setVisible(basis.Solar || !zone.isEmpty());
     if (basis.Solar) {
         const QString headline = SolarHeadline(CurrentTime(), day_->Date(), day_->ShowsToday());
-        timeHeader_->setText(zone.isEmpty() ? headline
-                                            : headline + QStringLiteral(" Zone: %1.").arg(zone));
+        timeHeader_->setText(zone.isEmpty() ? headline : headline + tr(" Zone: %1.").arg(zone));
     } else if (!zone.isEmpty()) {
-        timeHeader_->setText(QStringLiteral("Periods by the clock of %1.").arg(zone));
+        timeHeader_->setText(tr("Periods by the clock of %1.").arg(zone));
     }
     timeHeader_->setAccessibleDescription(timeHeader_->text());
 }
 
 QString PlannerWindow::TimeNote() const {
     return timeHeader_->isVisibleTo(this) ? timeHeader_->text()
-                                          : QStringLiteral("Periods by the clock (local time).");
+                                          : tr("Periods by the clock (local time).");
 }
 
 PlanRows PlannerWindow::CurrentRows() const {

@@ -30,7 +30,7 @@ PointChooser::PointChooser(QWidget* parent) : QComboBox(parent) {
     completer()->setFilterMode(Qt::MatchContains);
     completer()->setCaseSensitivity(Qt::CaseInsensitive);
     completer()->setCompletionMode(QCompleter::PopupCompletion);
-    lineEdit()->setPlaceholderText(QStringLiteral("Point, such as F3"));
+    lineEdit()->setPlaceholderText(tr("Point, such as F3"));
     connect(this, &QComboBox::editTextChanged, this, &PointChooser::PointChanged);
     connect(lineEdit(), &QLineEdit::returnPressed, this, &PointChooser::NameTypedPoint);
 }

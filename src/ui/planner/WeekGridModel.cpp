@@ -26,9 +26,12 @@ QFont BoldFont() {
 // The label over the hand and side, as short as a narrow column allows:
 // "K32" over "left, palm".
 QString CellText(const ActivePoint& point) {
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("kelvaro::WeekGridModel", text);
+    };
     return TextOf(LabelOf(point.PointIndex)) + u'\n' +
-           (point.Side == 'L' ? QStringLiteral("left, ") : QStringLiteral("right, ")) +
-           (point.Palm ? QStringLiteral("palm") : QStringLiteral("back"));
+           (point.Side == 'L' ? tr("left, ") : tr("right, ")) +
+           (point.Palm ? tr("palm") : tr("back"));
 }
 
 }  // namespace
@@ -176,10 +179,11 @@ QVariant WeekGridModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole: {
             const DaySchedule& day = days_[static_cast<std::size_t>(index.column())];
-            QString text = LongDateText(day.Date) + QStringLiteral(", ") + interval() +
-                           QStringLiteral(": ") + TextOf(PointSummary(point)) +
-                           QStringLiteral(", meridian ") + TextOf(MeridianName(period->Meridian));
-            return current ? text + QStringLiteral("; current period") : text;
+            const QString text =
+                tr("%1, %2: %3, meridian %4")
+                    .arg(LongDateText(day.Date), interval(), TextOf(PointSummary(point)),
+                         TextOf(MeridianName(period->Meridian)));
+            return current ? text + tr("; current period") : text;
         }
         case Qt::FontRole:
             return today ? QVariant(BoldFont()) : QVariant();
@@ -202,7 +206,7 @@ QVariant WeekGridModel::headerData(int section, Qt::Orientation orientation, int
         if (role == Qt::DisplayRole) {
             const CalendarDate& date = days_[static_cast<std::size_t>(section)].Date;
             const std::string_view weekday = WeekdayName(WeekdayOf(date)).substr(0, 3);
-            return TextOf(weekday) + (today ? QStringLiteral(" (today)") : QString()) + u'\n' +
+            return TextOf(weekday) + (today ? tr(" (today)") : QString()) + u'\n' +
                    IsoDateText(date);
         }
         if (role == Qt::FontRole && today) {
@@ -215,7 +219,7 @@ QVariant WeekGridModel::headerData(int section, Qt::Orientation orientation, int
     }
     const bool current = section == CurrentRow();
     if (role == Qt::DisplayRole) {
-        return (current ? QStringLiteral("Now: ") : QString()) + RowTitle(section);
+        return (current ? tr("Now: ") : QString()) + RowTitle(section);
     }
     if (role == Qt::FontRole && current) {
         return BoldFont();

@@ -18,7 +18,9 @@ namespace kelvaro {
 
 WeekView::WeekView(LocalClock clock, QWidget* parent) : QWidget(parent), clock_(std::move(clock)) {
     setObjectName(QStringLiteral("WeekView"));
-    stepper_ = new DateStepper({"Week", "week", 7, "T&his week"}, this);
+    stepper_ = new DateStepper({"Week", QT_TRANSLATE_NOOP("kelvaro::DateStepper", "week"), 7,
+                                QT_TRANSLATE_NOOP("kelvaro::DateStepper", "T&his week")},
+                               this);
     setFocusProxy(stepper_->Editor());  // the keyboard arrives at the first day
 
     model_ = new WeekGridModel(this);
@@ -26,10 +28,10 @@ WeekView::WeekView(LocalClock clock, QWidget* parent) : QWidget(parent), clock_(
         QStringLiteral("WeekGrid"), model_,
         {.AlternatingRows = false, .Columns = QHeaderView::Stretch, .Rows = QHeaderView::Stretch},
         this);
-    grid_->setAccessibleName(QStringLiteral("Points of the week"));
+    grid_->setAccessibleName(tr("Points of the week"));
     grid_->setAccessibleDescription(
-        QStringLiteral("Rows are the twelve periods in clock order, columns the seven days; "
-                       "Enter on a cell shows that day"));
+        tr("Rows are the twelve periods in clock order, columns the seven days; "
+           "Enter on a cell shows that day"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(stepper_);

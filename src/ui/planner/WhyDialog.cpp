@@ -15,7 +15,7 @@ namespace kelvaro {
 
 WhyDialog::WhyDialog(const Explanation& explanation, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("WhyDialog"));
-    setWindowTitle(QStringLiteral("Why this point?"));
+    setWindowTitle(tr("Why this point?"));
     QStringList lines;
     for (const std::string& line : ExplanationLines(explanation)) {
         lines << TextOf(line);
@@ -23,10 +23,10 @@ WhyDialog::WhyDialog(const Explanation& explanation, QWidget* parent) : QDialog(
     text_ = new QPlainTextEdit(lines.join(u'\n'), this);
     text_->setReadOnly(true);
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    text_->setAccessibleName(QStringLiteral("Steps from the clock to the point"));
+    text_->setAccessibleName(tr("Steps from the clock to the point"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* copy = buttons->addButton(QStringLiteral("&Copy"), QDialogButtonBox::ActionRole);
+    QPushButton* copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
     copy->setObjectName(QStringLiteral("CopyWhy"));
     connect(copy, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(Text()); });

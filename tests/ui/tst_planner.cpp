@@ -812,6 +812,8 @@ class PlannerTest : public QObject {
         QTest::newRow("none") << QDate(2003, 12, 6) << "0" << 30 << "'0' days is out of range";
         QTest::newRow("negative") << QDate(2003, 12, 6) << "-5" << 30
                                   << "'-5' is not a number of days: type 1 to 21211";
+        QTest::newRow("a placeholder typed")
+            << QDate(2003, 12, 6) << "%2" << 30 << "'%2' is not a number of days: type 1 to 21211";
         QTest::newRow("ten digits")
             << QDate(2003, 12, 6) << "4294967326" << 30 << "'4294967326' days is out of range";
     }

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "CalendarDate.h"
+#include "CoreText.h"
 #include "CycleCodes.h"
 #include "MeridianColors.h"
 #include "PointLabels.h"
@@ -87,8 +88,6 @@ int SelectedSector(const OrganClockContent& content) {
     return ByRows(content) ? content.SelectedRow : content.SelectedPeriod;
 }
 
-QString IntervalText(const ClockInterval& interval);
-
 // By the sun the dial runs in real time from the date's first clock minute
 // to its last, so a day the clocks switch is 23 or 25 hours round and a
 // repeated hour gets its own arc; an ordinary day is the clock's 24 hours.
@@ -153,33 +152,22 @@ QPainterPath SectorPath(const Dial& dial, const Sector& sector, double inner, do
     return path;
 }
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The dial's label: the period as one span of the clock, 23:00-00:59 for Zi.
 QString SpanText(int doubleHour) {
     const int first = PeriodStartMinute(doubleHour);
     const int last = (first + MinutesPerDay / PeriodsPerDay - 1) % MinutesPerDay;
-    return QString::fromStdString(MinuteString(first) + "-" + MinuteString(last));
-}
-
-QString IntervalText(const ClockInterval& interval) {
-    return QString::fromStdString(MinuteString(interval.First) + "-" + MinuteString(interval.Last));
+    return MinuteText(first) + u'-' + MinuteText(last);
 }
 
 // A sector's time: the Zi period opens and closes the same calendar day, so
 // it has two intervals.
 QString IntervalsText(const DaySchedule& schedule, int doubleHour) {
-    QStringList parts;
-    for (const ClockInterval& interval : schedule.OwnIntervals(doubleHour)) {
-        parts << IntervalText(interval);
-    }
-    return parts.isEmpty() ? SpanText(doubleHour) : parts.join(QStringLiteral(" and "));
+    const QString own = OwnIntervalsText(schedule, doubleHour);
+    return own.isEmpty() ? SpanText(doubleHour) : own;
 }
 
 QString ShortPoint(const ActivePoint& point) {
-    return FromView(LabelOf(point.PointIndex)) + QLatin1Char(' ') + QLatin1Char(point.Side);
+    return TextOf(LabelOf(point.PointIndex)) + QLatin1Char(' ') + QLatin1Char(point.Side);
 }
 
 // Text on a sector fill: the palette's own text where it reads well enough,
@@ -340,7 +328,7 @@ void PaintLabels(QPainter& painter, const Dial& dial, const OrganClockContent& c
     for (const Sector& sector : sectors) {
         if (!wide(sector)) continue;
         times.push_back({sector.Time, Radii.Time * r, sector.Span});
-        codes.push_back({FromView(sector.Period->HourCode), Radii.Code * r, sector.Span});
+        codes.push_back({TextOf(sector.Period->HourCode), Radii.Code * r, sector.Span});
         points.push_back(
             {ShortPoint(sector.Period->For(content.IsMan)), Radii.Point * r, sector.Span});
     }
@@ -362,7 +350,7 @@ void PaintLabels(QPainter& painter, const Dial& dial, const OrganClockContent& c
         for (std::size_t i = 0; i < sectors.size() && fits; ++i) {
             const Sector& sector = sectors[i];
             if (!wide(sector)) continue;
-            const QString name = FromView(MeridianName(sector.Period->Meridian));
+            const QString name = TextOf(MeridianName(sector.Period->Meridian));
             for (const SectorLine& line :
                  MeridianLines(name, sector.Middle(), Radii.Meridian * r, metrics.height() * 0.92,
                                metrics, padding, sector.Span))
@@ -388,12 +376,12 @@ void PaintLabels(QPainter& painter, const Dial& dial, const OrganClockContent& c
         DrawLine(painter, dial, angle, {sector.Time, Radii.Time * r, sector.Span}, padding,
                  counted);
         painter.setFont(codeFont);
-        DrawLine(painter, dial, angle, {FromView(period.HourCode), Radii.Code * r, sector.Span},
+        DrawLine(painter, dial, angle, {TextOf(period.HourCode), Radii.Code * r, sector.Span},
                  padding, counted);
         painter.setPen(text);
         painter.setFont(meridianFont);
         for (const SectorLine& line :
-             MeridianLines(FromView(MeridianName(period.Meridian)), angle, Radii.Meridian * r,
+             MeridianLines(TextOf(MeridianName(period.Meridian)), angle, Radii.Meridian * r,
                            meridianMetrics.height() * 0.92, meridianMetrics, padding, sector.Span))
             DrawLine(painter, dial, angle, line, padding, counted);
         painter.setFont(pointFont);
@@ -442,9 +430,10 @@ void PaintCentre(QPainter& painter, const Dial& dial, const OrganClockContent& c
     painter.drawEllipse(dial.Circle(dial.Inner() - std::max(1.0, r * 0.012)));
     if (!HasDate(content)) return;
     const QFont base = painter.font();
-    const QString date = QString::fromStdString(DateString(content.Schedule.Date));
-    const QString weekday = FromView(WeekdayName(WeekdayOf(content.Schedule.Date)));
-    const QString dayCode = QStringLiteral("Day ") + FromView(DayPairAt(content.Schedule.DayEntry));
+    const QString date = IsoDateText(content.Schedule.Date);
+    const QString weekday = TextOf(WeekdayName(WeekdayOf(content.Schedule.Date)));
+    const QString dayCode =
+        OrganClock::tr("Day %1").arg(TextOf(DayPairAt(content.Schedule.DayEntry)));
     const double room = 2 * dial.Inner() * 0.78;
     QFont dateFont = SizedFont(base, r * 0.068, true);
     const double dateWidth = QFontMetricsF(dateFont).horizontalAdvance(date);
@@ -620,17 +609,16 @@ QString OrganClock::Description(const OrganClockContent& content) {
     const auto period = [&](int doubleHour) {
         const PeriodPoints& p = PeriodAtHour(content, doubleHour);
         return tr("%1, hour code %2, %3 meridian, %4: %5")
-            .arg(IntervalsText(schedule, doubleHour), FromView(p.HourCode),
-                 FromView(MeridianName(p.Meridian)), person,
-                 QString::fromStdString(PointSummary(p.For(content.IsMan))));
+            .arg(IntervalsText(schedule, doubleHour), TextOf(p.HourCode),
+                 TextOf(MeridianName(p.Meridian)), person,
+                 TextOf(PointSummary(p.For(content.IsMan))));
     };
-    QString text = tr("%1, %2, day code %3.")
-                       .arg(QString::fromStdString(DateString(schedule.Date)),
-                            FromView(WeekdayName(WeekdayOf(schedule.Date))),
-                            FromView(DayPairAt(schedule.DayEntry)));
+    QString text =
+        tr("%1, %2, day code %3.")
+            .arg(IsoDateText(schedule.Date), TextOf(WeekdayName(WeekdayOf(schedule.Date))),
+                 TextOf(DayPairAt(schedule.DayEntry)));
     if (content.NowMinute) {
-        text += QLatin1Char(' ') +
-                tr("Time %1.").arg(QString::fromStdString(MinuteString(*content.NowMinute)));
+        text += QLatin1Char(' ') + tr("Time %1.").arg(MinuteText(*content.NowMinute));
     }
     if (IsPeriod(content.HighlightedPeriod)) {
         text += QLatin1Char(' ') + tr("Current period: %1.").arg(period(content.HighlightedPeriod));
@@ -646,8 +634,7 @@ QString OrganClock::SectorSpan(const DaySchedule& schedule, int doubleHour) {
     if (intervals.empty()) return SpanText(doubleHour);
     if (intervals.size() == 1) return IntervalText(intervals.front());
     // Over midnight, as the dial runs: from the evening interval to the morning one.
-    return QString::fromStdString(MinuteString(intervals.back().First) + "-" +
-                                  MinuteString(intervals.front().Last));
+    return MinuteText(intervals.back().First) + u'-' + MinuteText(intervals.front().Last);
 }
 
 QSize OrganClock::sizeHint() const { return {360, 360}; }

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,14 +36,17 @@ QString RefusedKind(mode_t mode) {
         return {};
     }
     if (S_ISFIFO(mode)) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "AtomicFile",
             "It is a named pipe, which the Planner does not write: without a reader the "
             "window would wait for good.");
     }
     if (S_ISBLK(mode)) {
-        return QStringLiteral("It is a disk device, not a file; writing would destroy its data.");
+        return QCoreApplication::translate(
+            "AtomicFile", "It is a disk device, not a file; writing would destroy its data.");
     }
-    return QStringLiteral("It is not a file but a socket or another special entry.");
+    return QCoreApplication::translate("AtomicFile",
+                                       "It is not a file but a socket or another special entry.");
 }
 
 // Writes all of `bytes` to `descriptor`; errno is kept on failure.
@@ -160,7 +164,8 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
     // may even be written); they are not the user's to write.
     const QString system = SystemFileSystemOf(target.absolutePath());
     if (!system.isEmpty()) {
-        return QStringLiteral("%1: %2 is a system folder (%3), not a place for files.")
+        return QCoreApplication::translate("AtomicFile",
+                                           "%1: %2 is a system folder (%3), not a place for files.")
             .arg(SystemReason(EACCES), QDir::toNativeSeparators(target.absolutePath()), system);
     }
     return ReplaceRegularFile(path, bytes);
@@ -171,8 +176,9 @@ bool SaveWithMessage(QWidget* parent, const QString& path, const QByteArray& byt
     if (reason.isEmpty()) {
         return true;
     }
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Kelvaro Planner"),
-                    QStringLiteral("Could not write the file %1:\n%2")
+    QMessageBox box(QMessageBox::Warning,
+                    QCoreApplication::translate("AtomicFile", "Kelvaro Planner"),
+                    QCoreApplication::translate("AtomicFile", "Could not write the file %1:\n%2")
                         .arg(QDir::toNativeSeparators(path), reason),
                     QMessageBox::Ok, parent);
     // A file name is shown as typed, never read as markup.

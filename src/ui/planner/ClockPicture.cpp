@@ -4,13 +4,14 @@
 
 #include <QBuffer>
 #include <QClipboard>
-#include <QFileInfo>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <algorithm>
 
 #include "PaperPalette.h"
+#include "SuffixFormat.h"
 
 namespace kelvaro {
 
@@ -27,7 +28,8 @@ void PaintPerson(QPainter& painter, const OrganClockContent& content, int side) 
     painter.setPen(PaperPalette().color(QPalette::Text));
     const double margin = side * 0.02;
     painter.drawText(QRectF(margin, margin, side / 3.0, side / 8.0), Qt::AlignLeft | Qt::AlignTop,
-                     content.IsMan ? QStringLiteral("Man") : QStringLiteral("Woman"));
+                     content.IsMan ? QCoreApplication::translate("ClockPicture", "Man")
+                                   : QCoreApplication::translate("ClockPicture", "Woman"));
 }
 
 void PaintOnWhite(QPainter& painter, const OrganClockContent& content, int side) {
@@ -72,7 +74,7 @@ QByteArray ClockPictureBytes(const OrganClockContent& content, int side, Picture
         generator.setSize(QSize(side, side));
         generator.setViewBox(QRect(0, 0, side, side));
         generator.setResolution(SvgDotsPerInch);
-        generator.setTitle(QStringLiteral("Organ clock"));
+        generator.setTitle(QCoreApplication::translate("ClockPicture", "Organ clock"));
         generator.setDescription(OrganClock::Description(content));
         QPainter painter(&generator);
         PaintOnWhite(painter, content, side);
@@ -81,14 +83,8 @@ QByteArray ClockPictureBytes(const OrganClockContent& content, int side, Picture
 }
 
 PictureFormat PictureFormatOfName(const QString& path, PictureFormat fallback) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == u"png") {
-        return PictureFormat::Png;
-    }
-    if (suffix == u"svg") {
-        return PictureFormat::Svg;
-    }
-    return fallback;
+    return FormatOfSuffix(path, {{u"png", PictureFormat::Png}, {u"svg", PictureFormat::Svg}},
+                          fallback);
 }
 
 void CopyClockPicture(const OrganClockContent& content, int side) {

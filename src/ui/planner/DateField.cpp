@@ -72,7 +72,7 @@ QDate DateField::ParseDate(const QString& text, const QLocale& locale) {
 DateField::DateField(QWidget* parent) : QLineEdit(parent) {
     auto* popup = addAction(style()->standardIcon(QStyle::SP_ArrowDown), TrailingPosition);
     popup->setObjectName(QStringLiteral("CalendarButton"));
-    popup->setToolTip(QStringLiteral("Calendar (Alt+Down)"));
+    popup->setToolTip(tr("Calendar (Alt+Down)"));
     connect(popup, &QAction::triggered, this, &DateField::OpenCalendar);
     connect(this, &QLineEdit::textEdited, this, &DateField::TakeTyped);
     connect(this, &QLineEdit::editingFinished, this, &DateField::ShowDate);
@@ -140,7 +140,7 @@ void DateField::OpenCalendar() {
         calendar_ = new QCalendarWidget(this);
         calendar_->setWindowFlags(Qt::Popup);
         calendar_->setObjectName(QStringLiteral("DateCalendar"));
-        calendar_->setAccessibleName(QStringLiteral("Calendar"));
+        calendar_->setAccessibleName(tr("Calendar"));
         calendar_->setGridVisible(true);
         const auto choose = [this](const QDate& date) {
             calendar_->close();

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "CoreText.h"
 #include "DateField.h"
 #include "PlannerDates.h"
 
@@ -38,31 +39,29 @@ QToolButton* MakeStepButton(QWidget* parent, const QString& name, const QString&
 
 DateStepper::DateStepper(const DateStepperNames& names, QWidget* parent) : QWidget(parent) {
     const QString prefix = QString::fromLatin1(names.Prefix);
-    const QString unit = QString::fromLatin1(names.Unit);
+    const QString unit = tr(names.Unit);
+    const QString todayText = tr(names.TodayText);
     setObjectName(prefix + QStringLiteral("Stepper"));
     editor_ = new DateField(this);
     editor_->setObjectName(prefix + QStringLiteral("Date"));
     editor_->SetRange(FirstPlannerDate(), LastPlannerDate());
-    editor_->setAccessibleName(names.StepDays == 1 ? QStringLiteral("Date")
-                                                   : QStringLiteral("First day of the week"));
+    editor_->setAccessibleName(names.StepDays == 1 ? tr("Date") : tr("First day of the week"));
     editor_->setAccessibleDescription(
-        QStringLiteral("A date from 2002-01-01 to 2061-12-31, typed as 2003-12-06 or %1; "
-                       "Alt+Down opens the calendar")
+        tr("A date from 2002-01-01 to 2061-12-31, typed as 2003-12-06 or %1; "
+           "Alt+Down opens the calendar")
             .arg(QLocale().toString(QDate(2003, 12, 6), QLocale::ShortFormat)));
     editor_->setToolTip(editor_->accessibleDescription());
 
-    previous_ =
-        MakeStepButton(this, QStringLiteral("Previous") + prefix, QStringLiteral("◀"),
-                       QStringLiteral("Previous ") + unit, QKeySequence(Qt::ALT | Qt::Key_Left));
+    previous_ = MakeStepButton(this, QStringLiteral("Previous") + prefix, QStringLiteral("◀"),
+                               tr("Previous %1").arg(unit), QKeySequence(Qt::ALT | Qt::Key_Left));
     next_ = MakeStepButton(this, QStringLiteral("Next") + prefix, QStringLiteral("▶"),
-                           QStringLiteral("Next ") + unit, QKeySequence(Qt::ALT | Qt::Key_Right));
-    today_ =
-        MakeStepButton(this, prefix + QStringLiteral("Today"), QString::fromLatin1(names.TodayText),
-                       QString::fromLatin1(names.TodayText), QKeySequence(Qt::ALT | Qt::Key_Home));
+                           tr("Next %1").arg(unit), QKeySequence(Qt::ALT | Qt::Key_Right));
+    today_ = MakeStepButton(this, prefix + QStringLiteral("Today"), todayText, todayText,
+                            QKeySequence(Qt::ALT | Qt::Key_Home));
     today_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     weekday_ = new QLabel(this);
     weekday_->setObjectName(prefix + QStringLiteral("Weekday"));
-    weekday_->setAccessibleName(QStringLiteral("Weekday"));
+    weekday_->setAccessibleName(tr("Weekday"));
     // As wide as the longest name, so the buttons after it never move.
     int widest = 0;
     for (std::int32_t day = 0; day < 7; ++day) {

@@ -17,7 +17,9 @@ class DateField;
 
 struct DateStepperNames {
     const char* Prefix;  // object names: <Prefix>Date, Previous<Prefix>, ...
-    const char* Unit;    // "day", "week": for tool tips and accessible names
+    // Words the stepper translates in its own context, so the callers mark
+    // them with QT_TRANSLATE_NOOP("kelvaro::DateStepper", ...).
+    const char* Unit;  // "day", "week": for tool tips and accessible names
     int StepDays;
     const char* TodayText;
 };

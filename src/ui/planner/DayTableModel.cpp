@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPalette>
 
+#include "CoreText.h"
 #include "PlannerDates.h"
 #include "PointLabels.h"
 
@@ -72,7 +73,7 @@ QString DayTableModel::SharedNote(const ScheduleRow& row) const {
         return {};
     }
     const ScheduleRow& other = schedule_.Rows[static_cast<std::size_t>(row.SharedWith)];
-    return QStringLiteral("as %1").arg(IntervalText(other.Interval));
+    return tr("as %1").arg(IntervalText(other.Interval));
 }
 
 QString DayTableModel::CellText(const ScheduleRow& row, int column) const {
@@ -87,9 +88,9 @@ QString DayTableModel::CellText(const ScheduleRow& row, int column) const {
         case MeridianColumn:
             return TextOf(MeridianName(row.Period.Meridian));
         case WomanColumn:
-            return QString::fromStdString(PointSummary(row.Period.Woman));
+            return TextOf(PointSummary(row.Period.Woman));
         case ManColumn:
-            return QString::fromStdString(PointSummary(row.Period.Man));
+            return TextOf(PointSummary(row.Period.Man));
         default:
             return {};
     }
@@ -114,14 +115,14 @@ QVariant DayTableModel::data(const QModelIndex& index, int role) const {
                 text += QStringLiteral(" (") + currentNote_ + u')';
             }
             if (index.column() == WomanColumn || index.column() == ManColumn) {
-                text += QStringLiteral(" (Enter or double click shows it on the photograph)");
+                text += tr(" (Enter or double click shows it on the photograph)");
             }
             if (row.SharedWith >= 0 && index.column() == IntervalColumn) {
-                text += QStringLiteral(
-                    ": the day's Zi period, active at both ends of this date "
-                    "with the same point");
+                text +=
+                    tr(": the day's Zi period, active at both ends of this date "
+                       "with the same point");
             }
-            return current ? text + QStringLiteral("; current period") : text;
+            return current ? text + tr("; current period") : text;
         }
         case Qt::FontRole:
             if (current) {
@@ -145,15 +146,17 @@ QVariant DayTableModel::data(const QModelIndex& index, int role) const {
 QVariant DayTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Vertical) {
         if (role == Qt::DisplayRole) {
-            return section == currentRow_ ? QStringLiteral("Now") : QString();
+            return section == currentRow_ ? tr("Now") : QString();
         }
         return {};
     }
     if (role != Qt::DisplayRole) {
         return {};
     }
-    static const char* const titles[Columns] = {"Time", "Hour code", "Meridian", "Woman", "Man"};
-    return section >= 0 && section < Columns ? QString::fromLatin1(titles[section]) : QVariant();
+    static const char* const titles[Columns] = {QT_TR_NOOP("Time"), QT_TR_NOOP("Hour code"),
+                                                QT_TR_NOOP("Meridian"), QT_TR_NOOP("Woman"),
+                                                QT_TR_NOOP("Man")};
+    return section >= 0 && section < Columns ? tr(titles[section]) : QVariant();
 }
 
 }  // namespace kelvaro

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "CoreText.h"
 #include "CycleCodes.h"
 #include "DateField.h"
 #include "DateStepper.h"
@@ -22,6 +23,7 @@
 #include "Explanation.h"
 #include "OrganClock.h"
 #include "PlannerDates.h"
+#include "ReadOnlyTable.h"
 #include "WhyDialog.h"
 
 namespace kelvaro {
@@ -29,91 +31,15 @@ namespace kelvaro {
 DayView::DayView(LocalClock clock, PointShower showPoint, QWidget* parent)
     : QWidget(parent), clock_(std::move(clock)), showPoint_(std::move(showPoint)) {
     setObjectName(QStringLiteral("DayView"));
-    stepper_ = new DateStepper({"Day", "day", 1, "&Today"}, this);
+    stepper_ = new DateStepper({"Day", QT_TRANSLATE_NOOP("kelvaro::DateStepper", "day"), 1,
+                                QT_TRANSLATE_NOOP("kelvaro::DateStepper", "&Today")},
+                               this);
     setFocusProxy(stepper_->Editor());  // the keyboard arrives at the date
-
-    auto* codes = new QWidget(this);
-    auto* codesLayout = new QHBoxLayout(codes);
-    codesLayout->setContentsMargins(0, 0, 0, 0);
-    static const char* const names[3] = {"YearCode", "MonthCode", "DayCode"};
-    static const char* const roles[3] = {"Year code", "Month code", "Day code"};
-    for (std::size_t i = 0; i < codeLines_.size(); ++i) {
-        auto* line = new QLabel(codes);
-        line->setObjectName(QString::fromLatin1(names[i]));
-        line->setAccessibleName(QString::fromLatin1(roles[i]));
-        line->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        codesLayout->addWidget(line);
-        codeLines_[i] = line;
-    }
-    codesLayout->addStretch(1);
-
-    organClock_ = new OrganClock(this);
-    organClock_->setObjectName(QStringLiteral("OrganClock"));
-    organClock_->setAccessibleName(QStringLiteral("Organ clock"));
-    organClock_->setToolTip(
-        QStringLiteral("Click a period, or use Left and Right, to select it in the table"));
-
-    model_ = new DayTableModel(this);
-    table_ = new QTableView(this);
-    table_->setObjectName(QStringLiteral("DayTable"));
-    table_->setModel(model_);
-    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setTabKeyNavigation(false);
-    table_->setAlternatingRowColors(true);
-    table_->setWordWrap(false);
-    table_->setCornerButtonEnabled(false);
-    // Every column as wide as its texts: the points must never be cut; a
-    // narrow window scrolls instead.
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setStretchLastSection(false);
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->setAccessibleName(QStringLiteral("Periods of the day"));
-    table_->setAccessibleDescription(
-        QStringLiteral("The day's clock intervals from 00:00 to 23:59; Enter on a Woman or Man "
-                       "cell shows the point on its photograph"));
-
-    splitter_ = new QSplitter(Qt::Horizontal, this);
-    auto* splitter = splitter_;
-    splitter->setObjectName(QStringLiteral("DaySplitter"));
-    splitter->setChildrenCollapsible(false);
-    splitter->addWidget(organClock_);
-    splitter->addWidget(table_);
-    // The columns keep their widths, so room to spare goes to the clock,
-    // which scales.
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 0);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(stepper_);
-    layout->addWidget(codes);
-    switchLine_ = new QLabel(this);
-    switchLine_->setObjectName(QStringLiteral("SwitchLine"));
-    switchLine_->setAccessibleName(QStringLiteral("Switch of the clocks"));
-    switchLine_->setVisible(false);
-    layout->addWidget(switchLine_);
-    layout->addWidget(splitter, 1);
-
-    setTabOrder(stepper_, organClock_);
-    setTabOrder(organClock_, table_);
-    connect(stepper_, &DateStepper::DateChanged, this, &DayView::Rebuild);
-    connect(stepper_, &DateStepper::TodayRequested, this,
-            [this] { SetDate(ReadClock(clock_).Date); });
-    connect(table_, &QTableView::activated, this, &DayView::OpenCell);
-    // The steps behind the selected row (also the clock's selected sector).
-    QAction* why = MakeWhyAction(QStringLiteral("WhyAction"), this);
-    connect(why, &QAction::triggered, this, &DayView::ExplainCurrentRow);
-    table_->addAction(why);
-    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    // A right click on a sector selects it first, so the menu's Why is that
-    // sector's; the clock's other actions join it from the window.
-    organClock_->addAction(why);
-    organClock_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &DayView::UpdateOrganClock);
-    connect(organClock_, &OrganClock::PeriodClicked, this, &DayView::SelectPeriod);
-    connect(organClock_, &OrganClock::RowClicked, this, &DayView::SelectRow);
+    QWidget* codes = BuildCodeLines();
+    BuildClockAndTable();
+    LayOut(codes);
+    AddWhyAction();
+    ConnectParts();
 
     SetDate(ReadClock(clock_).Date);
     if (model_->rowCount() == 0) {
@@ -123,7 +49,90 @@ DayView::DayView(LocalClock clock, PointShower showPoint, QWidget* parent)
     // now, or its row headers would not count yet); the clock takes the rest.
     KeepNowRoom();
     table_->doItemsLayout();
-    splitter->setSizes({organClock_->sizeHint().width(), TableWidth()});
+    splitter_->setSizes({organClock_->sizeHint().width(), TableWidth()});
+}
+
+QWidget* DayView::BuildCodeLines() {
+    auto* codes = new QWidget(this);
+    auto* codesLayout = new QHBoxLayout(codes);
+    codesLayout->setContentsMargins(0, 0, 0, 0);
+    static const char* const names[3] = {"YearCode", "MonthCode", "DayCode"};
+    static const char* const roles[3] = {QT_TR_NOOP("Year code"), QT_TR_NOOP("Month code"),
+                                         QT_TR_NOOP("Day code")};
+    for (std::size_t i = 0; i < codeLines_.size(); ++i) {
+        auto* line = new QLabel(codes);
+        line->setObjectName(QString::fromLatin1(names[i]));
+        line->setAccessibleName(tr(roles[i]));
+        line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        codesLayout->addWidget(line);
+        codeLines_[i] = line;
+    }
+    codesLayout->addStretch(1);
+    return codes;
+}
+
+void DayView::BuildClockAndTable() {
+    organClock_ = new OrganClock(this);
+    organClock_->setObjectName(QStringLiteral("OrganClock"));
+    organClock_->setAccessibleName(tr("Organ clock"));
+    organClock_->setToolTip(tr("Click a period, or use Left and Right, to select it in the table"));
+
+    model_ = new DayTableModel(this);
+    // Every column as wide as its texts: the points must never be cut; a
+    // narrow window scrolls instead.
+    table_ = MakeReadOnlyTable(QStringLiteral("DayTable"), model_,
+                               {.Columns = QHeaderView::ResizeToContents}, this);
+    table_->setAccessibleName(tr("Periods of the day"));
+    table_->setAccessibleDescription(
+        tr("The day's clock intervals from 00:00 to 23:59; Enter on a Woman or Man "
+           "cell shows the point on its photograph"));
+
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setObjectName(QStringLiteral("DaySplitter"));
+    splitter_->setChildrenCollapsible(false);
+    splitter_->addWidget(organClock_);
+    splitter_->addWidget(table_);
+    // The columns keep their widths, so room to spare goes to the clock,
+    // which scales.
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 0);
+}
+
+void DayView::LayOut(QWidget* codes) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(stepper_);
+    layout->addWidget(codes);
+    switchLine_ = new QLabel(this);
+    switchLine_->setObjectName(QStringLiteral("SwitchLine"));
+    switchLine_->setAccessibleName(tr("Switch of the clocks"));
+    switchLine_->setVisible(false);
+    layout->addWidget(switchLine_);
+    layout->addWidget(splitter_, 1);
+    setTabOrder(stepper_, organClock_);
+    setTabOrder(organClock_, table_);
+}
+
+// The steps behind the selected row (also the clock's selected sector).
+void DayView::AddWhyAction() {
+    QAction* why = MakeWhyAction(QStringLiteral("WhyAction"), this);
+    connect(why, &QAction::triggered, this, &DayView::ExplainCurrentRow);
+    table_->addAction(why);
+    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // A right click on a sector selects it first, so the menu's Why is that
+    // sector's; the clock's other actions join it from the window.
+    organClock_->addAction(why);
+    organClock_->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void DayView::ConnectParts() {
+    connect(stepper_, &DateStepper::DateChanged, this, &DayView::Rebuild);
+    connect(stepper_, &DateStepper::TodayRequested, this,
+            [this] { SetDate(ReadClock(clock_).Date); });
+    connect(table_, &QTableView::activated, this, &DayView::OpenCell);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &DayView::UpdateOrganClock);
+    connect(organClock_, &OrganClock::PeriodClicked, this, &DayView::SelectPeriod);
+    connect(organClock_, &OrganClock::RowClicked, this, &DayView::SelectRow);
 }
 
 // Measured by the header itself, with "Now" in a row for the moment.
@@ -274,7 +283,7 @@ void DayView::Rebuild() {
     // A day whose clocks switch says so in a line of its own.
     QStringList switches;
     for (const ClockSwitch& change : model_->Schedule().Switches) {
-        QString line = QString::fromStdString(SwitchText(change));
+        QString line = TextOf(SwitchText(change));
         line[0] = line[0].toUpper();
         switches << line + u'.';
     }

@@ -65,6 +65,12 @@ class DayView : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
  private:
+    // The parts, in the order the constructor puts them together.
+    QWidget* BuildCodeLines();
+    void BuildClockAndTable();
+    void LayOut(QWidget* codes);
+    void AddWhyAction();
+    void ConnectParts();
     // Puts the clock beside the table when both fit, else above it.
     void Arrange();
     // The row header as wide as when it reads "Now", so the columns do not

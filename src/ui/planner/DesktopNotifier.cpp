@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "PlannerLog.h"
+
 namespace kelvaro {
 
 namespace {
@@ -28,9 +30,9 @@ bool DesktopNotifier::Available() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     QString why;
     if (!bus.isConnected()) {
-        why = QStringLiteral("Reminders cannot be shown: there is no session bus.");
+        why = tr("Reminders cannot be shown: there is no session bus.");
     } else if (bus.interface() == nullptr || !bus.interface()->isServiceRegistered(Service)) {
-        why = QStringLiteral("Reminders cannot be shown: no desktop notification service runs.");
+        why = tr("Reminders cannot be shown: no desktop notification service runs.");
     }
     if (!why.isEmpty()) {
         if (!told_) {
@@ -56,14 +58,20 @@ bool DesktopNotifier::Notify(const QString& summary, const QString& body,
     QDBusMessage call =
         QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
     call << QStringLiteral("Kelvaro") << uint(0) << QStringLiteral("kelvaro") << summary << body
-         << QStringList{ShowAction, QStringLiteral("Show the point")}
+         << QStringList{ShowAction, tr("Show the point")}
          << QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral("kelvaro")}} << -1;
     auto* watcher =
         new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, show = std::move(show)](QDBusPendingCallWatcher* finished) {
                 const QDBusPendingReply<uint> reply = *finished;
-                if (reply.isValid() && show) {
+                if (reply.isError()) {
+                    // The service is there but refused this one: the user
+                    // sees nothing, so the reason goes to the log.
+                    qCWarning(PlannerLog).noquote()
+                        << "The notification service refused a reminder:" << reply.error().name()
+                        << reply.error().message();
+                } else if (reply.isValid() && show) {
                     shows_[reply.value()] = show;
                 }
                 finished->deleteLater();

@@ -2,6 +2,7 @@
 // only the rows' values, not thousands of strings nobody scrolls to.
 #include "FindResultsModel.h"
 
+#include "CoreText.h"
 #include "PlannerDates.h"
 #include "PointLabels.h"
 
@@ -47,13 +48,13 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
     const ActivePoint& point = row->Found.Period.For(row->IsMan);
     switch (index.column()) {
         case DateColumn:
-            return QString::fromStdString(DateString(interval.Date));
+            return IsoDateText(interval.Date);
         case WeekdayColumn:
             return TextOf(WeekdayName(WeekdayOf(interval.Date)));
         case TimeColumn:
             return RowText(row->Found);
         case PersonColumn:
-            return row->IsMan ? QStringLiteral("Man") : QStringLiteral("Woman");
+            return row->IsMan ? tr("Man") : tr("Woman");
         case HandColumn:
             return TextOf(HandText(point)) + QStringLiteral(", ") + TextOf(FaceText(point));
         default:
@@ -65,9 +66,10 @@ QVariant FindResultsModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    static const char* const titles[Columns] = {"Date", "Weekday", "Time", "Person",
-                                                "Hand and side"};
-    return section >= 0 && section < Columns ? QString::fromLatin1(titles[section]) : QVariant();
+    static const char* const titles[Columns] = {QT_TR_NOOP("Date"), QT_TR_NOOP("Weekday"),
+                                                QT_TR_NOOP("Time"), QT_TR_NOOP("Person"),
+                                                QT_TR_NOOP("Hand and side")};
+    return section >= 0 && section < Columns ? tr(titles[section]) : QVariant();
 }
 
 }  // namespace kelvaro

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "CheckedNumberBox.h"
+#include "CoreText.h"
 #include "CycleCodes.h"
 #include "DaySchedule.h"
 #include "FindResultsModel.h"
@@ -24,6 +25,7 @@
 #include "PointChooser.h"
 #include "PointLabels.h"
 #include "PointSearch.h"
+#include "ReadOnlyTable.h"
 #include "WhyDialog.h"
 
 namespace kelvaro {
@@ -42,19 +44,33 @@ FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FindView"));
     const ClockReading now = ReadClock(clock);
     const CalendarDate today = ClampToRange(now.Date);
+    QLabel* daysUnit = BuildQuestion(today);
+    BuildAnswer();
+    LayOut(daysUnit);
+    watcher_ = new QFutureWatcher<SearchResult>(this);
 
+    // Today's current point is the natural first question.
+    const DaySchedule schedule = ScheduleOf(today);
+    point_->SetPoint(schedule.Periods[static_cast<std::size_t>(DoubleHourOf(now.Minute))].Point);
+    days_->SetValue(DefaultDays);
+    LimitDays();
+    ConnectParts();
+    Search();
+}
+
+QLabel* FindView::BuildQuestion(const CalendarDate& today) {
     point_ = new PointChooser(this);
     setFocusProxy(point_);  // the keyboard arrives at the point, ready for a label
     point_->setObjectName(QStringLiteral("FindPoint"));
-    Describe(point_, QStringLiteral("Point"),
-             QStringLiteral("One of the sixty points; type a label or a meridian to filter"));
+    Describe(point_, tr("Point"),
+             tr("One of the sixty points; type a label or a meridian to filter"));
 
     persons_ = new QComboBox(this);
     persons_->setObjectName(QStringLiteral("FindPersons"));
-    persons_->addItem(QStringLiteral("Woman and man"), static_cast<int>(Persons::Both));
-    persons_->addItem(QStringLiteral("Woman"), static_cast<int>(Persons::Woman));
-    persons_->addItem(QStringLiteral("Man"), static_cast<int>(Persons::Man));
-    Describe(persons_, QStringLiteral("Person"), QStringLiteral("Whose hand and side to list"));
+    persons_->addItem(tr("Woman and man"), static_cast<int>(Persons::Both));
+    persons_->addItem(tr("Woman"), static_cast<int>(Persons::Woman));
+    persons_->addItem(tr("Man"), static_cast<int>(Persons::Man));
+    Describe(persons_, tr("Person"), tr("Whose hand and side to list"));
 
     from_ = new QDateEdit(this);
     from_->setObjectName(QStringLiteral("FindFrom"));
@@ -62,44 +78,37 @@ FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent) {
     from_->setDisplayFormat(QStringLiteral("ddd yyyy-MM-dd"));
     from_->setDateRange(FirstPlannerDate(), LastPlannerDate());
     from_->setDate(ToQDate(today));
-    Describe(from_, QStringLiteral("First date"),
-             QStringLiteral("The first date searched; Alt+Down opens the calendar"));
+    Describe(from_, tr("First date"), tr("The first date searched; Alt+Down opens the calendar"));
 
     days_ =
         new CheckedNumberBox([this](const QString& text) { return ReadDays(text); },
                              [](double days) { return QString::number(days, 'f', 0); }, 1, this);
     days_->setObjectName(QStringLiteral("FindDays"));
-    Describe(days_, QStringLiteral("Number of days"),
-             QStringLiteral("How many days to search; the search ends at 2061-12-31"));
+    Describe(days_, tr("Number of days"),
+             tr("How many days to search; the search ends at 2061-12-31"));
     days_->SetDescription(days_->toolTip());
     days_->SetWidestText(QString::number(DaysInRange));
-    auto* daysUnit = new QLabel(QStringLiteral("days"), this);
+    auto* daysUnit = new QLabel(tr("days"), this);
     daysMessage_ = new QLabel(this);
     daysMessage_->setObjectName(QStringLiteral("FindDaysMessage"));
     daysMessage_->setTextFormat(Qt::PlainText);
     daysMessage_->setWordWrap(true);
     daysMessage_->hide();
+    return daysUnit;
+}
 
+void FindView::BuildAnswer() {
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("FindSummary"));
-    summary_->setAccessibleName(QStringLiteral("Search result"));
+    summary_->setAccessibleName(tr("Search result"));
 
     model_ = new FindResultsModel(this);
-    results_ = new QTableView(this);
-    results_->setObjectName(QStringLiteral("FindResults"));
-    results_->setModel(model_);
-    results_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    results_->setSelectionMode(QAbstractItemView::SingleSelection);
-    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    results_->setTabKeyNavigation(false);
-    results_->setAlternatingRowColors(true);
-    results_->setWordWrap(false);
-    results_->verticalHeader()->hide();
     // Fixed row heights and header-sized columns: a list of thousands of
     // periods is laid out without measuring every cell.
-    results_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    results_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    results_->horizontalHeader()->setStretchLastSection(true);
+    results_ = MakeReadOnlyTable(
+        QStringLiteral("FindResults"), model_,
+        {.Selection = QAbstractItemView::SelectRows, .RowHeader = false, .StretchLastColumn = true},
+        this);
     const QFontMetrics metrics(font());
     const int widths[] = {metrics.horizontalAdvance(QStringLiteral("2000-00-00MMMM")),
                           metrics.horizontalAdvance(QStringLiteral("WednesdayMMM")),
@@ -108,14 +117,16 @@ FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent) {
     for (int column = 0; column < 4; ++column) {
         results_->setColumnWidth(column, widths[column]);
     }
-    Describe(results_, QStringLiteral("Periods in which the point is active"),
-             QStringLiteral("Enter on a row shows that period in the Day view"));
+    Describe(results_, tr("Periods in which the point is active"),
+             tr("Enter on a row shows that period in the Day view"));
+}
 
+void FindView::LayOut(QLabel* daysUnit) {
     auto* form = new QFormLayout;
     // Each box as wide as its contents want, not the window's width.
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->addRow(QStringLiteral("&Point:"), point_);
-    form->addRow(QStringLiteral("Pe&rson:"), persons_);
+    form->addRow(tr("&Point:"), point_);
+    form->addRow(tr("Pe&rson:"), persons_);
     auto* range = new QHBoxLayout;
     range->addWidget(from_);
     range->addWidget(days_);
@@ -123,7 +134,7 @@ FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent) {
     range->addWidget(daysMessage_, 1);
     range->addStretch(1);
     // A row holding a layout has no buddy of its own: the label names the date.
-    auto* fromLabel = new QLabel(QStringLiteral("Fr&om:"), this);
+    auto* fromLabel = new QLabel(tr("Fr&om:"), this);
     fromLabel->setBuddy(from_);
     form->addRow(fromLabel, range);
     auto* layout = new QVBoxLayout(this);
@@ -135,15 +146,9 @@ FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent) {
     setTabOrder(persons_, from_);
     setTabOrder(from_, days_);
     setTabOrder(days_, results_);
+}
 
-    watcher_ = new QFutureWatcher<SearchResult>(this);
-
-    // Today's current point is the natural first question.
-    const DaySchedule schedule = ScheduleOf(today);
-    point_->SetPoint(schedule.Periods[static_cast<std::size_t>(DoubleHourOf(now.Minute))].Point);
-    days_->SetValue(DefaultDays);
-    LimitDays();
-
+void FindView::ConnectParts() {
     connect(point_, &PointChooser::PointChanged, this, &FindView::Search);
     connect(persons_, &QComboBox::currentIndexChanged, this, &FindView::Search);
     connect(from_, &QDateEdit::dateChanged, this, [this] {
@@ -155,15 +160,13 @@ FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent) {
         daysMessage_->setText(
             problem.isEmpty()
                 ? QString()
-                : problem +
-                      QStringLiteral("; the list keeps %1 days.").arg(days_->Value(), 0, 'f', 0));
+                : problem + tr("; the list keeps %1 days.").arg(days_->Value(), 0, 'f', 0));
         daysMessage_->setVisible(!problem.isEmpty());
     });
     connect(results_, &QTableView::activated, this, &FindView::OpenRow);
     QAction* why = MakeWhyAction(QStringLiteral("FindWhyAction"), results_);
     connect(why, &QAction::triggered, this, &FindView::ExplainCurrentRow);
     results_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Search();
 }
 
 void FindView::SetPoint(int point) { point_->SetPoint(point); }
@@ -195,20 +198,19 @@ NumberReading FindView::ReadDays(const QString& typed) const {
     for (const QChar c : text) {
         digits = digits && c >= u'0' && c <= u'9';
     }
+    // One pass over the placeholders: typed text such as "%2" is shown as
+    // typed, not filled in by the next argument.
     if (!digits) {
-        return {std::nullopt, QStringLiteral("'%1' is not a number of days: type 1 to %2")
-                                  .arg(typed.left(40))
-                                  .arg(most)};
+        return {std::nullopt, tr("'%1' is not a number of days: type 1 to %2")
+                                  .arg(typed.left(40), QString::number(most))};
     }
     // Ten digits or more are out of range whatever they say.
     const long long days = text.size() < 10 ? text.toLongLong() : -1;
     if (days < 1 || days > most) {
-        return {
-            std::nullopt,
-            QStringLiteral("'%1' days is out of range: from %2 the search can take 1 to %3 "
-                           "days, up to 2061-12-31")
-                .arg(text.left(40), QString::fromStdString(DateString(FromQDate(from_->date()))))
-                .arg(most)};
+        return {std::nullopt, tr("'%1' days is out of range: from %2 the search can take 1 to %3 "
+                                 "days, up to 2061-12-31")
+                                  .arg(text.left(40), IsoDateText(FromQDate(from_->date())),
+                                       QString::number(most))};
     }
     return {static_cast<double>(days), {}};
 }
@@ -242,14 +244,14 @@ void FindView::Search() {
         searching_ = false;
         result_ = {};
         model_->SetResult(result_, ChosenPersons());
-        summary_->setText(QStringLiteral("Type or choose one of the sixty points, such as F3."));
+        summary_->setText(tr("Type or choose one of the sixty points, such as F3."));
         emit SearchFinished();
         return;
     }
     // A finished search of an older request is ignored by its number; the
     // worker itself cannot be stopped, so it runs out unseen.
     searching_ = true;
-    summary_->setText(QStringLiteral("Searching for %1\u2026").arg(TextOf(LabelOf(*point))));
+    summary_->setText(tr("Searching for %1\u2026").arg(TextOf(LabelOf(*point))));
     const CalendarDate from = FromQDate(from_->date());
     const int days = Days();
     const PlanTime time = basis_;
@@ -270,11 +272,10 @@ void FindView::ShowResult(int point) {
     searching_ = false;
     const SearchResult& result = result_;
     model_->SetResult(result, ChosenPersons());
-    summary_->setText(QStringLiteral("%1 is active in %2 intervals from %3 to %4.")
+    summary_->setText(tr("%1 is active in %2 intervals from %3 to %4.")
                           .arg(TextOf(LabelOf(point)))
                           .arg(result.Found.size())
-                          .arg(QString::fromStdString(DateString(result.FirstDay)),
-                               QString::fromStdString(DateString(result.LastDay))));
+                          .arg(IsoDateText(result.FirstDay), IsoDateText(result.LastDay)));
     summary_->setAccessibleDescription(summary_->text());
     emit SearchFinished();
 }

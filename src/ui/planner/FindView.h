@@ -62,6 +62,13 @@ class FindView : public QWidget {
     void SearchFinished();
 
  private:
+    // The parts, in the order the constructor puts them together: the
+    // point, person and range asked about, then the summary and the list.
+    // Returns the unit after the number of days, for the layout.
+    QLabel* BuildQuestion(const CalendarDate& today);
+    void BuildAnswer();
+    void LayOut(QLabel* daysUnit);
+    void ConnectParts();
     int MaxDays() const;
     NumberReading ReadDays(const QString& typed) const;
     void LimitDays();

@@ -3,6 +3,9 @@
 // is a change of point that the user is told about.
 #include "NowPeriod.h"
 
+#include <QCoreApplication>
+
+#include "CoreText.h"
 #include "PointLabels.h"
 
 namespace kelvaro {
@@ -44,18 +47,16 @@ NowPeriod NowPeriodAt(UtcMinute now, const PlanTime& time) {
 }
 
 QString ClockSpanText(const TimelineInterval& interval) {
-    return QString::fromStdString(MinuteString(interval.ClockFirst.Minute) + '-' +
-                                  MinuteString(interval.ClockLast.Minute));
+    return MinuteText(interval.ClockFirst.Minute) + u'-' + MinuteText(interval.ClockLast.Minute);
 }
 
 QString ClockAtText(UtcMinute instant, const ZoneRules& zone) {
-    return QString::fromStdString(MinuteString(ClockReadingAt(instant, zone).Minute));
+    return MinuteText(ClockReadingAt(instant, zone).Minute);
 }
 
 QString BothPointsText(const PeriodPoints& period) {
-    return QStringLiteral("Woman %1; Man %2")
-        .arg(QString::fromStdString(PointSummary(period.Woman)),
-             QString::fromStdString(PointSummary(period.Man)));
+    return QCoreApplication::translate("NowPeriod", "Woman %1; Man %2")
+        .arg(TextOf(PointSummary(period.Woman)), TextOf(PointSummary(period.Man)));
 }
 
 QString NearChangeText(const NowPeriod& now, const ZoneRules& zone) {
@@ -63,10 +64,11 @@ QString NearChangeText(const NowPeriod& now, const ZoneRules& zone) {
         return {};
     }
     const std::int64_t left = now.MinutesLeft();
-    return QStringLiteral("In %1 %2 (%3) the point changes to %4")
-        .arg(left)
-        .arg(left == 1 ? QStringLiteral("minute") : QStringLiteral("minutes"))
-        .arg(ClockAtText(now.ChangeAt, zone), TextOf(LabelOf(now.Next->Period.Point)));
+    return QCoreApplication::translate("NowPeriod", "In %1 %2 (%3) the point changes to %4")
+        .arg(QString::number(left),
+             left == 1 ? QCoreApplication::translate("NowPeriod", "minute")
+                       : QCoreApplication::translate("NowPeriod", "minutes"),
+             ClockAtText(now.ChangeAt, zone), TextOf(LabelOf(now.Next->Period.Point)));
 }
 
 }  // namespace kelvaro

@@ -3,12 +3,14 @@
 // and a little after it, so the clock surely reads the new minute.
 #include "NowStrip.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "CoreText.h"
 #include "PointLabels.h"
 
 namespace kelvaro {
@@ -31,23 +33,25 @@ QLabel* LineOf(const char* name, const QString& accessibleName, QWidget* parent)
 
 QString MinutesText(std::int64_t minutes) {
     if (minutes < 60) {
-        return QStringLiteral("%1 min").arg(minutes);
+        return QCoreApplication::translate("NowStrip", "%1 min").arg(minutes);
     }
-    return QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+    return QCoreApplication::translate("NowStrip", "%1 h %2 min")
+        .arg(minutes / 60)
+        .arg(minutes % 60);
 }
 
 }  // namespace
 
 NowStrip::NowStrip(LocalClock clock, QWidget* parent) : QFrame(parent), clock_(std::move(clock)) {
     setObjectName(QStringLiteral("NowStrip"));
-    setAccessibleName(QStringLiteral("Now"));
+    setAccessibleName(tr("Now"));
     setFrameShape(QFrame::StyledPanel);
-    current_ = LineOf("NowLine", QStringLiteral("Current period"), this);
+    current_ = LineOf("NowLine", tr("Current period"), this);
     QFont bold = current_->font();
     bold.setBold(true);
     current_->setFont(bold);
-    next_ = LineOf("NextLine", QStringLiteral("Next period"), this);
-    notice_ = LineOf("NoticeLine", QStringLiteral("Notice"), this);
+    next_ = LineOf("NextLine", tr("Next period"), this);
+    notice_ = LineOf("NoticeLine", tr("Notice"), this);
     notice_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 3, 8, 3);
@@ -71,27 +75,28 @@ void NowStrip::Refresh() {
     const ClockReading reading = ReadClock(clock_);
     now_ = NowPeriodAt(InstantOfReading(reading, time_.Zone), time_);
     if (!now_.Current || now_.Current->OutsideRange) {
-        current_->setText(QStringLiteral("Now: no period (the date lies outside 2002-2061)"));
+        current_->setText(tr("Now: no period (the date lies outside 2002-2061)"));
         next_->clear();
         timer_->stop();
         emit Refreshed(now_);
         return;
     }
     const TimelineInterval& current = *now_.Current;
-    current_->setText(QStringLiteral("Now %1, %2: %3")
+    current_->setText(tr("Now %1, %2: %3")
                           .arg(ClockSpanText(current), TextOf(current.Period.HourCode),
                                BothPointsText(current.Period)));
     const QString near = NearChangeText(now_, time_.Zone);
     const QString change =
-        QStringLiteral("until %1 (%2 left)")
+        tr("until %1 (%2 left)")
             .arg(ClockAtText(now_.ChangeAt, time_.Zone), MinutesText(now_.MinutesLeft()));
     if (!now_.Next || now_.Next->OutsideRange) {
-        next_->setText(change + QStringLiteral("; then the range of dates ends"));
+        next_->setText(change + tr("; then the range of dates ends"));
     } else if (!near.isEmpty()) {
         next_->setText(near + QStringLiteral(": ") + BothPointsText(now_.Next->Period));
     } else {
-        next_->setText(change + QStringLiteral("; next ") + ClockSpanText(*now_.Next) +
-                       QStringLiteral(": ") + BothPointsText(now_.Next->Period));
+        next_->setText(
+            tr("%1; next %2: %3")
+                .arg(change, ClockSpanText(*now_.Next), BothPointsText(now_.Next->Period)));
     }
     QFont font = next_->font();
     font.setBold(!near.isEmpty());

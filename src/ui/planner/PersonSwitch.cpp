@@ -28,11 +28,10 @@ QToolButton* MakePersonButton(QWidget* parent, const char* name, const QString& 
 
 PersonSwitch::PersonSwitch(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PersonSwitch"));
-    setAccessibleName(QStringLiteral("Person"));
-    woman_ = MakePersonButton(this, "WomanSwitch", QStringLiteral("&Woman"),
-                              QStringLiteral("Show the points for a woman (Alt+W)"));
-    man_ = MakePersonButton(this, "ManSwitch", QStringLiteral("&Man"),
-                            QStringLiteral("Show the points for a man (Alt+M)"));
+    setAccessibleName(tr("Person"));
+    woman_ = MakePersonButton(this, "WomanSwitch", tr("&Woman"),
+                              tr("Show the points for a woman (Alt+W)"));
+    man_ = MakePersonButton(this, "ManSwitch", tr("&Man"), tr("Show the points for a man (Alt+M)"));
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
     group->addButton(woman_);

@@ -2,10 +2,9 @@
 // calendar program shows the same clock times the Planner does.
 #include "PlanExport.h"
 
-#include <QFileInfo>
-
 #include "CsvTable.h"
 #include "IcsCalendar.h"
+#include "SuffixFormat.h"
 
 namespace kelvaro {
 
@@ -14,14 +13,8 @@ QString SuffixOf(ExportFormat format) {
 }
 
 ExportFormat FormatOfName(const QString& path, ExportFormat fallback) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == u"ics") {
-        return ExportFormat::Calendar;
-    }
-    if (suffix == u"csv") {
-        return ExportFormat::Table;
-    }
-    return fallback;
+    return FormatOfSuffix(path, {{u"ics", ExportFormat::Calendar}, {u"csv", ExportFormat::Table}},
+                          fallback);
 }
 
 QByteArray ExportBytes(const PlanRows& plan, ExportFormat format, std::optional<int> alarmMinutes) {

@@ -57,30 +57,28 @@ PlanOutput::PlanOutput(QWidget* window, Sources sources)
       window_(window),
       sources_(std::move(sources)),
       folder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
-    export_ = MakeAction(window, "ExportAction", QStringLiteral("Export…"),
-                         QKeySequence(Qt::CTRL | Qt::Key_E),
-                         QStringLiteral("Save the shown view as a calendar file or a CSV table"));
-    print_ = MakeAction(window, "PrintAction", QStringLiteral("Print…"), QKeySequence::Print,
-                        QStringLiteral("Print the shown view, with a preview"));
-    pdf_ = MakeAction(window, "PdfAction", QStringLiteral("Save as PDF…"), {},
-                      QStringLiteral("Save the shown view as a PDF document"));
-    copyClock_ = MakeAction(window, "CopyClockAction", QStringLiteral("Copy clock picture"),
+    export_ = MakeAction(window, "ExportAction", tr("Export…"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                         tr("Save the shown view as a calendar file or a CSV table"));
+    print_ = MakeAction(window, "PrintAction", tr("Print…"), QKeySequence::Print,
+                        tr("Print the shown view, with a preview"));
+    pdf_ = MakeAction(window, "PdfAction", tr("Save as PDF…"), {},
+                      tr("Save the shown view as a PDF document"));
+    copyClock_ = MakeAction(window, "CopyClockAction", tr("Copy clock picture"),
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                            QStringLiteral("Copy a picture of the organ clock"));
-    saveClock_ = MakeAction(window, "SaveClockAction", QStringLiteral("Save clock picture…"), {},
-                            QStringLiteral("Save a picture of the organ clock as PNG or SVG"));
-    clockNow_ = new QAction(QStringLiteral("Pictures with the current time"), window);
+                            tr("Copy a picture of the organ clock"));
+    saveClock_ = MakeAction(window, "SaveClockAction", tr("Save clock picture…"), {},
+                            tr("Save a picture of the organ clock as PNG or SVG"));
+    clockNow_ = new QAction(tr("Pictures with the current time"), window);
     clockNow_->setObjectName(QStringLiteral("ClockNowAction"));
     clockNow_->setCheckable(true);
-    clockNow_->setToolTip(
-        QStringLiteral("Print and save the clock with the hand and the current period"));
+    clockNow_->setToolTip(tr("Print and save the clock with the hand and the current period"));
     reminders_ = new QAction(window);
     reminders_->setObjectName(QStringLiteral("RemindersAction"));
     reminders_->setCheckable(true);
-    reminders_->setToolTip(QStringLiteral("Exported calendars remind before each period"));
+    reminders_->setToolTip(tr("Exported calendars remind before each period"));
     auto* times = new QActionGroup(this);
     for (const int minutes : ExportReminderChoices) {
-        QAction* time = times->addAction(QStringLiteral("%1 minutes before").arg(minutes));
+        QAction* time = times->addAction(tr("%1 minutes before").arg(minutes));
         time->setObjectName(QStringLiteral("ReminderTime%1").arg(minutes));
         time->setCheckable(true);
         connect(time, &QAction::triggered, this, [this, minutes] {
@@ -116,7 +114,7 @@ void PlanOutput::SetReminderMinutes(int minutes) {
     minutes = *nearest;
     reminderTimes_[static_cast<int>(nearest - ExportReminderChoices.begin())]->setChecked(true);
     reminderMinutes_ = minutes;
-    reminders_->setText(QStringLiteral("Add reminders (%1 minutes before)").arg(minutes));
+    reminders_->setText(tr("Add reminders (%1 minutes before)").arg(minutes));
 }
 
 bool PlanOutput::ExportTo(const QString& path, ExportFormat format) const {
@@ -182,10 +180,9 @@ void PlanOutput::SaveThroughDialog(const QString& title, const QString& name,
 }
 
 void PlanOutput::Export() {
-    const QStringList filters{QStringLiteral("iCalendar (*.ics)"),
-                              QStringLiteral("CSV table (*.csv)")};
-    SaveThroughDialog(QStringLiteral("Export"), sources_.Rows().BaseName + QStringLiteral(".ics"),
-                      filters, [this](const QString& path, int chosen) {
+    const QStringList filters{tr("iCalendar (*.ics)"), tr("CSV table (*.csv)")};
+    SaveThroughDialog(tr("Export"), sources_.Rows().BaseName + QStringLiteral(".ics"), filters,
+                      [this](const QString& path, int chosen) {
                           const ExportFormat byFilter =
                               chosen == 1 ? ExportFormat::Table : ExportFormat::Calendar;
                           return OutcomeOf(ExportTo(path, FormatOfName(path, byFilter)));
@@ -193,9 +190,8 @@ void PlanOutput::Export() {
 }
 
 void PlanOutput::SavePdf() {
-    SaveThroughDialog(QStringLiteral("Save as PDF"),
-                      sources_.Rows().BaseName + QStringLiteral(".pdf"),
-                      {QStringLiteral("PDF document (*.pdf)")},
+    SaveThroughDialog(tr("Save as PDF"), sources_.Rows().BaseName + QStringLiteral(".pdf"),
+                      {tr("PDF document (*.pdf)")},
                       [this](const QString& path, int) { return OutcomeOf(SavePdfTo(path)); });
 }
 
@@ -206,45 +202,43 @@ void PlanOutput::Print() {
     PreparePage(printer, plan);
     QPrintPreviewDialog preview(&printer, window_);
     preview.setObjectName(QStringLiteral("PrintPreview"));
-    preview.setWindowTitle(QStringLiteral("Print preview"));
+    preview.setWindowTitle(tr("Print preview"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
             [&plan](QPrinter* device) { PaintPlan(*device, plan); });
     preview.exec();
 }
 
 void PlanOutput::SaveClockPicture() {
-    const QStringList filters{QStringLiteral("PNG image (*.png)"),
-                              QStringLiteral("SVG drawing (*.svg)")};
+    const QStringList filters{tr("PNG image (*.png)"), tr("SVG drawing (*.svg)")};
     // The picture's L and R are a person's hands, so its name says whose.
     const QString person = PictureClock().IsMan ? QStringLiteral("man") : QStringLiteral("woman");
     const QString name = sources_.Rows().BaseName + u'-' + person + QStringLiteral("-clock.png");
     std::optional<int> side;  // asked once, kept when the file is asked again
-    SaveThroughDialog(QStringLiteral("Save clock picture"), name, filters,
-                      [this, &side](const QString& path, int chosen) {
-                          if (!side) {
-                              side = AskPictureSide();
-                              if (!side) {
-                                  return Outcome::Cancelled;
-                              }
-                          }
-                          const auto format = PictureFormatOfName(
-                              path, chosen == 1 ? PictureFormat::Svg : PictureFormat::Png);
-                          return OutcomeOf(SaveClockTo(path, *side, format));
-                      });
+    SaveThroughDialog(
+        tr("Save clock picture"), name, filters, [this, &side](const QString& path, int chosen) {
+            if (!side) {
+                side = AskPictureSide();
+                if (!side) {
+                    return Outcome::Cancelled;
+                }
+            }
+            const auto format =
+                PictureFormatOfName(path, chosen == 1 ? PictureFormat::Svg : PictureFormat::Png);
+            return OutcomeOf(SaveClockTo(path, *side, format));
+        });
 }
 
 std::optional<int> PlanOutput::AskPictureSide() {
     QStringList sides;
     for (const int side : PictureSides) {
-        sides << QStringLiteral("%1 x %1 pixels").arg(side);
+        sides << tr("%1 x %1 pixels").arg(side);
     }
     bool ok = false;
     const qsizetype defaultIndex =
         std::find(PictureSides.begin(), PictureSides.end(), DefaultPictureSide) -
         PictureSides.begin();
-    const QString side =
-        QInputDialog::getItem(window_, QStringLiteral("Picture size"), QStringLiteral("&Size:"),
-                              sides, static_cast<int>(defaultIndex), false, &ok);
+    const QString side = QInputDialog::getItem(window_, tr("Picture size"), tr("&Size:"), sides,
+                                               static_cast<int>(defaultIndex), false, &ok);
     if (!ok) {
         return std::nullopt;
     }

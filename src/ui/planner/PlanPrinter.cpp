@@ -5,6 +5,7 @@
 #include "PlanPrinter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "CoreText.h"
 #include "KelvaroVersion.h"
 #include "PaperPalette.h"
 #include "PlannerDates.h"
@@ -171,8 +173,9 @@ double PaintHeading(QPainter& painter, const PrintedPlan& plan, double width) {
 void PaintPageNumber(QPainter& painter, const QRectF& page, int number, int pages) {
     painter.setFont(FontOf(LinePoints * 0.8));
     painter.setPen(PaperPalette().color(QPalette::Text));
-    painter.drawText(page, Qt::AlignRight | Qt::AlignBottom,
-                     QStringLiteral("Page %1 of %2").arg(number).arg(pages));
+    painter.drawText(
+        page, Qt::AlignRight | Qt::AlignBottom,
+        QCoreApplication::translate("PlanPrinter", "Page %1 of %2").arg(number).arg(pages));
 }
 
 }  // namespace

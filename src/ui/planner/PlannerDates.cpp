@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "CoreText.h"
+
 namespace kelvaro {
 
 QDate ToQDate(const CalendarDate& date) { return {date.Year, date.Month, date.Day}; }
@@ -22,19 +24,10 @@ ClockReading ReadClock(const LocalClock& clock) {
     return {{now.Year, now.Month, now.Day}, now.Hour * 60 + now.Minute};
 }
 
-QString TextOf(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString IntervalText(const ClockInterval& interval) {
-    return QString::fromStdString(MinuteString(interval.First) + "-" + MinuteString(interval.Last));
-}
-
 QString RowText(const ScheduleRow& row) { return TextOf(RowReadingsText(row)); }
 
 QString LongDateText(const CalendarDate& date) {
-    return TextOf(WeekdayName(WeekdayOf(date))) + QLatin1Char(' ') +
-           QString::fromStdString(DateString(date));
+    return TextOf(WeekdayName(WeekdayOf(date))) + QLatin1Char(' ') + IsoDateText(date);
 }
 
 }  // namespace kelvaro

@@ -7,9 +7,9 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
-#include <string_view>
 
 #include "CalendarDate.h"
+#include "CoreText.h"
 #include "DaySchedule.h"
 #include "LocalClock.h"
 
@@ -30,10 +30,6 @@ struct ClockReading {
 };
 ClockReading ReadClock(const LocalClock& clock);
 
-// A text of the core's (a label, a name, a code; all ASCII) for a widget.
-QString TextOf(std::string_view text);
-// "hh:mm-hh:mm".
-QString IntervalText(const ClockInterval& interval);
 // A row's readings, marked with the offset where they occur twice.
 QString RowText(const ScheduleRow& row);
 // "Saturday 2003-12-06".

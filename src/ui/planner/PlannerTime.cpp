@@ -2,8 +2,10 @@
 // starts before the hour the clock shows.
 #include "PlannerTime.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
 
+#include "CoreText.h"
 #include "SolarTime.h"
 #include "SystemTimeZone.h"
 
@@ -13,20 +15,21 @@ namespace {
 
 constexpr std::int32_t Noon = 12 * 60;
 
+QString Tr(const char* text) { return QCoreApplication::translate("PlannerTime", text); }
+
 // "7 minutes", "12 h 4 min".
 QString ShiftText(int minutes) {
     if (minutes < 60) {
-        return QStringLiteral("%1 %2").arg(minutes).arg(minutes == 1 ? QStringLiteral("minute")
-                                                                     : QStringLiteral("minutes"));
+        return (minutes == 1 ? Tr("%1 minute") : Tr("%1 minutes")).arg(minutes);
     }
-    return QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+    return Tr("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
 }
 
 QString ShiftSentence(std::int64_t shift) {
     const int minutes = static_cast<int>(std::abs(shift));
-    if (minutes < 1) return QStringLiteral("on the hour");
-    return QStringLiteral("about %1 %2 the hour")
-        .arg(ShiftText(minutes), shift > 0 ? QStringLiteral("before") : QStringLiteral("after"));
+    if (minutes < 1) return Tr("on the hour");
+    return (shift > 0 ? Tr("about %1 before the hour") : Tr("about %1 after the hour"))
+        .arg(ShiftText(minutes));
 }
 
 // Solar minus clock reading at an instant.
@@ -84,15 +87,13 @@ int MinuteOfPeriod(const DaySchedule& schedule, int doubleHour, std::optional<in
 }
 
 QString SolarHeadline(const PlanTime& time, const CalendarDate& date, bool isToday) {
-    const QString when = isToday ? QStringLiteral("today")
-                                 : QStringLiteral("on ") + QString::fromStdString(DateString(date));
-    const QString clockNote = QStringLiteral(" The main window keeps the clock time.");
-    const QString start = QStringLiteral("True solar time at ") +
-                          QString::fromStdString(LongitudeText(time.Basis.Longitude));
+    const QString when = isToday ? Tr("today") : Tr("on %1").arg(IsoDateText(date));
+    const QString clockNote = Tr(" The main window keeps the clock time.");
+    const QString start =
+        Tr("True solar time at %1").arg(TextOf(LongitudeText(time.Basis.Longitude)));
     const UtcMinute noon = time.Zone.InstantsOf(ReadingMinuteOf(date, Noon)).First;
     if (!IsInRange(SolarReadingAt(noon, time.Basis.Longitude).Date)) {
-        return start + QStringLiteral(": the sun's date lies outside 2002-2061 ") + when + u'.' +
-               clockNote;
+        return Tr("%1: the sun's date lies outside 2002-2061 %2.").arg(start, when) + clockNote;
     }
     // Where the clocks switch that day, the shift changes with them: both
     // are told, read at the day's first and last minutes.
@@ -100,12 +101,13 @@ QString SolarHeadline(const PlanTime& time, const CalendarDate& date, bool isTod
     if (!day.Switches.empty() && !day.Rows.empty()) {
         const std::int64_t before = ShiftAt(day.Rows.front().Start, time);
         const std::int64_t after = ShiftAt(day.Rows.back().End - 1, time);
-        return start + QStringLiteral(": the periods start ") + ShiftSentence(before) +
-               QStringLiteral(" on the clock until the clocks switch ") + when +
-               QStringLiteral(", then ") + ShiftSentence(after) + u'.' + clockNote;
+        return Tr("%1: the periods start %2 on the clock until the clocks switch %3, then %4.")
+                   .arg(start, ShiftSentence(before), when, ShiftSentence(after)) +
+               clockNote;
     }
-    return start + QStringLiteral(": the periods start ") + ShiftSentence(ShiftAt(noon, time)) +
-           QStringLiteral(" on the clock ") + when + u'.' + clockNote;
+    return Tr("%1: the periods start %2 on the clock %3.")
+               .arg(start, ShiftSentence(ShiftAt(noon, time)), when) +
+           clockNote;
 }
 
 }  // namespace kelvaro

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "CoreText.h"
 #include "DayView.h"
 #include "FindView.h"
 #include "NowPeriod.h"
@@ -76,30 +77,45 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
           return LocalDateTime{reading.Date.Year, reading.Date.Month, reading.Date.Day,
                                reading.Minute / 60, reading.Minute % 60};
       }),
-      systemZone_(QString::fromStdString(zone_.Name())) {
+      systemZone_(TextOf(zone_.Name())) {
     setObjectName(QStringLiteral("Planner"));
-    setWindowTitle(QStringLiteral("Kelvaro Planner"));
-    setAccessibleName(QStringLiteral("Planner"));
-    setAccessibleDescription(
-        QStringLiteral("The day's periods, the week's points and when a point opens"));
+    setWindowTitle(tr("Kelvaro Planner"));
+    setAccessibleName(tr("Planner"));
+    setAccessibleDescription(tr("The day's periods, the week's points and when a point opens"));
     lastToday_ = ReadClock(zoneClock_).Date;
 
+    BuildViews();
+    BuildOutput();
+    QHBoxLayout* bar = BuildBar();
+    QHBoxLayout* placeRow = BuildPlaceRow();
+    BuildTimeHeader();
+    BuildNowStrip();
+    LayOut(bar, placeRow);
+    BuildClockTimer();
+    ConnectViews();
+    RestoreSettings();
+    KeepFocusInShownView();
+}
+
+void PlannerWindow::BuildViews() {
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("PlannerTabs"));
-    tabs_->setAccessibleName(QStringLiteral("Views"));
+    tabs_->setAccessibleName(tr("Views"));
     tabs_->setDocumentMode(true);
     day_ = new DayView(zoneClock_, host_.ShowPoint, tabs_);
     week_ = new WeekView(zoneClock_, tabs_);
     find_ = new FindView(zoneClock_, tabs_);
-    tabs_->addTab(day_, QStringLiteral("&Day"));
-    tabs_->addTab(week_, QStringLiteral("W&eek"));
-    tabs_->addTab(find_, QStringLiteral("&Find"));
-    tabs_->setTabToolTip(DayTab, QStringLiteral("A day's periods (Alt+D)"));
-    tabs_->setTabToolTip(WeekTab, QStringLiteral("A week's points (Alt+E)"));
-    tabs_->setTabToolTip(FindTab, QStringLiteral("When a point opens (Alt+F)"));
+    tabs_->addTab(day_, tr("&Day"));
+    tabs_->addTab(week_, tr("W&eek"));
+    tabs_->addTab(find_, tr("&Find"));
+    tabs_->setTabToolTip(DayTab, tr("A day's periods (Alt+D)"));
+    tabs_->setTabToolTip(WeekTab, tr("A week's points (Alt+E)"));
+    tabs_->setTabToolTip(FindTab, tr("When a point opens (Alt+F)"));
     person_ = new PersonSwitch(tabs_);
     tabs_->setCornerWidget(person_, Qt::TopRightCorner);
+}
 
+void PlannerWindow::BuildOutput() {
     output_ =
         new PlanOutput(this, {[this] { return CurrentRows(); }, [this] { return CurrentPage(); },
                               [this] { return day_->Clock()->Content(); }});
@@ -109,14 +125,16 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
     day_->Clock()->addAction(output_->SaveClockAction());
     day_->Clock()->addAction(output_->ClockNowAction());
     new WindowShortcuts(this);
+}
 
+QHBoxLayout* PlannerWindow::BuildBar() {
     solar_ = new SolarBar(systemZone_, this);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(6, 4, 6, 0);
     QToolButton* exportButton = ButtonOf(output_->ExportAction(), this);
     auto* exportMenu = new QMenu(exportButton);
     exportMenu->addAction(output_->RemindersAction());
-    QMenu* reminderTimes = exportMenu->addMenu(QStringLiteral("Reminder &time"));
+    QMenu* reminderTimes = exportMenu->addMenu(tr("Reminder &time"));
     reminderTimes->setObjectName(QStringLiteral("ReminderTimeMenu"));
     reminderTimes->addActions(output_->ReminderTimeActions());
     exportButton->setMenu(exportMenu);
@@ -125,35 +143,46 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
     bar->addWidget(ButtonOf(output_->PrintAction(), this));
     bar->addWidget(ButtonOf(output_->PdfAction(), this));
     bar->addWidget(ButtonOf(output_->SaveClockAction(), this));
-    auto* remindersAction = new QAction(QStringLiteral("Reminders…"), this);
+    auto* remindersAction = new QAction(tr("Reminders…"), this);
     remindersAction->setObjectName(QStringLiteral("RemindersEditAction"));
-    remindersAction->setToolTip(QStringLiteral("Points to be reminded of before they open"));
+    remindersAction->setToolTip(tr("Points to be reminded of before they open"));
     connect(remindersAction, &QAction::triggered, this, &PlannerWindow::EditReminders);
     bar->addWidget(ButtonOf(remindersAction, this));
     bar->addStretch(1);
-    // The place and the sun have a row of their own, so the window stays as
-    // narrow as a small screen needs.
+    return bar;
+}
+
+// The place and the sun have a row of their own, so the window stays as
+// narrow as a small screen needs.
+QHBoxLayout* PlannerWindow::BuildPlaceRow() {
     auto* placeRow = new QHBoxLayout;
     placeRow->setContentsMargins(6, 2, 6, 0);
     placeRow->addWidget(solar_);
     placeRow->addStretch(1);
+    return placeRow;
+}
 
+void PlannerWindow::BuildTimeHeader() {
     timeHeader_ = new QLabel(this);
     timeHeader_->setObjectName(QStringLiteral("TimeHeader"));
     timeHeader_->setWordWrap(true);
     timeHeader_->setContentsMargins(8, 2, 8, 0);
     timeHeader_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    timeHeader_->setAccessibleName(QStringLiteral("Time of the periods"));
+    timeHeader_->setAccessibleName(tr("Time of the periods"));
     QFont headerFont = timeHeader_->font();
     headerFont.setBold(true);
     timeHeader_->setFont(headerFont);
+}
 
+void PlannerWindow::BuildNowStrip() {
     now_ = new NowStrip(zoneClock_, this);
     reminders_ = new ReminderService(zoneClock_, host_.ShowPoint, this);
     connect(reminders_, &ReminderService::Notice, now_, &NowStrip::SetNotice);
     connect(now_, &NowStrip::Refreshed, this,
             [this](const NowPeriod& now) { day_->SetNowNote(NearChangeText(now, zone_)); });
+}
 
+void PlannerWindow::LayOut(QHBoxLayout* bar, QHBoxLayout* placeRow) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(bar);
@@ -161,13 +190,17 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
     layout->addWidget(timeHeader_);
     layout->addWidget(now_);
     layout->addWidget(tabs_);
+}
 
+void PlannerWindow::BuildClockTimer() {
     clockTimer_ = new QTimer(this);
     clockTimer_->setObjectName(QStringLiteral("ClockTimer"));
     clockTimer_->setSingleShot(true);
     clockTimer_->setTimerType(Qt::CoarseTimer);
     connect(clockTimer_, &QTimer::timeout, this, &PlannerWindow::FollowClock);
+}
 
+void PlannerWindow::ConnectViews() {
     connect(person_, &PersonSwitch::PersonChanged, this, &PlannerWindow::SetPerson);
     connect(day_, &DayView::DateChanged, this, &PlannerWindow::ScheduleClockTimer);
     connect(week_, &WeekView::WeekChanged, this, &PlannerWindow::ScheduleClockTimer);
@@ -176,7 +209,9 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
     connect(solar_, &SolarBar::BasisChanged, this, &PlannerWindow::SetTimeBasis);
     connect(solar_, &SolarBar::ZoneChanged, this, &PlannerWindow::SetZone);
     connect(day_, &DayView::DateChanged, this, &PlannerWindow::UpdateTimeHeader);
+}
 
+void PlannerWindow::RestoreSettings() {
     const PlannerSettings settings = LoadPlannerSettings(tabs_->count());
     stored_ = settings;
     readGeometry_ = settings.Geometry;
@@ -205,10 +240,13 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
     solar_->SetBasis(basis);
     SetTimeBasis(basis);
     reminders_->SetItems(LoadWatchList());
-    // The keyboard starts in the shown view, and a view shown by Alt+D,
-    // Alt+E or Alt+F takes it along from wherever it was, back to where it
-    // was in that view (Qt itself does this only from the view before). On
-    // the tab bar it stays, where the arrow keys go through the tabs.
+}
+
+// The keyboard starts in the shown view, and a view shown by Alt+D,
+// Alt+E or Alt+F takes it along from wherever it was, back to where it
+// was in that view (Qt itself does this only from the view before). On
+// the tab bar it stays, where the arrow keys go through the tabs.
+void PlannerWindow::KeepFocusInShownView() {
     tabs_->currentWidget()->setFocus(Qt::OtherFocusReason);
     connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         const QWidget* focus = QApplication::focusWidget();
@@ -255,7 +293,7 @@ void PlannerWindow::SetZone(const QString& name) {
 }
 
 QString PlannerWindow::ChosenZone() const {
-    const QString name = QString::fromStdString(zone_.Name());
+    const QString name = TextOf(zone_.Name());
     return name == systemZone_ ? QString() : name;
 }
 
@@ -274,17 +312,16 @@ void PlannerWindow::UpdateTimeHeader() {
     timeHeader_->setVisible(basis.Solar || !zone.isEmpty());
     if (basis.Solar) {
         const QString headline = SolarHeadline(CurrentTime(), day_->Date(), day_->ShowsToday());
-        timeHeader_->setText(zone.isEmpty() ? headline
-                                            : headline + QStringLiteral(" Zone: %1.").arg(zone));
+        timeHeader_->setText(zone.isEmpty() ? headline : headline + tr(" Zone: %1.").arg(zone));
     } else if (!zone.isEmpty()) {
-        timeHeader_->setText(QStringLiteral("Periods by the clock of %1.").arg(zone));
+        timeHeader_->setText(tr("Periods by the clock of %1.").arg(zone));
     }
     timeHeader_->setAccessibleDescription(timeHeader_->text());
 }
 
 QString PlannerWindow::TimeNote() const {
     return timeHeader_->isVisibleTo(this) ? timeHeader_->text()
-                                          : QStringLiteral("Periods by the clock (local time).");
+                                          : tr("Periods by the clock (local time).");
 }
 
 PlanRows PlannerWindow::CurrentRows() const {

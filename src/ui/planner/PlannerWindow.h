@@ -15,6 +15,7 @@
 #include "Timeline.h"
 #include "ZoneRules.h"
 
+class QHBoxLayout;
 class QLabel;
 class QTabWidget;
 class QTimer;
@@ -79,6 +80,19 @@ class PlannerWindow : public QWidget {
     void changeEvent(QEvent* event) override;
 
  private:
+    // The parts, in the order the constructor puts them together.
+    void BuildViews();
+    void BuildOutput();
+    QHBoxLayout* BuildBar();
+    QHBoxLayout* BuildPlaceRow();
+    void BuildTimeHeader();
+    void BuildNowStrip();
+    void LayOut(QHBoxLayout* bar, QHBoxLayout* placeRow);
+    void BuildClockTimer();
+    void ConnectViews();
+    void RestoreSettings();
+    void KeepFocusInShownView();
+
     void ScheduleClockTimer();
     void SetPerson(bool isMan);
     // Only what changed since the settings were read or last saved.

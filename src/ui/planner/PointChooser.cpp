@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include "CoreText.h"
 #include "PlannerDates.h"
 #include "PointLabels.h"
 
@@ -29,7 +30,7 @@ PointChooser::PointChooser(QWidget* parent) : QComboBox(parent) {
     completer()->setFilterMode(Qt::MatchContains);
     completer()->setCaseSensitivity(Qt::CaseInsensitive);
     completer()->setCompletionMode(QCompleter::PopupCompletion);
-    lineEdit()->setPlaceholderText(QStringLiteral("Point, such as F3"));
+    lineEdit()->setPlaceholderText(tr("Point, such as F3"));
     connect(this, &QComboBox::editTextChanged, this, &PointChooser::PointChanged);
     connect(lineEdit(), &QLineEdit::returnPressed, this, &PointChooser::NameTypedPoint);
 }
@@ -39,8 +40,7 @@ std::optional<int> PointChooser::Point() const {
     if (label.isEmpty()) {
         return std::nullopt;
     }
-    const QByteArray bytes = label.toLatin1();
-    const auto point = PointOfLabel(std::string_view(bytes.constData(), bytes.size()));
+    const auto point = PointOfLabel(label.toStdString());
     if (!point) {
         return std::nullopt;
     }

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "CoreText.h"
 #include "DesktopNotifier.h"
 #include "NowPeriod.h"
 #include "PointLabels.h"
@@ -66,7 +67,7 @@ void ReminderService::Fire() {
     if (!pending_.empty() && pending_.front().At <= now) {
         handled_ = pending_.front().At;
         for (const Reminder& reminder : pending_) {
-            const QString summary = QStringLiteral("%1 opens at %2")
+            const QString summary = tr("%1 opens at %2")
                                         .arg(TextOf(LabelOf(reminder.Point.PointIndex)),
                                              ClockAtText(reminder.Opens, time_.Zone));
             const ActivePoint point = reminder.Point;

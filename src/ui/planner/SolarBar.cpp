@@ -4,6 +4,7 @@
 // same rule kelvaro-calc --solar follows.
 #include "SolarBar.h"
 
+#include "CoreText.h"
 #include "SolarTime.h"
 
 #include <QCheckBox>
@@ -30,39 +31,39 @@ SolarBar::SolarBar(const QString& systemZone, QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("SolarBar"));
     zone_ = new ZoneChooser(systemZone, this);
     zone_->setObjectName(QStringLiteral("PlannerZone"));
-    zone_->setAccessibleName(QStringLiteral("Zone"));
+    zone_->setAccessibleName(tr("Zone"));
     zone_->setToolTip(
-        QStringLiteral("The zone whose clock the periods are read in; type part "
-                       "of a name to filter"));
-    auto* zoneLabel = new QLabel(QStringLiteral("&Zone:"), this);
+        tr("The zone whose clock the periods are read in; type part "
+           "of a name to filter"));
+    auto* zoneLabel = new QLabel(tr("&Zone:"), this);
     zoneLabel->setBuddy(zone_);
     placeLongitude_ = new QToolButton(this);
     placeLongitude_->setObjectName(QStringLiteral("PlaceLongitude"));
-    placeLongitude_->setText(QStringLiteral("&Use this place's longitude"));
+    placeLongitude_->setText(tr("&Use this place's longitude"));
     placeLongitude_->setToolTip(
-        QStringLiteral("The longitude of the zone's principal city, from the zone table"));
+        tr("The longitude of the zone's principal city, from the zone table"));
     settle_ = new QTimer(this);
     settle_->setObjectName(QStringLiteral("LongitudeSettle"));
     settle_->setSingleShot(true);
     settle_->setInterval(SettleMilliseconds);
-    switch_ = new QCheckBox(QStringLiteral("True &solar time"), this);
+    switch_ = new QCheckBox(tr("True &solar time"), this);
     switch_->setObjectName(QStringLiteral("SolarSwitch"));
     switch_->setToolTip(
-        QStringLiteral("Periods by the sun at a longitude instead of by the clock; "
-                       "the main window keeps the clock time"));
+        tr("Periods by the sun at a longitude instead of by the clock; "
+           "the main window keeps the clock time"));
 
     const auto read = [this](const QString& text) -> NumberReading {
         const LongitudeEntry entry = ReadLongitude(text.toStdString(), SeparatorOf(locale()));
-        return {entry.Degrees, QString::fromStdString(entry.Problem)};
+        return {entry.Degrees, TextOf(entry.Problem)};
     };
     const auto write = [this](double degrees) {
-        return QString::fromStdString(LongitudeEntryText(degrees, SeparatorOf(locale())));
+        return TextOf(LongitudeEntryText(degrees, SeparatorOf(locale())));
     };
     longitude_ = new CheckedNumberBox(read, write, 0.25, this);
     longitude_->setObjectName(QStringLiteral("SolarLongitude"));
-    longitude_->setAccessibleName(QStringLiteral("Longitude"));
+    longitude_->setAccessibleName(tr("Longitude"));
     longitude_->SetDescription(
-        QStringLiteral("Degrees of longitude, east positive, west negative (or E and W)"));
+        tr("Degrees of longitude, east positive, west negative (or E and W)"));
     longitude_->SetWidestText(write(-179.75));
     longitude_->SetValue(0.0);
 
@@ -71,7 +72,7 @@ SolarBar::SolarBar(const QString& systemZone, QWidget* parent) : QWidget(parent)
     message_->setTextFormat(Qt::PlainText);
     message_->hide();
 
-    auto* label = new QLabel(QStringLiteral("&Longitude:"), this);
+    auto* label = new QLabel(tr("&Longitude:"), this);
     label->setBuddy(longitude_);
 
     auto* layout = new QHBoxLayout(this);
@@ -112,11 +113,11 @@ SolarBar::SolarBar(const QString& systemZone, QWidget* parent) : QWidget(parent)
     connect(placeLongitude_, &QToolButton::clicked, this, &SolarBar::UsePlaceLongitude);
     EnablePlaceLongitude();
     connect(longitude_, &CheckedNumberBox::ProblemChanged, this, [this](const QString& problem) {
-        message_->setText(problem.isEmpty()
-                              ? QString()
-                              : problem + QStringLiteral("; the periods keep ") +
-                                    QString::fromStdString(LongitudeText(longitude_->Value())) +
-                                    u'.');
+        message_->setText(
+            problem.isEmpty()
+                ? QString()
+                : problem +
+                      tr("; the periods keep %1.").arg(TextOf(LongitudeText(longitude_->Value()))));
         message_->setVisible(!problem.isEmpty());
     });
 }
@@ -127,12 +128,10 @@ void SolarBar::EnablePlaceLongitude() {
     const std::optional<double> degrees = LongitudeOfZone(zone_->Zone().toStdString());
     placeLongitude_->setEnabled(degrees.has_value());
     if (degrees) {
-        placeLongitude_->setToolTip(
-            QStringLiteral("Use %1, the longitude of %2 in the zone table")
-                .arg(QString::fromStdString(LongitudeText(*degrees)), zone_->Zone()));
+        placeLongitude_->setToolTip(tr("Use %1, the longitude of %2 in the zone table")
+                                        .arg(TextOf(LongitudeText(*degrees)), zone_->Zone()));
     } else {
-        placeLongitude_->setToolTip(
-            QStringLiteral("The zone table has no city for %1").arg(zone_->Zone()));
+        placeLongitude_->setToolTip(tr("The zone table has no city for %1").arg(zone_->Zone()));
     }
 }
 

@@ -4,6 +4,9 @@
 // exported from either place replaces the other in a calendar.
 #include "ViewPlans.h"
 
+#include <QCoreApplication>
+
+#include "CoreText.h"
 #include "DayTableModel.h"
 #include "DayView.h"
 #include "ExportRows.h"
@@ -19,18 +22,18 @@ namespace kelvaro {
 
 namespace {
 
-QString IsoDate(const CalendarDate& date) { return QString::fromStdString(DateString(date)); }
+QString Tr(const char* text) { return QCoreApplication::translate("ViewPlans", text); }
 
 Persons PersonOf(bool isMan) { return isMan ? Persons::Man : Persons::Woman; }
 
 QString PersonText(Persons persons) {
     switch (persons) {
         case Persons::Man:
-            return QStringLiteral("man");
+            return Tr("man");
         case Persons::Woman:
-            return QStringLiteral("woman");
+            return Tr("woman");
         default:
-            return QStringLiteral("woman and man");
+            return Tr("woman and man");
     }
 }
 
@@ -46,24 +49,25 @@ QString PointText(const FindView& find) {
 
 PlanRows DayPlanRows(const DayView& day) {
     return {RowsOfDays({day.Model()->Schedule()}), Persons::Both,
-            QStringLiteral("kelvaro-") + IsoDate(day.Date()), day.Time().Zone};
+            QStringLiteral("kelvaro-") + IsoDateText(day.Date()), day.Time().Zone};
 }
 
 PlanRows WeekPlanRows(const WeekView& week, bool isMan) {
     return {RowsOfDays(week.Model()->Days()), PersonOf(isMan),
-            QStringLiteral("kelvaro-week-") + IsoDate(week.FirstDay()), week.Time().Zone};
+            QStringLiteral("kelvaro-week-") + IsoDateText(week.FirstDay()), week.Time().Zone};
 }
 
 PlanRows FindPlanRows(const FindView& find) {
-    return {RowsOfSearch(find.Result()), find.ChosenPersons(),
-            QStringLiteral("kelvaro-") + PointText(find) + u'-' + IsoDate(find.Result().FirstDay),
-            find.Time().Zone};
+    return {
+        RowsOfSearch(find.Result()), find.ChosenPersons(),
+        QStringLiteral("kelvaro-") + PointText(find) + u'-' + IsoDateText(find.Result().FirstDay),
+        find.Time().Zone};
 }
 
 PrintedPlan DayPrint(const DayView& day, const QString& timeNote) {
     PrintedPlan plan;
     plan.Layout = PlanLayout::Day;
-    plan.Title = QStringLiteral("Kelvaro plan for %1, %2")
+    plan.Title = Tr("Kelvaro plan for %1, %2")
                      .arg(LongDateText(day.Date()), PersonText(PersonOf(day.IsMan())));
     for (const QString& line : day.CodeLines()) {
         plan.Lines << line;
@@ -79,12 +83,12 @@ PrintedPlan WeekPrint(const WeekView& week, bool isMan, const QString& timeNote)
     PrintedPlan plan;
     plan.Layout = PlanLayout::Week;
     const auto& days = week.Model()->Days();
-    plan.Title = QStringLiteral("Kelvaro week from %1 to %2, %3")
+    plan.Title = Tr("Kelvaro week from %1 to %2, %3")
                      .arg(LongDateText(week.FirstDay()),
                           days.empty() ? QString() : LongDateText(days.back().Date),
                           PersonText(PersonOf(isMan)));
     plan.Lines << timeNote;
-    plan.Table = TableOfModel(*week.Model(), QStringLiteral("Period"));
+    plan.Table = TableOfModel(*week.Model(), Tr("Period"));
     plan.Table.BoldRow = week.Model()->CurrentRow();
     return plan;
 }
@@ -92,8 +96,7 @@ PrintedPlan WeekPrint(const WeekView& week, bool isMan, const QString& timeNote)
 PrintedPlan FindPrint(const FindView& find, const QString& timeNote) {
     PrintedPlan plan;
     plan.Layout = PlanLayout::List;
-    plan.Title =
-        QStringLiteral("When %1 opens, %2").arg(PointText(find), PersonText(find.ChosenPersons()));
+    plan.Title = Tr("When %1 opens, %2").arg(PointText(find), PersonText(find.ChosenPersons()));
     plan.Lines << find.Summary() << timeNote;
     plan.Table = TableOfModel(*find.Model());
     return plan;

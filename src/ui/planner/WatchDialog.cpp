@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "CoreText.h"
 #include "PlannerDates.h"
 #include "PointLabels.h"
 
@@ -28,37 +29,36 @@ constexpr int Meridians = 12;
 WatchDialog::WatchDialog(std::vector<WatchItem> items, QWidget* parent)
     : QDialog(parent), items_(std::move(items)) {
     setObjectName(QStringLiteral("WatchDialog"));
-    setWindowTitle(QStringLiteral("Reminders"));
+    setWindowTitle(tr("Reminders"));
     what_ = new QComboBox(this);
     what_->setObjectName(QStringLiteral("WatchWhat"));
     for (int point = 0; point < Points; ++point) {
         what_->addItem(TextOf(LabelOf(point)), point);
     }
     for (int meridian = 0; meridian < Meridians; ++meridian) {
-        what_->addItem(QStringLiteral("Meridian: ") + TextOf(MeridianName(meridian)),
-                       -1 - meridian);
+        what_->addItem(tr("Meridian: %1").arg(TextOf(MeridianName(meridian))), -1 - meridian);
     }
     who_ = new QComboBox(this);
     who_->setObjectName(QStringLiteral("WatchWho"));
-    who_->addItems({QStringLiteral("Woman"), QStringLiteral("Man"), QStringLiteral("Both")});
+    who_->addItems({tr("Woman"), tr("Man"), tr("Both")});
     minutes_ = new QSpinBox(this);
     minutes_->setObjectName(QStringLiteral("WatchMinutes"));
     minutes_->setRange(0, LongestReminderMinutes);
     minutes_->setValue(DefaultReminderMinutes);
-    minutes_->setSuffix(QStringLiteral(" min before"));
-    auto* add = new QPushButton(QStringLiteral("&Add"), this);
+    minutes_->setSuffix(tr(" min before"));
+    auto* add = new QPushButton(tr("&Add"), this);
     connect(add, &QPushButton::clicked, this, &WatchDialog::AddEntered);
 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("WatchList"));
-    list_->setAccessibleName(QStringLiteral("Reminders"));
-    auto* remove = new QPushButton(QStringLiteral("&Remove"), this);
+    list_->setAccessibleName(tr("Reminders"));
+    auto* remove = new QPushButton(tr("&Remove"), this);
     connect(remove, &QPushButton::clicked, this, &WatchDialog::RemoveSelected);
 
     auto* entry = new QFormLayout;
-    entry->addRow(QStringLiteral("&Point:"), what_);
-    entry->addRow(QStringLiteral("&For:"), who_);
-    entry->addRow(QStringLiteral("&Time:"), minutes_);
+    entry->addRow(tr("&Point:"), what_);
+    entry->addRow(tr("&For:"), who_);
+    entry->addRow(tr("&Time:"), minutes_);
     auto* entryButtons = new QHBoxLayout;
     entryButtons->addStretch(1);
     entryButtons->addWidget(add);
@@ -70,8 +70,7 @@ WatchDialog::WatchDialog(std::vector<WatchItem> items, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
-        QStringLiteral("A desktop notification before each point opens, while Kelvaro runs."),
-        this));
+        tr("A desktop notification before each point opens, while Kelvaro runs."), this));
     layout->addLayout(entry);
     layout->addLayout(entryButtons);
     layout->addWidget(list_);

@@ -4,10 +4,12 @@
 // again for days.
 #include "WatchList.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <algorithm>
 #include <tuple>
 
+#include "CoreText.h"
 #include "NowPeriod.h"
 #include "PlannerDates.h"
 #include "PointLabels.h"
@@ -15,6 +17,8 @@
 namespace kelvaro {
 
 namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("WatchList", text); }
 
 const QString WatchKey = QStringLiteral("watch");
 const QString MeridianPrefix = QStringLiteral("meridian:");
@@ -77,12 +81,12 @@ QString TextOfWatchItem(const WatchItem& item) {
 
 QString WatchItemDescription(const WatchItem& item) {
     const QString what = item.Meridian >= 0
-                             ? QStringLiteral("Any point of ") + TextOf(MeridianName(item.Meridian))
+                             ? Tr("Any point of %1").arg(TextOf(MeridianName(item.Meridian)))
                              : TextOf(LabelOf(item.Point));
-    const QString who = item.Woman && item.Man ? QStringLiteral("for a woman or a man")
-                        : item.Man             ? QStringLiteral("for a man")
-                                               : QStringLiteral("for a woman");
-    return QStringLiteral("%1 %2, %3 minutes before").arg(what, who).arg(item.MinutesAhead);
+    const QString who = item.Woman && item.Man ? Tr("for a woman or a man")
+                        : item.Man             ? Tr("for a man")
+                                               : Tr("for a woman");
+    return Tr("%1 %2, %3 minutes before").arg(what, who, QString::number(item.MinutesAhead));
 }
 
 std::vector<WatchItem> LoadWatchList() {
@@ -163,12 +167,10 @@ std::vector<Reminder> NextReminders(const std::vector<WatchItem>& items, UtcMinu
 }
 
 QString ReminderText(const Reminder& reminder, const ZoneRules& zone) {
-    return QStringLiteral("%1 opens for a %2 at %3 (in %4 %5): %6, %7")
-        .arg(TextOf(LabelOf(reminder.Point.PointIndex)),
-             reminder.IsMan ? QStringLiteral("man") : QStringLiteral("woman"),
-             ClockAtText(reminder.Opens, zone))
-        .arg(reminder.MinutesAhead)
-        .arg(reminder.MinutesAhead == 1 ? QStringLiteral("minute") : QStringLiteral("minutes"),
+    return Tr("%1 opens for a %2 at %3 (in %4 %5): %6, %7")
+        .arg(TextOf(LabelOf(reminder.Point.PointIndex)), reminder.IsMan ? Tr("man") : Tr("woman"),
+             ClockAtText(reminder.Opens, zone), QString::number(reminder.MinutesAhead),
+             reminder.MinutesAhead == 1 ? Tr("minute") : Tr("minutes"),
              TextOf(HandText(reminder.Point)), TextOf(FaceText(reminder.Point)));
 }
 

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <algorithm>
 
+#include "CoreText.h"
 #include "CycleCodes.h"
 #include "MeridianColors.h"
 #include "PointLabels.h"
@@ -20,16 +21,6 @@ QFont BoldFont() {
     QFont bold;
     bold.setBold(true);
     return bold;
-}
-
-// Where a cell's point is active: by the sun, the first or last minutes of a
-// date can carry the next or the day before's points, not this cell's.
-QString IntervalsOf(const DaySchedule& day, int doubleHour) {
-    QStringList intervals;
-    for (const ClockInterval& interval : day.OwnIntervals(doubleHour)) {
-        intervals << IntervalText(interval);
-    }
-    return intervals.join(QStringLiteral(" and "));
 }
 
 // The label over the hand and side, as short as a narrow column allows:
@@ -154,7 +145,9 @@ QString WeekGridModel::RowTitle(int row) const {
                    ? RowText(first.Rows[static_cast<std::size_t>(row)])
                    : QString::number(row + 1);
     }
-    return IntervalsOf(days_.front(), PeriodOfRow[static_cast<std::size_t>(row)]);
+    // By the sun, the first or last minutes of a date can carry the next or
+    // the day before's points, not this row's: only the row's own intervals.
+    return OwnIntervalsText(days_.front(), PeriodOfRow[static_cast<std::size_t>(row)]);
 }
 
 QVariant WeekGridModel::data(const QModelIndex& index, int role) const {
@@ -169,8 +162,8 @@ QVariant WeekGridModel::data(const QModelIndex& index, int role) const {
     // A cell's own interval: the row's by the sun, the period's by the clock.
     const auto interval = [&] {
         return row != nullptr ? RowText(*row)
-                              : IntervalsOf(days_[static_cast<std::size_t>(index.column())],
-                                            period->DoubleHour);
+                              : OwnIntervalsText(days_[static_cast<std::size_t>(index.column())],
+                                                 period->DoubleHour);
     };
     switch (role) {
         case Qt::DisplayRole:
@@ -181,10 +174,11 @@ QVariant WeekGridModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole: {
             const DaySchedule& day = days_[static_cast<std::size_t>(index.column())];
-            QString text = LongDateText(day.Date) + QStringLiteral(", ") + interval() +
-                           QStringLiteral(": ") + QString::fromStdString(PointSummary(point)) +
-                           QStringLiteral(", meridian ") + TextOf(MeridianName(period->Meridian));
-            return current ? text + QStringLiteral("; current period") : text;
+            const QString text =
+                tr("%1, %2: %3, meridian %4")
+                    .arg(LongDateText(day.Date), interval(), TextOf(PointSummary(point)),
+                         TextOf(MeridianName(period->Meridian)));
+            return current ? text + tr("; current period") : text;
         }
         case Qt::FontRole:
             return today ? QVariant(BoldFont()) : QVariant();
@@ -207,8 +201,8 @@ QVariant WeekGridModel::headerData(int section, Qt::Orientation orientation, int
         if (role == Qt::DisplayRole) {
             const CalendarDate& date = days_[static_cast<std::size_t>(section)].Date;
             const std::string_view weekday = WeekdayName(WeekdayOf(date)).substr(0, 3);
-            return TextOf(weekday) + (today ? QStringLiteral(" (today)") : QString()) + u'\n' +
-                   QString::fromStdString(DateString(date));
+            return TextOf(weekday) + (today ? tr(" (today)") : QString()) + u'\n' +
+                   IsoDateText(date);
         }
         if (role == Qt::FontRole && today) {
             return BoldFont();
@@ -220,7 +214,7 @@ QVariant WeekGridModel::headerData(int section, Qt::Orientation orientation, int
     }
     const bool current = section == CurrentRow();
     if (role == Qt::DisplayRole) {
-        return (current ? QStringLiteral("Now: ") : QString()) + RowTitle(section);
+        return (current ? tr("Now: ") : QString()) + RowTitle(section);
     }
     if (role == Qt::FontRole && current) {
         return BoldFont();

@@ -12,6 +12,7 @@
 #include "DateStepper.h"
 #include "DaySchedule.h"
 #include "PlannerDates.h"
+#include "ReadOnlyTable.h"
 #include "WeekGridModel.h"
 #include "WhyDialog.h"
 
@@ -19,25 +20,20 @@ namespace kelvaro {
 
 WeekView::WeekView(LocalClock clock, QWidget* parent) : QWidget(parent), clock_(std::move(clock)) {
     setObjectName(QStringLiteral("WeekView"));
-    stepper_ = new DateStepper({"Week", "week", 7, "T&his week"}, this);
+    stepper_ = new DateStepper({"Week", QT_TRANSLATE_NOOP("kelvaro::DateStepper", "week"), 7,
+                                QT_TRANSLATE_NOOP("kelvaro::DateStepper", "T&his week")},
+                               this);
     setFocusProxy(stepper_->Editor());  // the keyboard arrives at the first day
 
     model_ = new WeekGridModel(this);
-    grid_ = new QTableView(this);
-    grid_->setObjectName(QStringLiteral("WeekGrid"));
-    grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setTabKeyNavigation(false);
-    grid_->setWordWrap(false);
-    grid_->setCornerButtonEnabled(false);
-    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grid_->setAccessibleName(QStringLiteral("Points of the week"));
+    grid_ = MakeReadOnlyTable(
+        QStringLiteral("WeekGrid"), model_,
+        {.AlternatingRows = false, .Columns = QHeaderView::Stretch, .Rows = QHeaderView::Stretch},
+        this);
+    grid_->setAccessibleName(tr("Points of the week"));
     grid_->setAccessibleDescription(
-        QStringLiteral("Rows are the twelve periods in clock order, columns the seven days; "
-                       "Enter on a cell shows that day"));
+        tr("Rows are the twelve periods in clock order, columns the seven days; "
+           "Enter on a cell shows that day"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(stepper_);

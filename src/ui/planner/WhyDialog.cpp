@@ -10,22 +10,24 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "CoreText.h"
+
 namespace kelvaro {
 
 WhyDialog::WhyDialog(const Explanation& explanation, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("WhyDialog"));
-    setWindowTitle(QStringLiteral("Why this point?"));
+    setWindowTitle(tr("Why this point?"));
     QStringList lines;
     for (const std::string& line : ExplanationLines(explanation)) {
-        lines << QString::fromStdString(line);
+        lines << TextOf(line);
     }
     text_ = new QPlainTextEdit(lines.join(u'\n'), this);
     text_->setReadOnly(true);
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    text_->setAccessibleName(QStringLiteral("Steps from the clock to the point"));
+    text_->setAccessibleName(tr("Steps from the clock to the point"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* copy = buttons->addButton(QStringLiteral("&Copy"), QDialogButtonBox::ActionRole);
+    QPushButton* copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
     copy->setObjectName(QStringLiteral("CopyWhy"));
     connect(copy, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(Text()); });
@@ -40,7 +42,7 @@ WhyDialog::WhyDialog(const Explanation& explanation, QWidget* parent) : QDialog(
 QString WhyDialog::Text() const { return text_->toPlainText(); }
 
 QAction* MakeWhyAction(const QString& objectName, QWidget* owner) {
-    auto* why = new QAction(QStringLiteral("Why this point?"), owner);
+    auto* why = new QAction(WhyDialog::tr("Why this point?"), owner);
     why->setObjectName(objectName);
     why->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     why->setShortcutContext(Qt::WidgetWithChildrenShortcut);

@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include "CoreText.h"
 #include "SystemTimeZone.h"
 
 namespace kelvaro {
@@ -19,7 +20,7 @@ ZoneChooser::ZoneChooser(const QString& systemZone, QWidget* parent)
     setInsertPolicy(QComboBox::NoInsert);
     addItem(systemZone);
     for (const ZonePlace& place : ZonePlaces()) {
-        const QString name = QString::fromStdString(place.Name);
+        const QString name = TextOf(place.Name);
         if (name != systemZone) {
             addItem(name);
         }

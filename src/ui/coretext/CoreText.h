@@ -1,0 +1,27 @@
+// The core's texts (labels, names, codes, dates, clock readings) as Qt
+// strings. The core writes UTF-8 std::strings, mostly ASCII but with the
+// odd degree sign or ellipsis, so everything is decoded as UTF-8 here and
+// nowhere else.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+#include "CalendarDate.h"
+#include "DaySchedule.h"
+
+namespace kelvaro {
+
+// A text of the core's for a widget.
+QString TextOf(std::string_view text);
+// "2003-12-06".
+QString IsoDateText(const CalendarDate& date);
+// "hh:mm".
+QString MinuteText(int minuteOfDay);
+// "hh:mm-hh:mm".
+QString IntervalText(const ClockInterval& interval);
+// Where a period is active on the schedule's date, "00:00-00:59 and
+// 23:00-23:59" for Zi; empty when it is not active that date at all.
+QString OwnIntervalsText(const DaySchedule& schedule, int doubleHour);
+
+}  // namespace kelvaro

@@ -1096,14 +1096,27 @@ class PlannerTest : public QObject {
         // Alt+E: the week; Alt+Right there steps a week; Enter on a cell: that day.
         key(Qt::Key_E, Qt::AltModifier);
         QCOMPARE(planner->Tabs()->currentIndex(), int(PlannerWindow::WeekTab));
+        // Arriving in the grid, the keyboard shows where it is (the cells'
+        // colours hide a focus frame): today's period, or in another week
+        // the first cell.
+        QTableView* grid = planner->Week()->Grid();
+        const WeekGridModel* week = planner->Week()->Model();
+        const auto tabToGrid = [&] {
+            for (int presses = 0; presses < 10 && !grid->hasFocus(); ++presses) {
+                key(Qt::Key_Tab);
+            }
+        };
+        tabToGrid();
+        QVERIFY(grid->hasFocus());
+        QVERIFY(week->TodayColumn() >= 0 && week->CurrentRow() >= 0);
+        QCOMPARE(grid->selectionModel()->selectedIndexes(),
+                 QModelIndexList{week->index(week->CurrentRow(), week->TodayColumn())});
         Child<DateField>(planner, "WeekDate")->setFocus();
         key(Qt::Key_Right, Qt::AltModifier);
         QCOMPARE(planner->Week()->FirstDay(), (CalendarDate{2003, 12, 13}));
-        QTableView* grid = planner->Week()->Grid();
-        for (int presses = 0; presses < 10 && !grid->hasFocus(); ++presses) {
-            key(Qt::Key_Tab);
-        }
+        tabToGrid();
         QVERIFY(grid->hasFocus());
+        QCOMPARE(grid->selectionModel()->selectedIndexes(), QModelIndexList{week->index(0, 0)});
         grid->setCurrentIndex(grid->model()->index(2, 0));
         key(Qt::Key_Right);
         key(Qt::Key_Return);

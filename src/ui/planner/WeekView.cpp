@@ -3,6 +3,7 @@
 #include "WeekView.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHeaderView>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -48,6 +49,7 @@ WeekView::WeekView(LocalClock clock, QWidget* parent) : QWidget(parent), clock_(
     QAction* why = MakeWhyAction(QStringLiteral("WeekWhyAction"), grid_);
     connect(why, &QAction::triggered, this, &WeekView::ExplainCurrentCell);
     grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    grid_->installEventFilter(this);
 
     SetFirstDay(ReadClock(clock_).Date);
     if (model_->columnCount() == 0) {
@@ -108,6 +110,25 @@ std::optional<WeekView::CellStart> WeekView::StartOf(const QModelIndex& index) c
     return CellStart{minute, row < 0
                                  ? std::nullopt
                                  : std::optional(day.Rows[static_cast<std::size_t>(row)].Start)};
+}
+
+// The cells' colours hide the focus frame, so the keyboard arriving with no
+// cell selected selects one to show where it is: today's current period
+// where the week holds it, else the one it was on.
+bool WeekView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_ && event->type() == QEvent::FocusIn &&
+        !grid_->selectionModel()->hasSelection() && model_->rowCount() > 0) {
+        const int column = model_->TodayColumn();
+        const int row = model_->CurrentRow();
+        QModelIndex cell = grid_->currentIndex();
+        if (column >= 0 && row >= 0) {
+            cell = model_->index(row, column);
+        } else if (!cell.isValid()) {
+            cell = model_->index(0, 0);
+        }
+        grid_->setCurrentIndex(cell);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void WeekView::OpenCell(const QModelIndex& index) {

@@ -40,6 +40,9 @@ class WeekView : public QWidget {
     void WeekChanged();
     void DayRequested(const CalendarDate& date, int minuteOfDay);
 
+ protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
     struct CellStart {
         int MinuteOfDay = 0;  // the clock reading the Day view opens at

@@ -1473,6 +1473,23 @@ class PlannerTest : public QObject {
         }
         QVERIFY(std::abs(total - 360.0) < 1e-6);
 
+        // Each hour's tick stands in the sector of that reading's row, as far
+        // into it as the reading is into the row; a skipped hour has none.
+        const auto ticks = OrganClock::HourTicks(content);
+        int hours = 0;
+        for (int hour = 0; hour < 24; ++hour) hours += expected.RowAt(hour * 60) >= 0 ? 1 : 0;
+        QCOMPARE(int(ticks.size()), hours);
+        for (const auto& [hour, angle] : ticks) {
+            const int r = expected.RowAt(hour * 60);
+            QVERIFY(r >= 0);
+            const ScheduleRow& row = expected.Rows[static_cast<std::size_t>(r)];
+            const auto& [start, span] = arcs[static_cast<std::size_t>(r)];
+            const double into =
+                double(hour * 60 - row.Interval.First) / double(row.End - row.Start);
+            QVERIFY2(std::abs(angle - (start + into * span)) < 1e-6,
+                     qPrintable(QString::number(hour)));
+        }
+
         // The Now sector is the Now row, and the hand stands in it.
         const int nowRow = day->Model()->CurrentRow();
         QVERIFY(nowRow >= 0);

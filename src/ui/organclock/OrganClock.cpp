@@ -300,16 +300,16 @@ void PaintSectors(QPainter& painter, const Dial& dial, const OrganClockContent& 
     }
 }
 
-void PaintTicks(QPainter& painter, const Dial& dial, const QPalette& palette) {
+void PaintTicks(QPainter& painter, const Dial& dial, const OrganClockContent& content,
+                const QPalette& palette) {
     const double r = dial.Radius;
     QColor tick = palette.color(QPalette::WindowText);
-    for (int hour = 0; hour < 24; ++hour) {
+    for (const auto& [hour, angle] : OrganClock::HourTicks(content)) {
         // The odd hours are the periods' boundaries and get the long ticks.
         const bool boundary = hour % 2 == 1;
         tick.setAlphaF(boundary ? 0.9f : 0.55f);
         painter.setPen(
             QPen(tick, std::max(1.0, r * (boundary ? 0.012 : 0.008)), Qt::SolidLine, Qt::RoundCap));
-        const double angle = AngleOfMinute(hour * 60);
         painter.drawLine(dial.At(angle, r * (boundary ? TickFraction : 0.965)), dial.At(angle, r));
     }
 }
@@ -486,11 +486,11 @@ void PaintHand(QPainter& painter, const Dial& dial, double angle, const QPalette
     painter.drawPolygon(notch);
 }
 
-// The sectors and the ticks: everything that does not change with the date.
+// The sectors and the ticks: everything that does not change with the time.
 void PaintFace(QPainter& painter, const Dial& dial, const OrganClockContent& content,
                const QPalette& palette) {
     PaintSectors(painter, dial, content, palette);
-    PaintTicks(painter, dial, palette);
+    PaintTicks(painter, dial, content, palette);
 }
 
 // The labels, the selection, the centre and the hand, over the face.
@@ -600,6 +600,19 @@ std::vector<std::pair<double, double>> OrganClock::SectorArcs(const OrganClockCo
     std::vector<std::pair<double, double>> arcs;
     for (const Sector& sector : SectorsOf(content)) arcs.emplace_back(sector.Start, sector.Span);
     return arcs;
+}
+
+// By the sun the dial runs in real time, so an hour's tick stands where the
+// hand stands at that reading: on a switch day the hours move with the
+// sectors, and a skipped hour has no tick.
+std::vector<std::pair<int, double>> OrganClock::HourTicks(const OrganClockContent& content) {
+    std::vector<std::pair<int, double>> ticks;
+    const bool byRows = HasDate(content) && ByRows(content);
+    for (int hour = 0; hour < 24; ++hour) {
+        if (byRows && content.Schedule.RowAt(hour * 60) < 0) continue;
+        ticks.emplace_back(hour, AngleOfClockMinute(content, hour * 60));
+    }
+    return ticks;
 }
 
 QString OrganClock::Description(const OrganClockContent& content) {

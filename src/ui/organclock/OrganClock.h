@@ -51,6 +51,8 @@ class OrganClock : public QWidget {
     // Each sector's arc as Paint lays it out: start and span in degrees
     // clockwise from the top, by period or by row.
     static std::vector<std::pair<double, double>> SectorArcs(const OrganClockContent& content);
+    // The hour ticks as Paint lays them out: the hour and its angle.
+    static std::vector<std::pair<int, double>> HourTicks(const OrganClockContent& content);
     // What a screen reader reads: the date, the current and the selected period.
     static QString Description(const OrganClockContent& content);
     // A sector's label: its period's span of the clock on the shown date,

@@ -2,6 +2,7 @@
 // same in a widget, a printed plan and kelvaro-calc.
 #include "CoreText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace kelvaro {
@@ -23,7 +24,7 @@ QString OwnIntervalsText(const DaySchedule& schedule, int doubleHour) {
     for (const ClockInterval& interval : schedule.OwnIntervals(doubleHour)) {
         intervals << IntervalText(interval);
     }
-    return intervals.join(QStringLiteral(" and "));
+    return intervals.join(QCoreApplication::translate("kelvaro::CoreText", " and "));
 }
 
 }  // namespace kelvaro

@@ -15,12 +15,11 @@
 #include <QStandardPaths>
 #include <QWidget>
 #include <algorithm>
-#include <cstdlib>
 
 #include "AtomicFile.h"
 #include "PlanPrinter.h"
+#include "ReminderTimes.h"
 #include "SystemFolders.h"
-#include "WatchList.h"
 
 namespace kelvaro {
 
@@ -108,11 +107,10 @@ PrintedPlan PlanOutput::PrintedPage() const {
 }
 
 void PlanOutput::SetReminderMinutes(int minutes) {
-    const auto nearest = std::min_element(
-        ExportReminderChoices.begin(), ExportReminderChoices.end(),
-        [minutes](int a, int b) { return std::abs(a - minutes) < std::abs(b - minutes); });
-    minutes = *nearest;
-    reminderTimes_[static_cast<int>(nearest - ExportReminderChoices.begin())]->setChecked(true);
+    const auto choice =
+        std::find(ExportReminderChoices.begin(), ExportReminderChoices.end(), minutes);
+    if (choice == ExportReminderChoices.end()) return;
+    reminderTimes_[static_cast<int>(choice - ExportReminderChoices.begin())]->setChecked(true);
     reminderMinutes_ = minutes;
     reminders_->setText(tr("Add reminders (%1 minutes before)").arg(minutes));
 }

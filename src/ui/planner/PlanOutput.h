@@ -48,7 +48,7 @@ class PlanOutput : public QObject {
     // checked; choosing one also switches the reminders on.
     const QList<QAction*>& ReminderTimeActions() const { return reminderTimes_; }
     int ReminderMinutes() const { return reminderMinutes_; }
-    // One of ReminderTimeChoices, or the nearest of them.
+    // One of ExportReminderChoices; another time is ignored.
     void SetReminderMinutes(int minutes);
 
     // The clock and the page as they go on paper and into pictures.

@@ -5,11 +5,9 @@
 
 #include <QLocale>
 #include <QSettings>
-#include <algorithm>
 
 #include "LongitudeEntry.h"
 #include "SystemTimeZone.h"
-#include "WatchList.h"
 
 namespace kelvaro {
 
@@ -56,8 +54,7 @@ PlannerSettings LoadPlannerSettings(int tabs) {
     }
     settings.ExportReminders = store.value(ExportRemindersKey).toString() == QStringLiteral("true");
     const int minutes = store.value(ReminderMinutesKey).toString().toInt(&read);
-    if (read && std::find(ExportReminderChoices.begin(), ExportReminderChoices.end(), minutes) !=
-                    ExportReminderChoices.end()) {
+    if (read && IsExportReminderChoice(minutes)) {
         settings.ReminderMinutes = minutes;
     }
     return settings;

@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "WatchList.h"
+#include "ReminderTimes.h"
 
 namespace kelvaro {
 

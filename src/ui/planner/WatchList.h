@@ -6,20 +6,15 @@
 
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "PlannerTime.h"
+#include "ReminderTimes.h"
 #include "Timeline.h"
 
 namespace kelvaro {
-
-inline constexpr int DefaultReminderMinutes = 10;
-inline constexpr int LongestReminderMinutes = 24 * 60;
-// The times an exported calendar's reminders can take, in its menu.
-inline constexpr std::array<int, 5> ExportReminderChoices{5, 10, 15, 30, 60};
 
 struct WatchItem {
     std::int32_t Point = 0;      // when not a meridian

@@ -47,7 +47,9 @@ bool ZoneRules::NextChangeAfter(UtcMinute instant, UtcMinute& change) const {
 }
 
 ReadingInstants ZoneRules::InstantsOf(std::int64_t reading) const {
-    // Each offset in force near the reading gives one candidate instant.
+    // Each offset in force near the reading gives one candidate instant,
+    // inside that offset's own stretch; the stretches follow one another,
+    // so the candidates come in time order.
     UtcMinute passes[4];
     std::int32_t count = 0;
     UtcMinute start = reading - OffsetReach;
@@ -60,7 +62,6 @@ ReadingInstants ZoneRules::InstantsOf(std::int64_t reading) const {
         if (!hasEnd) break;
         start = end;
     }
-    std::sort(passes, passes + count);
     ReadingInstants found;
     if (count == 0) {
         found.First = found.Second = FirstInstantFrom(reading);

@@ -56,6 +56,17 @@ std::vector<ZoneOffset> ZoneOffsetsOf(const std::vector<TableOffset>& table) {
 
 ZoneChoice Refused(std::string message) { return {std::nullopt, std::move(message)}; }
 
+// The message with the name in quotes, built by appending: GCC 12 warns,
+// wrongly, when a std::string is put after a literal with operator+.
+std::string QuotingMessage(std::string_view before, std::string_view name, std::string_view after) {
+    std::string message(before);
+    message += '\'';
+    message += name;
+    message += '\'';
+    message += after;
+    return message;
+}
+
 }  // namespace
 
 bool IsPlainZoneName(std::string_view name) {
@@ -86,13 +97,13 @@ std::string SystemZoneName() {
 ZoneChoice ZoneNamed(std::string_view name) {
     if (IsUtcName(name)) return {UtcZone(), {}};
     if (!IsPlainZoneName(name)) {
-        return Refused("'" + std::string(name) + "' is not the name of a time zone");
+        return Refused(QuotingMessage("", name, " is not the name of a time zone"));
     }
     try {
         const date::time_zone* zone = date::locate_zone(std::string(name));
         return {ZoneRules(std::string(name), ZoneOffsetsOf(OffsetsOf(*zone))), {}};
     } catch (const std::exception&) {
-        return Refused("unknown time zone '" + std::string(name) + "'");
+        return Refused(QuotingMessage("unknown time zone ", name, ""));
     }
 }
 
@@ -102,7 +113,7 @@ ZoneChoice ZoneOfPosixRule(std::string_view rule) {
         // UTC, so it gets no IANA name.
         return {ZoneRules(std::string(), ZoneOffsetsOf(OffsetsOfPosixRule(std::string(rule)))), {}};
     } catch (const std::exception&) {
-        return Refused("'" + std::string(rule) + "' is neither a time zone nor a POSIX rule");
+        return Refused(QuotingMessage("", rule, " is neither a time zone nor a POSIX rule"));
     }
 }
 

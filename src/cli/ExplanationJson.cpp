@@ -3,20 +3,16 @@
 #include "ExplanationJson.h"
 
 #include "CycleCodes.h"
+#include "DecimalText.h"
 #include "JsonText.h"
 #include "PointLabels.h"
 #include "SolarTime.h"
-
-#include <charconv>
 
 namespace kelvaro::cli {
 namespace {
 
 void AppendNumber(std::string& out, double value, int decimals) {
-    char text[48];
-    const auto end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
-    out.append(text, end);
+    out += DecimalText(value, decimals);
 }
 
 void AppendStringMember(std::string& out, std::string_view key, std::string_view value,

@@ -5,6 +5,7 @@
 #include "Explanation.h"
 
 #include "CycleCodes.h"
+#include "DecimalText.h"
 #include "PointLabels.h"
 #include "SolarTime.h"
 #include "SummaryTexts.h"
@@ -55,12 +56,6 @@ std::optional<NextChange> NextChangeFrom(UtcMinute from, const PeriodCodes& code
         }
         from = interval->End;
     }
-}
-
-std::string Number(const char* format, double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
 }
 
 std::string ReadingText(const DayMinute& reading) {
@@ -217,13 +212,13 @@ std::vector<std::string> ExplanationLines(const Explanation& e) {
     // 2. The sun.
     if (e.Basis.Solar) {
         lines.push_back("longitude " + LongitudeText(e.Basis.Longitude) +
-                        ": 4 minutes per degree = " + Number("%+.2f", e.LongitudeMinutes) +
+                        ": 4 minutes per degree = " + SignedDecimalText(e.LongitudeMinutes, 2) +
                         " minutes");
         lines.push_back("equation of time at " + UtcText(e.Instant) + ": " +
-                        Number("%+.2f", e.EquationOfTime) + " minutes");
+                        SignedDecimalText(e.EquationOfTime, 2) + " minutes");
         lines.push_back("true solar time: " + ReadingText(e.Solar) + " (UTC " +
-                        Number("%+.2f", e.LongitudeMinutes) + " " +
-                        Number("%+.2f", e.EquationOfTime) + " minutes, rounded down)");
+                        SignedDecimalText(e.LongitudeMinutes, 2) + " " +
+                        SignedDecimalText(e.EquationOfTime, 2) + " minutes, rounded down)");
         if (e.SolarDateChanged) {
             std::string sentence = "the sun's date " + DateString(e.Solar.Date) +
                                    " is not the clock's date " + DateString(e.Clock.Date) +

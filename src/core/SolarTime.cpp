@@ -2,9 +2,9 @@
 #include "SolarTime.h"
 
 #include "CycleCodes.h"
+#include "DecimalText.h"
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 namespace kelvaro {
@@ -24,9 +24,7 @@ double SolarValueAt(UtcMinute instant, double longitude) {
 }  // namespace
 
 std::string LongitudeText(double longitude) {
-    char number[32];
-    std::snprintf(number, sizeof number, "%.2f", std::fabs(longitude));
-    return std::string(number) + (longitude < 0 ? "\u00b0 W" : "\u00b0 E");
+    return DecimalText(std::fabs(longitude), 2) + (longitude < 0 ? "\u00b0 W" : "\u00b0 E");
 }
 
 double EquationOfTime(std::int32_t year, std::int32_t month, std::int32_t day,

@@ -1,35 +1,27 @@
-// Offsets are read from date/tz once per zone, from half a year before the
-// range to half a year after it, so the sun may take a reading from just
-// outside. Each change is kept to the minute.
+// Zones of the zone data are read from their files by cctz, POSIX rules by
+// date's rule reader; both give a table of offsets over the range and a
+// little beyond, each change kept to the minute.
 #include "SystemTimeZone.h"
 
 #include "PosixZoneRule.h"
+#include "ZoneFileOffsets.h"
 #include "ZoneOffsetTable.h"
 
-#include <date/tz.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace kelvaro {
 namespace {
 
 constexpr std::string_view ZoneInfoFolder = "zoneinfo/";
-
-std::string ZoneFromLink() {
-    char target[PATH_MAX];
-    const ssize_t length = readlink("/etc/localtime", target, sizeof target - 1);
-    if (length <= 0) return {};
-    const std::string_view path(target, static_cast<std::size_t>(length));
-    const std::size_t at = path.rfind(ZoneInfoFolder);
-    if (at == std::string_view::npos) return {};
-    return std::string(path.substr(at + ZoneInfoFolder.size()));
-}
+constexpr std::string_view ZoneDataFolder = "/usr/share/zoneinfo/";
+constexpr const char* SystemZoneFile = "/etc/localtime";
 
 std::string ZoneFromFile() {
     std::ifstream file("/etc/timezone");
@@ -43,6 +35,50 @@ bool IsUtcName(std::string_view name) {
            name == "Etc/Zulu" || name == "Zulu" || name == "UCT" || name == "Etc/UCT" ||
            name == "GMT" || name == "Etc/GMT" || name == "Etc/GMT0" || name == "Etc/GMT+0" ||
            name == "Etc/GMT-0" || name == "GMT0" || name == "Etc/Greenwich" || name == "Greenwich";
+}
+
+// The bytes of a file, or none where it cannot be read.
+std::optional<std::string> ContentsOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    if (file.bad()) return std::nullopt;
+    return std::move(bytes).str();
+}
+
+// The name of the zone a zone file holds: the zone data's own name where the
+// path leads there through links, else the system's name (/etc/timezone) or
+// a zone of the zone table whose file has the same bytes (a copy made by an
+// installer); empty where none is found.
+std::string NameOfZoneFile(const std::string& path) {
+    // The first path on the way that names a zone: a link to Europe/Oslo
+    // names Oslo, though Oslo's own file may link on to Berlin's.
+    std::error_code error;
+    const std::string linked = std::filesystem::read_symlink(path, error).string();
+    const std::string resolved = std::filesystem::canonical(path, error).string();
+    for (const std::string& way : {path, linked, resolved}) {
+        const std::size_t at = way.rfind(ZoneInfoFolder);
+        if (at == std::string::npos) continue;
+        const std::string name = way.substr(at + ZoneInfoFolder.size());
+        if (IsPlainZoneName(name)) return name;
+    }
+    const std::optional<std::string> bytes = ContentsOf(path);
+    if (!bytes) return {};
+    const auto sameBytes = [&](const std::string& name) {
+        if (!IsPlainZoneName(name)) return false;
+        const std::string candidate = std::string(ZoneDataFolder) + name;
+        std::error_code sizeError;
+        if (std::filesystem::file_size(candidate, sizeError) != bytes->size() || sizeError) {
+            return false;
+        }
+        return ContentsOf(candidate) == bytes;
+    };
+    if (const std::string named = ZoneFromFile(); sameBytes(named)) return named;
+    for (const ZonePlace& place : ZonePlaces()) {
+        if (sameBytes(place.Name)) return place.Name;
+    }
+    return sameBytes("UTC") ? std::string("UTC") : std::string();
 }
 
 std::vector<ZoneOffset> ZoneOffsetsOf(const std::vector<TableOffset>& table) {
@@ -67,6 +103,18 @@ std::string QuotingMessage(std::string_view before, std::string_view name, std::
     return message;
 }
 
+// A zone file by path, as TZ=":/path" or /etc/localtime gives it. A file
+// whose zone has no name keeps its path as its name: calendars then get a
+// VTIMEZONE of its own rules.
+ZoneChoice ZoneOfFile(const std::string& path) {
+    const std::optional<std::vector<TableOffset>> table = OffsetsOfZoneFile(path);
+    if (!table) return Refused(QuotingMessage("", path, " is not a zone file"));
+    std::string name = NameOfZoneFile(path);
+    if (IsUtcName(name)) return {UtcZone(), {}};
+    if (name.empty()) name = path;
+    return {ZoneRules(std::move(name), ZoneOffsetsOf(*table)), {}};
+}
+
 }  // namespace
 
 bool IsPlainZoneName(std::string_view name) {
@@ -87,24 +135,14 @@ bool IsPlainZoneName(std::string_view name) {
     return true;
 }
 
-std::string SystemZoneName() {
-    std::string name = ZoneFromLink();
-    if (name.empty()) name = ZoneFromFile();
-    if (IsUtcName(name)) return "UTC";
-    return IsPlainZoneName(name) ? name : std::string();
-}
-
 ZoneChoice ZoneNamed(std::string_view name) {
     if (IsUtcName(name)) return {UtcZone(), {}};
     if (!IsPlainZoneName(name)) {
         return Refused(QuotingMessage("", name, " is not the name of a time zone"));
     }
-    try {
-        const date::time_zone* zone = date::locate_zone(std::string(name));
-        return {ZoneRules(std::string(name), ZoneOffsetsOf(OffsetsOf(*zone))), {}};
-    } catch (const std::exception&) {
-        return Refused(QuotingMessage("unknown time zone ", name, ""));
-    }
+    const std::optional<std::vector<TableOffset>> table = OffsetsOfZoneFile(std::string(name));
+    if (!table) return Refused(QuotingMessage("unknown time zone ", name, ""));
+    return {ZoneRules(std::string(name), ZoneOffsetsOf(*table)), {}};
 }
 
 ZoneChoice ZoneOfPosixRule(std::string_view rule) {
@@ -117,22 +155,29 @@ ZoneChoice ZoneOfPosixRule(std::string_view rule) {
     }
 }
 
+ZoneChoice SystemZoneOfFile(const std::string& path) {
+    std::error_code error;
+    // Without the file the C library keeps UTC.
+    if (!std::filesystem::exists(path, error)) return {UtcZone(), {}};
+    ZoneChoice choice = ZoneOfFile(path);
+    if (!choice.Zone) choice.Error = "the system time zone: " + choice.Error;
+    return choice;
+}
+
 ZoneChoice ZoneOfTzVariable(const char* tz) {
-    if (tz == nullptr) {
-        const std::string name = SystemZoneName();
-        // Without a link or a name the C library keeps UTC as well.
-        if (name.empty()) return {UtcZone(), {}};
-        ZoneChoice choice = ZoneNamed(name);
-        if (!choice.Zone) choice.Error = "the system time zone: " + choice.Error;
-        return choice;
-    }
+    // The C library reads the system zone from the file /etc/localtime,
+    // whatever it is: a link into the zone data or a plain copy.
+    if (tz == nullptr) return SystemZoneOfFile(SystemZoneFile);
     std::string_view value(tz);
     if (value.empty()) return {UtcZone(), {}};
-    if (value.front() == ':') value.remove_prefix(1);
-    // A path into the zone data names its zone.
-    if (const std::size_t at = value.rfind(ZoneInfoFolder);
-        !value.empty() && value.front() == '/' && at != std::string_view::npos) {
-        value.remove_prefix(at + ZoneInfoFolder.size());
+    if (value.front() == ':') {
+        value.remove_prefix(1);
+        // "TZ=:" leaves the C library no file to read: it keeps UTC.
+        if (value.empty()) return {UtcZone(), {}};
+    }
+    if (value.front() == '/') {
+        ZoneChoice file = ZoneOfFile(std::string(value));
+        if (file.Zone) return file;
     }
     if (IsPlainZoneName(value)) {
         ZoneChoice named = ZoneNamed(value);

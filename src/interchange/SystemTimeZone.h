@@ -1,9 +1,10 @@
-// Time zones from the system's zone data (/usr/share/zoneinfo, through
-// Howard Hinnant's date/tz, the reference of C++20's zones), turned into the
-// core's ZoneRules: a table of offsets over the range and a little beyond,
+// Time zones from the system's zone data (/usr/share/zoneinfo, read by
+// Google's cctz, which follows each file's closing rule past its last listed
+// change), turned into the core's ZoneRules: a table of offsets over the range and a little beyond,
 // read once. TZ is read as the C library reads it: unset is the system zone
-// (/etc/localtime), empty is UTC, a name is that zone, anything else a POSIX
-// rule; what none of these can read is refused in words, never taken as UTC.
+// (the file /etc/localtime, a link or a copy), empty or ":" is UTC, a path
+// is that zone file, a name is that zone, anything else a POSIX rule; what
+// none of these can read is refused in words, never taken as UTC.
 #pragma once
 
 #include "ZoneRules.h"
@@ -27,15 +28,17 @@ ZoneChoice ZoneNamed(std::string_view name);
 // A POSIX rule such as "CET-1CEST,M3.5.0,M10.5.0/3".
 ZoneChoice ZoneOfPosixRule(std::string_view rule);
 
+// The zone of a system zone file such as /etc/localtime, a link into the
+// zone data or a plain copy of a zone's file: its rules from its contents,
+// its name from the link, /etc/timezone or the zone whose file it copies
+// (its path where none matches); UTC where the file does not exist.
+ZoneChoice SystemZoneOfFile(const std::string& path);
+
 // The zone of a TZ value; nullptr when TZ is unset.
 ZoneChoice ZoneOfTzVariable(const char* tz);
 
 // The zone of this process's TZ.
 ZoneChoice LocalZone();
-
-// The system zone's IANA name from the /etc/localtime link or
-// /etc/timezone; empty when unknown.
-std::string SystemZoneName();
 
 // A name made only of the characters of zone names, in slash-separated parts
 // that are never "." or ".."; anything else could make a zone lookup read

@@ -20,10 +20,14 @@ struct TableOffset {
     std::string Abbreviation;
 };
 
-inline std::int64_t MinuteOf(date::sys_seconds time) {
-    const auto seconds = time.time_since_epoch().count();
-    // Round toward earlier minutes; zones change on whole minutes here.
+// Seconds since 1970 UTC as minutes, rounded toward earlier minutes; zones
+// change on whole minutes here.
+inline std::int64_t MinuteOfSeconds(std::int64_t seconds) {
     return seconds >= 0 ? seconds / 60 : -((-seconds + 59) / 60);
+}
+
+inline std::int64_t MinuteOf(date::sys_seconds time) {
+    return MinuteOfSeconds(time.time_since_epoch().count());
 }
 
 template <class Zone>

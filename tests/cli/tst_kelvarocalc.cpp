@@ -480,6 +480,11 @@ class TestKelvaroCalc : public QObject {
         QTest::newRow("west, summer time") << QByteArray("America/New_York")
                                            << QStringList{"-74", "2003-7-1", "0900"} << "2003-07-01"
                                            << "08:00";
+        // 10:00 UTC; 13.4 degrees are 53.6 minutes, the equation of time
+        // -3.44: 10:50.2 by the sun (in winter time it would read 11:50).
+        QTest::newRow("summer time after 2037")
+            << QByteArray("Europe/Berlin") << QStringList{"13.4", "2059-7-1", "1200"} << "2059-07-01"
+            << "10:50";
     }
     void solarMoment() {
         QFETCH(QByteArray, zone);
@@ -846,6 +851,69 @@ class TestKelvaroCalc : public QObject {
                          moment["man"].toObject()["meridian_line"].toString());
             }
         }
+    }
+
+    // Switch days after 2037, where the zone files list no change and only
+    // their closing rule says when the clocks switch; the lines and lengths
+    // are read off zdump. The rows follow each other in real time.
+    void switchDaysAfter2037_data() {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("switchLine");
+        QTest::addColumn<int>("realMinutes");
+        QTest::addColumn<QString>("noonOffset");
+        QTest::newRow("New York, spring")
+            << QByteArray("America/New_York") << "2059-03-09"
+            << "clocks go forward at 02:00: 02:00-02:59 does not occur" << 1380 << "-04:00";
+        QTest::newRow("New York, autumn")
+            << QByteArray("America/New_York") << "2059-11-02"
+            << "clocks go back at 02:00: 01:00-01:59 occurs twice" << 1500 << "-05:00";
+        QTest::newRow("Sydney") << QByteArray("Australia/Sydney") << "2059-04-06"
+                                << "clocks go back at 03:00: 02:00-02:59 occurs twice" << 1500
+                                << "+10:00";
+        QTest::newRow("Troll, two hours")
+            << QByteArray("Antarctica/Troll") << "2059-03-30"
+            << "clocks go forward at 01:00: 01:00-02:59 does not occur" << 1320 << "+02:00";
+        QTest::newRow("Lord Howe, half an hour")
+            << QByteArray("Australia/Lord_Howe") << "2059-04-06"
+            << "clocks go back at 02:00: 01:30-01:59 occurs twice" << 1470 << "+10:30";
+        QTest::newRow("Chatham") << QByteArray("Pacific/Chatham") << "2059-04-06"
+                                 << "clocks go back at 03:45: 02:45-03:44 occurs twice" << 1500
+                                 << "+12:45";
+        QTest::newRow("Dublin, winter is the saving")
+            << QByteArray("Europe/Dublin") << "2061-03-27"
+            << "clocks go forward at 01:00: 01:00-01:59 does not occur" << 1380 << "+01:00";
+    }
+    void switchDaysAfter2037() {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, day);
+        QFETCH(QString, switchLine);
+        QFETCH(int, realMinutes);
+        QFETCH(QString, noonOffset);
+        const Run run = RunCalc({"--json", "--zone", zone, "day", day});
+        QCOMPARE(run.Status, 0);
+        const QJsonObject schedule = ParseObject(run.Out);
+        QCOMPARE(schedule["switches"].toArray(), QJsonArray{switchLine});
+        const QJsonArray periods = schedule["periods"].toArray();
+        QVERIFY(!periods.isEmpty());
+        const auto instant = [](const QJsonValue& value) {
+            return QDateTime::fromString(value.toString(), "yyyy-MM-ddTHH:mmZ").toSecsSinceEpoch();
+        };
+        qint64 minutes = 0;
+        for (qsizetype i = 0; i < periods.size(); ++i) {
+            const QJsonObject period = periods[i].toObject();
+            if (i > 0) {
+                QCOMPARE(instant(period["start_utc"]),
+                         instant(periods[i - 1].toObject()["end_utc"]));
+            }
+            minutes += (instant(period["end_utc"]) - instant(period["start_utc"])) / 60;
+            if (period["from"].toString() == "11:00") {
+                QCOMPARE(period["utc_offset"].toString(), noonOffset);
+            }
+        }
+        QCOMPARE(minutes, qint64{realMinutes});
+        const Run text = RunCalc({"--zone", zone, "day", day});
+        QCOMPARE(OutputLines(text.Out).value(1), switchLine.toUtf8());
     }
 
     // A week is seven day schedules, the same in text and JSON.

@@ -4,12 +4,14 @@
 #include <QtTest>
 
 #include "CycleCodes.h"
+#include "DecimalText.h"
 #include "DaySchedule.h"
 #include "EntrySteps.h"
 #include "PointSearch.h"
 #include "SolarTime.h"
 #include "Timeline.h"
 
+#include <clocale>
 #include <optional>
 
 using namespace kelvaro;
@@ -62,6 +64,27 @@ QString HourCodeByTheSteps(const CalendarDate& date, std::int32_t minute) {
 class TestSolarTime : public QObject {
     Q_OBJECT
  private slots:
+    // The core's numbers are written one way in every locale: a window
+    // starts the user's locale, and a German one writes printf's decimals
+    // with a comma.
+    void numbersIgnoreTheCLocale_data() {
+        // The texts are made under a comma locale, which the install script
+        // generates on the test machine.
+        QVERIFY(std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr);
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("east") << QString::fromStdString(LongitudeText(13.4)) << "13.40\u00b0 E";
+        QTest::newRow("west") << QString::fromStdString(LongitudeText(-75.0)) << "75.00\u00b0 W";
+        QTest::newRow("signed") << QString::fromStdString(SignedDecimalText(2.5, 2)) << "+2.50";
+        QTest::newRow("negative") << QString::fromStdString(SignedDecimalText(-0.25, 2)) << "-0.25";
+        QTest::newRow("rounded") << QString::fromStdString(DecimalText(179.996, 2)) << "180.00";
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    void numbersIgnoreTheCLocale() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(text, expected);
+    }
     void moments_data() {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QTime>("clock");

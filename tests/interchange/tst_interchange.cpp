@@ -9,11 +9,16 @@
 #include <libical/ical.h>
 #include <QDateTime>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTimeZone>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <set>
 
 #include "CsvTable.h"
 #include "DaySchedule.h"
+#include "Explanation.h"
 #include "ExportRows.h"
 #include "IcsCalendar.h"
 #include "PointLabels.h"
@@ -79,6 +84,59 @@ int LibicalOffsetMinutes(icaltimezone* zone, UtcMinute instant) {
                                                       icaltimezone_get_utc_timezone());
     int daylight = 0;
     return icaltimezone_get_utc_offset_of_utc_time(zone, &time, &daylight) / 60;
+}
+
+// Sets TZ for the C library while it lives, and restores the old value.
+class TzSetting {
+ public:
+    explicit TzSetting(const QByteArray& tz) {
+        if (const char* old = std::getenv("TZ")) old_ = QByteArray(old);
+        qputenv("TZ", tz);
+        tzset();
+    }
+    ~TzSetting() {
+        if (old_) {
+            qputenv("TZ", *old_);
+        } else {
+            qunsetenv("TZ");
+        }
+        tzset();
+    }
+    TzSetting(const TzSetting&) = delete;
+    TzSetting& operator=(const TzSetting&) = delete;
+
+ private:
+    std::optional<QByteArray> old_;
+};
+
+// The judge of every zone: the C library's own reading of the zone files
+// (under the TZ that a TzSetting has set), which shares no code with ours.
+int CLibraryOffsetMinutes(UtcMinute instant) {
+    const time_t seconds = static_cast<time_t>(instant * 60);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return static_cast<int>(local.tm_gmtoff / 60);
+}
+
+// The instants at which the C library's offset changes within [from, until):
+// a day-by-day scan, each change then found to the minute by halving.
+std::vector<UtcMinute> CLibraryChanges(UtcMinute from, UtcMinute until) {
+    std::vector<UtcMinute> changes;
+    // Noon UTC: no zone keeps an offset for less than a day.
+    int before = CLibraryOffsetMinutes(from);
+    for (UtcMinute day = from; day < until; day += MinutesPerDay64) {
+        const UtcMinute next = std::min(day + MinutesPerDay64, until);
+        if (CLibraryOffsetMinutes(next) == before) continue;
+        UtcMinute low = day;  // offset `before` here
+        UtcMinute high = next;
+        while (high - low > 1) {
+            const UtcMinute middle = low + (high - low) / 2;
+            (CLibraryOffsetMinutes(middle) == before ? low : high) = middle;
+        }
+        changes.push_back(high);
+        before = CLibraryOffsetMinutes(next);
+    }
+    return changes;
 }
 
 std::vector<QByteArray> Zone1970Names() {
@@ -200,8 +258,48 @@ class TestInterchange : public QObject {
         for (const Parsed& event : ParseEvents(text)) QCOMPARE(event.Alarms, 1);
     }
 
+    // Every zone of zone1970.tab, read by Kelvaro, has the offset that the
+    // C library gives on every day of 2002-2061 and on both sides of every
+    // change, and no change the C library does not have: the zone files list
+    // changes only to 2037 and the rest as a closing rule.
+    void everyZoneAgreesWithTheCLibrary() {
+        const std::vector<QByteArray> names = Zone1970Names();
+        QVERIFY(names.size() > 250);
+        const UtcMinute from = ReadingMinuteOf({2002, 1, 1}, 12 * 60);
+        const UtcMinute until = ReadingMinuteOf({2062, 1, 1}, 0);
+        int changesAfter2037 = 0;
+        for (const QByteArray& name : names) {
+            const ZoneRules rules = ZoneOfTz(name);
+            const TzSetting tz(name);
+            auto check = [&](UtcMinute probe) {
+                if (rules.OffsetAt(probe).Minutes == CLibraryOffsetMinutes(probe)) return true;
+                qWarning("%s at %s: Kelvaro %d, C library %d", name.constData(),
+                         UtcText(probe).c_str(), rules.OffsetAt(probe).Minutes,
+                         CLibraryOffsetMinutes(probe));
+                return false;
+            };
+            for (UtcMinute day = from; day < until; day += MinutesPerDay64) {
+                QVERIFY(check(day));
+            }
+            std::vector<UtcMinute> ours;
+            for (const ZoneOffset& offset : rules.Offsets()) {
+                if (offset.From > from && offset.From < until) ours.push_back(offset.From);
+            }
+            const std::vector<UtcMinute> theirs = CLibraryChanges(from, until);
+            for (const UtcMinute change : theirs) {
+                QVERIFY(check(change - 1));
+                QVERIFY(check(change));
+                if (change > ReadingMinuteOf({2038, 1, 1}, 0)) ++changesAfter2037;
+            }
+            QVERIFY2(ours == theirs, name.constData());
+        }
+        // Zones keep daylight saving after 2037: a table that stopped there
+        // would have none.
+        QVERIFY(changesAfter2037 > 2000);
+    }
+
     // The VTIMEZONE written for every zone of zone1970.tab over 2002-2061,
-    // read by libical, gives the zone data's offset on both sides of every
+    // read by libical, gives the C library's offset on both sides of every
     // change and in the middle of every stretch.
     void everyZonesVtimezoneAgrees() {
         const std::vector<QByteArray> names = Zone1970Names();
@@ -226,14 +324,15 @@ class TestInterchange : public QObject {
             for (std::size_t i = 1; i < probes.size(); ++i) {
                 if (probes[i] > probes[i - 1]) probes.push_back(probes[i - 1] / 2 + probes[i] / 2);
             }
+            const TzSetting tz(name);
             for (const UtcMinute probe : probes) {
-                if (LibicalOffsetMinutes(zone, probe) != rules.OffsetAt(probe).Minutes) {
+                if (LibicalOffsetMinutes(zone, probe) != CLibraryOffsetMinutes(probe)) {
                     icaltimezone_free(zone, 1);
-                    QFAIL(qPrintable(QStringLiteral("%1 at %2: libical %3, zone data %4")
+                    QFAIL(qPrintable(QStringLiteral("%1 at %2: libical %3, C library %4")
                                          .arg(QString::fromLatin1(name))
                                          .arg(probe)
                                          .arg(LibicalOffsetMinutes(zone, probe))
-                                         .arg(rules.OffsetAt(probe).Minutes)));
+                                         .arg(CLibraryOffsetMinutes(probe))));
                 }
             }
             icaltimezone_free(zone, 1);
@@ -323,6 +422,9 @@ class TestInterchange : public QObject {
         QTest::newRow("unknown name") << QByteArray("Mars/Olympus") << false << "" << 0 << 0;
         QTest::newRow("climbs out") << QByteArray("../../etc/passwd") << false << "" << 0 << 0;
         QTest::newRow("other file") << QByteArray("/etc/passwd") << false << "" << 0 << 0;
+        QTest::newRow("colon alone is UTC") << QByteArray(":") << true << "UTC" << 0 << 0;
+        QTest::newRow("colon and path, a link's name")
+            << QByteArray(":/usr/share/zoneinfo/Europe/Oslo") << true << "Europe/Oslo" << 60 << 120;
     }
     void tzVariable() {
         QFETCH(QByteArray, tz);
@@ -339,6 +441,66 @@ class TestInterchange : public QObject {
         QCOMPARE(QString::fromStdString(choice.Zone->Name()), name);
         QCOMPARE(choice.Zone->OffsetAt(ReadingMinuteOf({2010, 1, 15}, 720)).Minutes, januaryOffset);
         QCOMPARE(choice.Zone->OffsetAt(ReadingMinuteOf({2010, 7, 15}, 720)).Minutes, julyOffset);
+        const TzSetting setting(tz);
+        for (const UtcMinute probe : {ReadingMinuteOf({2010, 1, 15}, 720),
+                                      ReadingMinuteOf({2059, 7, 15}, 720)}) {
+            QCOMPARE(choice.Zone->OffsetAt(probe).Minutes, CLibraryOffsetMinutes(probe));
+        }
+    }
+
+    // The system zone is the file /etc/localtime, whatever it is: a link into
+    // the zone data, or a plain copy that many installers make. Its rules
+    // come from its bytes, as the C library reads them; its name from the
+    // link or from the zone whose file it copies.
+    void systemZoneFile_data() {
+        QTest::addColumn<QString>("source");  // a file of the zone data
+        QTest::addColumn<bool>("link");       // else a copy
+        QTest::addColumn<QString>("name");    // "" for the file's own path
+        QTest::newRow("link") << "Europe/Oslo" << true << "Europe/Oslo";
+        QTest::newRow("copy") << "Europe/Berlin" << false << "Europe/Berlin";
+        QTest::newRow("copy, half hours") << "Asia/Kolkata" << false << "Asia/Kolkata";
+        QTest::newRow("copy of UTC") << "Etc/UTC" << false << "UTC";
+        QTest::newRow("copy of a zone outside the table") << "Etc/GMT+5" << false << "";
+    }
+    void systemZoneFile() {
+        QFETCH(QString, source);
+        QFETCH(bool, link);
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.filePath("localtime");
+        const QString from = "/usr/share/zoneinfo/" + source;
+        QVERIFY(link ? QFile::link(from, file) : QFile::copy(from, file));
+        const ZoneChoice choice = SystemZoneOfFile(file.toStdString());
+        QVERIFY2(choice.Zone, choice.Error.c_str());
+        QCOMPARE(QString::fromStdString(choice.Zone->Name()), name.isEmpty() ? file : name);
+        const TzSetting setting(":" + file.toLocal8Bit());
+        for (const UtcMinute probe :
+             {ReadingMinuteOf({2010, 1, 15}, 720), ReadingMinuteOf({2010, 7, 15}, 720),
+              ReadingMinuteOf({2059, 1, 15}, 720), ReadingMinuteOf({2059, 7, 15}, 720)}) {
+            QCOMPARE(choice.Zone->OffsetAt(probe).Minutes, CLibraryOffsetMinutes(probe));
+        }
+        // A zone without a name still gets its own VTIMEZONE.
+        if (name.isEmpty()) {
+            QVERIFY(!VTimezoneText(*choice.Zone, ReadingMinuteOf({2059, 1, 1}, 0),
+                                   ReadingMinuteOf({2059, 2, 1}, 0))
+                         .empty());
+        }
+    }
+
+    void systemZoneFileMissingOrDamaged() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const ZoneChoice missing = SystemZoneOfFile(folder.filePath("none").toStdString());
+        QVERIFY(missing.Zone);
+        QCOMPARE(missing.Zone->Name(), std::string("UTC"));
+        QFile damaged(folder.filePath("localtime"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("TZif2 but nothing after it");
+        damaged.close();
+        const ZoneChoice refused = SystemZoneOfFile(damaged.fileName().toStdString());
+        QVERIFY(!refused.Zone);
+        QVERIFY(QString::fromStdString(refused.Error).startsWith("the system time zone: "));
     }
 
     // The places of the zone table carry the longitude of their city.

@@ -7,8 +7,8 @@ namespace kelvaro {
 
 std::string DecimalText(double value, int decimals) {
     char text[64];
-    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed,
-                                       decimals);
+    const auto written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
     return written.ec == std::errc{} ? std::string(text, written.ptr) : std::string("nan");
 }
 

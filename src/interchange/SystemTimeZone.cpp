@@ -7,7 +7,6 @@
 #include "ZoneFileOffsets.h"
 #include "ZoneOffsetTable.h"
 
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>

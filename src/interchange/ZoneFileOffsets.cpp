@@ -40,7 +40,8 @@ std::optional<std::vector<TableOffset>> OffsetsOfZoneFile(const std::string& nam
         const Seconds instant = zone.lookup(change.to).post;
         if (instant <= at || instant >= until) break;
         at = instant;
-        TableOffset next = OffsetFrom(zone, instant, MinuteOfSeconds(instant.time_since_epoch().count()));
+        TableOffset next =
+            OffsetFrom(zone, instant, MinuteOfSeconds(instant.time_since_epoch().count()));
         // Only a change of offset moves the clock; a new abbreviation or
         // summer-time flag alone is no change of readings.
         if (next.Minutes != offsets.back().Minutes) offsets.push_back(std::move(next));

@@ -483,7 +483,8 @@ class TestKelvaroCalc : public QObject {
         // 10:00 UTC; 13.4 degrees are 53.6 minutes, the equation of time
         // -3.44: 10:50.2 by the sun (in winter time it would read 11:50).
         QTest::newRow("summer time after 2037")
-            << QByteArray("Europe/Berlin") << QStringList{"13.4", "2059-7-1", "1200"} << "2059-07-01"
+            << QByteArray("Europe/Berlin") << QStringList{"13.4", "2059-7-1", "1200"}
+            << "2059-07-01"
             << "10:50";
     }
     void solarMoment() {

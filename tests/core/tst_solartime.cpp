@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "CycleCodes.h"
-#include "DecimalText.h"
 #include "DaySchedule.h"
+#include "DecimalText.h"
 #include "EntrySteps.h"
 #include "PointSearch.h"
 #include "SolarTime.h"

@@ -442,8 +442,8 @@ class TestInterchange : public QObject {
         QCOMPARE(choice.Zone->OffsetAt(ReadingMinuteOf({2010, 1, 15}, 720)).Minutes, januaryOffset);
         QCOMPARE(choice.Zone->OffsetAt(ReadingMinuteOf({2010, 7, 15}, 720)).Minutes, julyOffset);
         const TzSetting setting(tz);
-        for (const UtcMinute probe : {ReadingMinuteOf({2010, 1, 15}, 720),
-                                      ReadingMinuteOf({2059, 7, 15}, 720)}) {
+        for (const UtcMinute probe :
+             {ReadingMinuteOf({2010, 1, 15}, 720), ReadingMinuteOf({2059, 7, 15}, 720)}) {
             QCOMPARE(choice.Zone->OffsetAt(probe).Minutes, CLibraryOffsetMinutes(probe));
         }
     }

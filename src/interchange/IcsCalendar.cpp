@@ -118,8 +118,12 @@ icalcomponent* TimezoneComponent(const ZoneRules& zone, UtcMinute from, UtcMinut
     icalcomponent* timezone = icalcomponent_new_vtimezone();
     icalcomponent_add_property(timezone, icalproperty_new_tzid(zone.Name().c_str()));
     const std::vector<ZoneOffset>& offsets = zone.Offsets();
-    const ZoneOffset* inForce = &zone.OffsetAt(from);
-    std::size_t index = static_cast<std::size_t>(inForce - offsets.data());
+    std::size_t index = static_cast<std::size_t>(&zone.OffsetAt(from) - offsets.data());
+    // Readers work out a summer offset's saving from the standard offset
+    // before it (python-icalendar refuses a zone that has none), so the zone
+    // starts at the last standard offset in force.
+    while (index > 0 && offsets[index].Daylight) --index;
+    const ZoneOffset* inForce = &offsets[index];
     const bool fromStart = index == 0;
     const std::int32_t before = fromStart ? inForce->Minutes : offsets[index - 1].Minutes;
     icalcomponent_add_component(timezone, Observance(*inForce, before, fromStart));

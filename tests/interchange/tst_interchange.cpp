@@ -341,7 +341,27 @@ class TestInterchange : public QObject {
         QVERIFY(checked > 250);
     }
 
-    // The zone data as date/tz reads it agrees with Qt's own reading of the
+    // A VTIMEZONE for a stretch of summer time starts at the standard time
+    // before it: readers take the saving from there, and python-icalendar
+    // refuses a zone without one.
+    void vtimezoneOfSummerHasItsStandardTime_data() {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("New York, 2059") << QByteArray("America/New_York") << QDate(2059, 7, 1);
+        QTest::newRow("Sydney, 2045") << QByteArray("Australia/Sydney") << QDate(2045, 1, 10);
+        QTest::newRow("Dublin, winter saving") << QByteArray("Europe/Dublin") << QDate(2045, 1, 10);
+    }
+    void vtimezoneOfSummerHasItsStandardTime() {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, day);
+        const UtcMinute from = ReadingMinuteOf(DateOf(day), 0);
+        const QString text =
+            QString::fromStdString(VTimezoneText(ZoneOfTz(zone), from, from + MinutesPerDay64));
+        QVERIFY(text.contains("BEGIN:STANDARD"));
+        QVERIFY(text.contains("BEGIN:DAYLIGHT"));
+    }
+
+    // The zone data as cctz reads it agrees with Qt's own reading of the
     // same files, minute by minute around each change of a few zones.
     void zoneDataAgreesWithQt_data() {
         QTest::addColumn<QByteArray>("zone");

@@ -1724,9 +1724,7 @@ class PlannerTest : public QObject {
     }
 
  private:
-    LocalClock Clock() {
-        return [this] { return now_; };
-    }
+    InstantClock Clock() { return ClockShowing(&now_); }
 
     void CreateWindows() {
         CreateWindowSet(*Application(), StandardWindowSteps());

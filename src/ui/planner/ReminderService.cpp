@@ -60,6 +60,9 @@ void ReminderService::SetItems(std::vector<WatchItem> items) {
 }
 
 void ReminderService::Arm(UtcInstant now) {
+    if (jumps_.Jumped(now)) {
+        emit ClockJumped();
+    }
     const UtcMinute minute = MinuteOf(now);
     // After a clock set back, the reminders from now on; those sent are kept out.
     const UtcMinute after = std::clamp(handled_.value_or(minute - 1), minute - 1, minute);
@@ -74,9 +77,6 @@ void ReminderService::Arm(UtcInstant now) {
 void ReminderService::Fire() {
     const UtcInstant now = clock_();
     const UtcMinute minute = MinuteOf(now);
-    if (jumps_.Jumped(now)) {
-        emit ClockJumped();
-    }
     UtcMinute after = std::max(handled_.value_or(minute - 1), minute - StaleAfter);
     if (after >= minute) {
         after = minute - 1;  // set back, or this minute again

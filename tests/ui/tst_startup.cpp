@@ -228,7 +228,7 @@ class StartupTest : public QObject {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("expected");
         const QString usage =
-            QStringLiteral("Usage: kelvaro [--planner] [--now \"YYYY-MM-DD HH:MM\"]\n");
+            QStringLiteral("Usage: kelvaro [--planner] [--now \"YYYY-MM-DD HH:MM[+HH:MM]\"]\n");
         QTest::newRow("help") << QStringList{"--help"}
                               << QStringList{usage, "--planner", "--now", "--version, -V"};
         QTest::newRow("help among others") << QStringList{"--planner", "-h"} << QStringList{usage};

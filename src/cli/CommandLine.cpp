@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* Usage = Untranslated(
     R"(Usage: kelvaro-calc [--json|--ics [--alarm MINUTES]|--csv] [--solar LONGITUDE]
-                    [--zone NAME] [--now "YYYY-MM-DD HH:MM[+HH:MM]"] COMMAND [ARGUMENTS]
+                    [--zone NAME] [--now "YYYY-MM-DD HH:MM[+HH:MM]"]
+                    COMMAND [ARGUMENTS]
 
 Cycle codes and the active point of a moment, from the same steps as the
 Kelvaro window.

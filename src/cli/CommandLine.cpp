@@ -387,8 +387,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args,
     if (given.Now) {
         command.Now = ParseNowEntry(*given.Now);
         if (!command.Now) {
-            return UsageError(
-                std::string(Tr(NowFormMessage)));
+            return UsageError(std::string(Tr(NowFormMessage)));
         }
     }
     command.Form = given.Form;

@@ -33,9 +33,8 @@ LocalClock ProcessReadings(InstantClock clock) {
 }
 
 LocalClock ZoneReadings(InstantClock clock, ZoneRules zone) {
-    return [clock = std::move(clock), zone = std::move(zone)] {
-        return ZoneReadingAt(clock(), zone);
-    };
+    return
+        [clock = std::move(clock), zone = std::move(zone)] { return ZoneReadingAt(clock(), zone); };
 }
 
 namespace {

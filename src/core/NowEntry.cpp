@@ -86,8 +86,8 @@ NowInstant InstantOfNowEntry(const NowEntry& entry, const ZoneRules& zone) {
     for (const UtcMinute pass : {passes.First, passes.Second}) {
         if (zone.OffsetAt(pass).Minutes == *entry.Offset) return {StartOfMinute(pass), {}};
     }
-    std::string why = passes.Count == 2 ? "its offsets at that reading are "
-                                        : "its offset at that reading is ";
+    std::string why =
+        passes.Count == 2 ? "its offsets at that reading are " : "its offset at that reading is ";
     why += OffsetText(zone.OffsetAt(passes.First).Minutes);
     if (passes.Count == 2) {
         why += " and ";

@@ -90,8 +90,7 @@ UtcInstant Utc(const char* text) {
 class NotificationsOnBus {
  public:
     NotificationsOnBus()
-        : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, Name())),
-          fake_(bus_) {
+        : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, Name())), fake_(bus_) {
         bus_.registerObject(NotificationPath, &fake_, QDBusConnection::ExportAllSlots);
         bus_.registerService(NotificationService);
     }
@@ -155,7 +154,8 @@ class NowStripTest : public QObject {
         QTest::newRow("first pass, 02:30+02:00")
             << "2010-10-31 00:30:00" << 90 << 85 * 60000 + 50 << "until 03:00 (1 h 30 min left)";
         QTest::newRow("second pass, 02:30+01:00")
-            << "2010-10-31 01:30:20" << 30 << 25 * 60000 - 20000 + 50 << "until 03:00 (30 min left)";
+            << "2010-10-31 01:30:20" << 30 << 25 * 60000 - 20000 + 50
+            << "until 03:00 (30 min left)";
         QTest::newRow("second pass, 02:58+01:00")
             << "2010-10-31 01:58:59" << 2 << 1000 + 50 << "In 2 minutes (03:00)";
     }
@@ -507,8 +507,8 @@ class NowStripTest : public QObject {
         QCOMPARE(bodies, expected);
         // The strip was read again when the clock jumped, though its own
         // timer still sleeps.
-        const DayMinute last =
-            ClockReadingAt(MinuteOf(InstantOfLocalReading(now_)), ZoneRules::Fixed("UTC", 0, "UTC"));
+        const DayMinute last = ClockReadingAt(MinuteOf(InstantOfLocalReading(now_)),
+                                              ZoneRules::Fixed("UTC", 0, "UTC"));
         const ScheduleRow& row = day.Rows[static_cast<std::size_t>(day.RowAt(last.Minute))];
         QVERIFY2(planner->Now()->CurrentLine()->text().startsWith(
                      QStringLiteral("Now %1").arg(RowText(row).left(11))),

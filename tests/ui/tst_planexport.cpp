@@ -368,8 +368,7 @@ class PlanExportTest : public QObject {
             bytes.push_back(argument.toUtf8());
         }
         const std::vector<std::string_view> views(bytes.begin(), bytes.end());
-        const QStringList fromCommand =
-            EventLines(CommandLineOutput(views, ClockShowing(&now_)));
+        const QStringList fromCommand = EventLines(CommandLineOutput(views, ClockShowing(&now_)));
         QCOMPARE(fromWindow.size(), 2 * events);
         QCOMPARE(fromWindow, fromCommand);
     }

@@ -258,7 +258,8 @@ class StartupTest : public QObject {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("said");
         const QString needsMoment = QStringLiteral(
-            "--now needs a date and time such as \"2003-12-06 14:05\" or \"2010-10-31 02:30+01:00\"");
+            "--now needs a date and time such as \"2003-12-06 14:05\" or \"2010-10-31 "
+            "02:30+01:00\"");
         QTest::newRow("unknown long option") << QStringList{"--plan"} << "Unknown option 'plan'.";
         QTest::newRow("unknown short option") << QStringList{"-x"} << "Unknown option 'x'.";
         QTest::newRow("unknown among known")
@@ -332,7 +333,8 @@ class StartupTest : public QObject {
         QFETCH(QString, shown);
         const StartOptions options = ReadArguments({QStringLiteral("--now"), start});
         QVERIFY(options.Now.has_value());
-        const InstantClock clock = ClockFrom(*options.Now, [elapsed] { return std::int64_t{elapsed}; });
+        const InstantClock clock =
+            ClockFrom(*options.Now, [elapsed] { return std::int64_t{elapsed}; });
         QCOMPARE(QString::fromStdString(FormatNowText(ProcessReadingAt(clock()))), shown);
     }
 
@@ -343,22 +345,30 @@ class StartupTest : public QObject {
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("utc");  // "" where refused
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("plain reading") << "2010-07-01 12:00" << "2010-07-01 10:00" << "";
-        QTest::newRow("repeated reading, first pass")
-            << "2010-10-31 02:30" << "2010-10-31 00:30" << "";
-        QTest::newRow("second pass by its offset")
-            << "2010-10-31 02:30+01:00" << "2010-10-31 01:30" << "";
-        QTest::newRow("first pass by its offset")
-            << "2010-10-31 02:30+02:00" << "2010-10-31 00:30" << "";
+        QTest::newRow("plain reading") << "2010-07-01 12:00"
+                                       << "2010-07-01 10:00"
+                                       << "";
+        QTest::newRow("repeated reading, first pass") << "2010-10-31 02:30"
+                                                      << "2010-10-31 00:30"
+                                                      << "";
+        QTest::newRow("second pass by its offset") << "2010-10-31 02:30+01:00"
+                                                   << "2010-10-31 01:30"
+                                                   << "";
+        QTest::newRow("first pass by its offset") << "2010-10-31 02:30+02:00"
+                                                  << "2010-10-31 00:30"
+                                                  << "";
         QTest::newRow("skipped reading")
-            << "2010-03-28 02:30" << ""
+            << "2010-03-28 02:30"
+            << ""
             << "--now: 2010-03-28 02:30 does not occur in Europe/Berlin (the clocks skip it)";
         QTest::newRow("offset the zone has not there")
-            << "2010-10-31 02:30+00:00" << ""
+            << "2010-10-31 02:30+00:00"
+            << ""
             << "--now: 2010-10-31 02:30+00:00 does not occur in Europe/Berlin (its offsets at "
                "that reading are +02:00 and +01:00)";
         QTest::newRow("malformed offset")
-            << "2010-10-31 02:30+0100" << ""
+            << "2010-10-31 02:30+0100"
+            << ""
             << "--now needs a date and time such as \"2003-12-06 14:05\" or \"2010-10-31 "
                "02:30+01:00\"";
     }
@@ -403,8 +413,9 @@ class StartupTest : public QObject {
             return std::make_unique<QWidget>();
         };
         const auto plannerTime = [&plannerClock] {
-            return plannerClock ? QString::fromStdString(FormatNowText(ProcessReadingAt(plannerClock())))
-                                : QStringLiteral("no Planner");
+            return plannerClock
+                       ? QString::fromStdString(FormatNowText(ProcessReadingAt(plannerClock())))
+                       : QStringLiteral("no Planner");
         };
         QTimer::singleShot(0, [&] {
             startupAbout = Form6;

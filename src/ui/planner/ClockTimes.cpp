@@ -23,8 +23,8 @@ int MillisecondsUntilMinute(UtcInstant now, UtcMinute minute, std::int64_t longe
 bool ClockJumps::Jumped(UtcInstant now) {
     const std::int64_t passed = monotonic_.isValid() ? monotonic_.restart() : 0;
     if (!monotonic_.isValid()) monotonic_.start();
-    const bool jumped = last_ && std::abs(now.Milliseconds - last_->Milliseconds - passed) >
-                                     JumpTolerance;
+    const bool jumped =
+        last_ && std::abs(now.Milliseconds - last_->Milliseconds - passed) > JumpTolerance;
     last_ = now;
     return jumped;
 }

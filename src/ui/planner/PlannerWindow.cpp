@@ -372,7 +372,8 @@ void PlannerWindow::ScheduleClockTimer() {
     const bool watched = isVisible() && !isMinimized();
     if (watched && (day_->ShowsToday() || week_->ShowsToday())) {
         const UtcInstant now = host_.Clock();
-        clockTimer_->start(MillisecondsUntilMinute(now, MinuteOf(now) + 1, MillisecondsPerMinute64));
+        clockTimer_->start(
+            MillisecondsUntilMinute(now, MinuteOf(now) + 1, MillisecondsPerMinute64));
     } else {
         clockTimer_->stop();
     }

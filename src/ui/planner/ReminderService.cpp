@@ -108,10 +108,11 @@ void ReminderService::Send(const Reminder& reminder, UtcMinute now) {
     sent_.push_back(key);
     const QString label = TextOf(LabelOf(reminder.Point.PointIndex));
     const QString opens = ClockAtText(reminder.Opens, time_.Zone);
-    const QString summary = onTime || now < reminder.Opens ? tr("%1 opens at %2").arg(label, opens)
-                                                 : tr("%1 opened at %2").arg(label, opens);
-    const QString body = onTime ? ReminderText(reminder, time_.Zone)
-                                : LateReminderText(reminder, now, time_.Zone);
+    const QString summary = onTime || now < reminder.Opens
+                                ? tr("%1 opens at %2").arg(label, opens)
+                                : tr("%1 opened at %2").arg(label, opens);
+    const QString body =
+        onTime ? ReminderText(reminder, time_.Zone) : LateReminderText(reminder, now, time_.Zone);
     const ActivePoint point = reminder.Point;
     notifier_->Notify(summary, body, [this, point] {
         if (showPoint_) {

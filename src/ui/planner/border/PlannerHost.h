@@ -34,7 +34,7 @@ struct PlannerHost {
           Closed(std::move(closed)),
           EnteredMoment(std::move(enteredMoment)) {}
 
-    InstantClock Clock;  // the program's instant; the Planner reads it in its zone
+    InstantClock Clock;     // the program's instant; the Planner reads it in its zone
     PointShower ShowPoint;  // none: points are not shown
     std::function<void()> Closed;
     MomentSource EnteredMoment;  // none: the Planner opens at today

@@ -445,7 +445,9 @@ class PlannerTest : public QObject {
             QCOMPARE(clock.Schedule.Date, FromQDate(step.ShownDate));
             QVERIFY(planner->ClockTimer()->isActive());
             QVERIFY(planner->ClockTimer()->isSingleShot());
-            QVERIFY(planner->ClockTimer()->remainingTime() <= 60050);
+            // To the next minute of the clock, which stands at its start; a
+            // coarse timer's own slack shows in its remaining time, not here.
+            QCOMPARE(planner->ClockTimer()->interval(), 60000 + 50);
         }
 
         // Another date in the Day view and a week without today: nothing to follow.

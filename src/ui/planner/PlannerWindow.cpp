@@ -373,7 +373,7 @@ void PlannerWindow::ScheduleClockTimer() {
     if (watched && (day_->ShowsToday() || week_->ShowsToday())) {
         const UtcInstant now = host_.Clock();
         clockTimer_->start(
-            MillisecondsUntilMinute(now, MinuteOf(now) + 1, MillisecondsPerMinute64));
+            MillisecondsUntilMinute(now, MinuteOf(now) + 1, 2 * MillisecondsPerMinute64));
     } else {
         clockTimer_->stop();
     }

@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (in == nullptr) return 0;
     CapturedStream out;
     CapturedStream err;
-    const kelvaro::LocalClock clock = [] { return kelvaro::LocalDateTime{2003, 12, 6, 14, 5}; };
+    // 2003-12-06 14:05 UTC.
+    const kelvaro::InstantClock clock = [] { return kelvaro::UtcInstant{1'070'719'500'000}; };
     const int status = kelvaro::cli::RunCommandLine(args, in, out.Stream(), err.Stream(), clock);
     std::fclose(in);
 

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     const QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QApplication app(argc, argv);
-    const kelvaro::LocalClock clock = [] { return kelvaro::LocalDateTime{2003, 12, 6, 14, 5}; };
+    // 2003-12-06 14:05 UTC.
+    const kelvaro::InstantClock clock = [] { return kelvaro::UtcInstant{1'070'719'500'000}; };
 
     kelvaro::PlannerWindow planner{kelvaro::PlannerHost(clock)};
     planner.show();

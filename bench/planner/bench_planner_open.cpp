@@ -64,9 +64,8 @@ int OpenOnce(int argc, char** argv) {
     RunEvents(300);  // the main window shown and painted, as before a key press
 
     kelvaro::PlannerLauncher launcher(
-        kelvaro::PlannerFromModule(QStringLiteral(KELVARO_PLANNER_MODULE_FILE)), [] {
-            return kelvaro::LocalDateTime{2003, 12, 6, 14, 5};
-        });
+        kelvaro::PlannerFromModule(QStringLiteral(KELVARO_PLANNER_MODULE_FILE)),
+        [] { return kelvaro::UtcInstant{1'070'719'500'000}; });  // 2003-12-06 14:05 UTC
     QElapsedTimer opening;
     opening.start();
     FirstPaint probe(launcher.Open());

@@ -12,13 +12,13 @@
 
 namespace kelvaro {
 
-PlannerHost ProgramHost(LocalClock clock) {
+PlannerHost ProgramHost(InstantClock clock) {
     return PlannerHost(std::move(clock), [](const PointHandOver& handOver, QWidget* above) {
         RunHandler([&] { ShowPointPicture(handOver, above); });
     });
 }
 
-PlannerLauncher::PlannerLauncher(PlannerFactory factory, LocalClock clock)
+PlannerLauncher::PlannerLauncher(PlannerFactory factory, InstantClock clock)
     : factory_(std::move(factory)), clock_(std::move(clock)) {}
 
 PlannerLauncher::~PlannerLauncher() = default;

@@ -20,14 +20,14 @@ class TForm1;
 
 // The program's side of the Planner: the clock, and points shown on the
 // program's own picture windows, their errors in the program's error box.
-PlannerHost ProgramHost(LocalClock clock = SystemLocalNow);
+PlannerHost ProgramHost(InstantClock clock = SystemUtcNow);
 
 class PlannerLauncher : public QObject {
     Q_OBJECT
 
  public:
     explicit PlannerLauncher(PlannerFactory factory = PlannerFromModule(),
-                             LocalClock clock = SystemLocalNow);
+                             InstantClock clock = SystemUtcNow);
     ~PlannerLauncher() override;
 
     // The main window's F2 and context menu open the Planner, at the moment
@@ -47,7 +47,7 @@ class PlannerLauncher : public QObject {
 
  private:
     PlannerFactory factory_;
-    LocalClock clock_;
+    InstantClock clock_;
     MomentSource enteredMoment_;
     std::unique_ptr<QWidget> window_;
 };

@@ -1,25 +1,24 @@
-// The clock of `kelvaro --now`: it starts at the given minute and moves on
+// The clock of `kelvaro --now`: it starts at the given instant and moves on
 // from there as time passes, so a demonstration or a check at a fixed moment
-// still sees the current period change.
+// still sees the current period change. The Planner's timers take their
+// phase from this clock itself, so its minutes need not turn with the
+// system clock's.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
-#include "LocalClock.h"
+#include "UtcInstant.h"
 
 namespace kelvaro {
 
 // Milliseconds gone since the clock started.
 using Elapsed = std::function<std::int64_t()>;
 
-// `start` plus the whole minutes of `sinceStart`, counted from `intoMinute`
-// milliseconds into the start minute.
-LocalClock ClockFrom(const LocalDateTime& start, Elapsed sinceStart, std::int64_t intoMinute = 0);
+// `start` plus `sinceStart`.
+InstantClock ClockFrom(UtcInstant start, Elapsed sinceStart);
 
-// Starts now at `start` and runs on the system's monotonic time. Its minute
-// turns when the system clock's minute turns, so whatever waits for the next
-// minute on the system clock sees this clock's minute change as well.
-LocalClock ClockFromNow(const LocalDateTime& start);
+// Starts now at `start` and runs on the system's monotonic time.
+InstantClock ClockFromNow(UtcInstant start);
 
 }  // namespace kelvaro

@@ -5,33 +5,15 @@
 #include "StartOptions.h"
 
 #include "KelvaroVersion.h"
+#include "NowEntry.h"
+#include "SystemTimeZone.h"
 
 #include <QCommandLineParser>
-#include <QDate>
-#include <QRegularExpression>
 #include <QStringList>
-#include <QTime>
 
 namespace kelvaro {
 
 namespace {
-
-// "YYYY-MM-DD HH:MM", a real date and time of the Gregorian calendar.
-std::optional<LocalDateTime> MomentOf(const QString& text) {
-    static const QRegularExpression form(
-        QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2}) (\d{2}):(\d{2})$)"));
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch()) {
-        return std::nullopt;
-    }
-    const auto field = [&match](int index) { return match.captured(index).toInt(); };
-    const QDate date(field(1), field(2), field(3));
-    const QTime time(field(4), field(5));
-    if (!date.isValid() || !time.isValid()) {
-        return std::nullopt;
-    }
-    return LocalDateTime{field(1), field(2), field(3), field(4), field(5)};
-}
 
 StartOptions Refused(const QString& problem) {
     return StartOptions{StartMode::UsageError, std::nullopt, problem.toStdString()};
@@ -76,11 +58,17 @@ StartOptions ReadStartOptions(int argc, const char* const* argv) {
         if (values.size() > 1) {
             return Refused(QStringLiteral("--now is given twice"));
         }
-        options.Now = MomentOf(values.constFirst());
-        if (!options.Now) {
-            return Refused(
-                QStringLiteral("--now needs a date and time such as \"2003-12-06 14:05\""));
+        const std::optional<NowEntry> entry = ParseNowEntry(values.constFirst().toStdString());
+        if (!entry) {
+            return Refused(QString::fromLatin1(NowFormMessage));
         }
+        // A reading of the process's zone, which the main window reads too.
+        const ZoneChoice zone = LocalZone();
+        const NowInstant start = InstantOfNowEntry(*entry, zone.Zone ? *zone.Zone : UtcZone());
+        if (!start.Instant) {
+            return Refused(QString::fromStdString(start.Error));
+        }
+        options.Now = start.Instant;
     }
     return options;
 }
@@ -90,7 +78,7 @@ StartMode StartModeOf(int argc, const char* const* argv) {
 }
 
 std::string HelpText() {
-    return "Usage: kelvaro [--planner] [--now \"YYYY-MM-DD HH:MM\"]\n"
+    return "Usage: kelvaro [--planner] [--now \"YYYY-MM-DD HH:MM[+HH:MM]\"]\n"
            "\n"
            "Biorhythmic acupuncture calculator: the cycle codes and the active point\n"
            "of a moment, and the Planner with a day's periods, a week's points and\n"
@@ -99,10 +87,13 @@ std::string HelpText() {
            "Options:\n"
            "  --planner       open the Planner on its own; the program ends when it\n"
            "                  closes\n"
-           "  --now \"YYYY-MM-DD HH:MM\"\n"
+           "  --now \"YYYY-MM-DD HH:MM[+HH:MM]\"\n"
            "                  run on a clock that starts at that moment and moves on\n"
            "                  from there: the main window's empty boxes and the\n"
-           "                  Planner's today and current period follow it\n"
+           "                  Planner's today and current period follow it; a\n"
+           "                  reading of the local zone (TZ), its first pass where\n"
+           "                  the clocks go back, or the pass an offset such as\n"
+           "                  +01:00 names; a reading the zone skips is refused\n"
            "  --help, -h      show this text\n"
            "  --version, -V   show the version\n"
            "\n"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "LocalClock.h"
+#include "UtcInstant.h"
 
 namespace kelvaro {
 
@@ -14,14 +14,14 @@ enum class StartMode { MainWindow, Planner, Help, Version, UsageError };
 
 struct StartOptions {
     StartMode Mode = StartMode::MainWindow;
-    // --now: the moment the program's clock starts at.
-    std::optional<LocalDateTime> Now;
+    // --now: the instant the program's clock starts at.
+    std::optional<UtcInstant> Now;
     // With StartMode::UsageError: what is wrong, in one line.
     std::string Problem;
 };
 
 // An unknown option, an argument that is no option, or a --now that is not a
-// real date and time is a usage error. Otherwise the first of --help and
+// real date and time of the process's zone is a usage error. Otherwise the first of --help and
 // --version wins, then --planner.
 StartOptions ReadStartOptions(int argc, const char* const* argv);
 StartMode StartModeOf(int argc, const char* const* argv);

@@ -32,7 +32,7 @@ void CreateWindowSet(TApplication& app, const std::vector<WindowStep>& steps) {
 }
 
 int RunKelvaro(TApplication& app, const std::vector<WindowStep>& steps, StartMode mode,
-               PlannerFactory plannerFactory, LocalClock clock) {
+               PlannerFactory plannerFactory, InstantClock clock) {
     PlannerLauncher planner(std::move(plannerFactory), clock);
     try {
         app.Initialize();

@@ -30,6 +30,6 @@ void CreateWindowSet(TApplication& app, const std::vector<WindowStep>& steps);
 // and the Planner read the time from `clock`.
 int RunKelvaro(TApplication& app, const std::vector<WindowStep>& steps,
                StartMode mode = StartMode::MainWindow, PlannerFactory planner = PlannerFromModule(),
-               LocalClock clock = SystemLocalNow);
+               InstantClock clock = SystemUtcNow);
 
 }  // namespace kelvaro

@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
     }
     kelvaro::TApplication app(argc, argv);
     display.reset();  // the toolkit has its own connection now
-    const kelvaro::LocalClock clock = options.Now ? kelvaro::ClockFromNow(*options.Now)
-                                                  : kelvaro::LocalClock(kelvaro::SystemLocalNow);
+    const kelvaro::InstantClock clock = options.Now ? kelvaro::ClockFromNow(*options.Now)
+                                                    : kelvaro::InstantClock(kelvaro::SystemUtcNow);
     return kelvaro::RunKelvaro(app, kelvaro::StandardWindowSteps(), options.Mode,
                                kelvaro::PlannerFromModule(), clock);
 }

@@ -5,6 +5,8 @@
 
 #include "CalendarDate.h"
 #include "LongitudeEntry.h"
+#include "NowEntry.h"
+#include "ReminderLimit.h"
 #include "Words.h"
 
 namespace kelvaro::cli {
@@ -12,7 +14,8 @@ namespace {
 
 constexpr const char* Usage = Untranslated(
     R"(Usage: kelvaro-calc [--json|--ics [--alarm MINUTES]|--csv] [--solar LONGITUDE]
-                    [--zone NAME] [--now "YYYY-MM-DD HH:MM"] COMMAND [ARGUMENTS]
+                    [--zone NAME] [--now "YYYY-MM-DD HH:MM[+HH:MM]"]
+                    COMMAND [ARGUMENTS]
 
 Cycle codes and the active point of a moment, from the same steps as the
 Kelvaro window.
@@ -78,9 +81,13 @@ Options:
                   its lines in it
   --person woman|man
                   day, week and find: that person only (any case)
-  --now "YYYY-MM-DD HH:MM"
+  --now "YYYY-MM-DD HH:MM[+HH:MM]"
                   the clock for every default (empty fields, now, find
-                  without --from), so a script gets the same answer each time
+                  without --from), so a script gets the same answer each time:
+                  a reading in the zone (TZ or --zone), its first pass where
+                  the clocks go back, or the pass the offset names (+01:00);
+                  a reading the zone skips, or an offset it does not have
+                  there, is refused
   --help, -h      show this text
   --version, -V   show the version
   --              every later argument is a DATE, TIME or LABEL
@@ -137,26 +144,6 @@ std::optional<std::int32_t> Digits(std::string_view text) {
         value = value * 10 + (c - '0');
     }
     return value;
-}
-
-// "YYYY-MM-DD HH:MM", a real date and time of the Gregorian calendar.
-std::optional<LocalDateTime> ParseNow(std::string_view text) {
-    if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != ' ' ||
-        text[13] != ':') {
-        return std::nullopt;
-    }
-    const auto year = Digits(text.substr(0, 4));
-    const auto month = Digits(text.substr(5, 2));
-    const auto day = Digits(text.substr(8, 2));
-    const auto hour = Digits(text.substr(11, 2));
-    const auto minute = Digits(text.substr(14, 2));
-    if (!year || !month || !day || !hour || !minute) return std::nullopt;
-    if (*month < 1 || *month > 12 || *day < 1 || *hour > 23 || *minute > 59) return std::nullopt;
-    const bool leap = (*year % 4 == 0 && *year % 100 != 0) || *year % 400 == 0;
-    constexpr std::int32_t Lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const std::int32_t length = Lengths[*month - 1] + (*month == 2 && leap ? 1 : 0);
-    if (*day > length) return std::nullopt;
-    return LocalDateTime{*year, *month, *day, *hour, *minute};
 }
 
 struct PositionalCount {
@@ -362,8 +349,9 @@ Problem ReadOptionValues(const GivenArguments& given, std::string_view decimalSe
     if (given.Alarm) {
         if (given.Form != OutputForm::Ics) return std::string(Tr("--alarm goes with --ics"));
         const auto minutes = Digits(given.Alarm->size() <= 4 ? *given.Alarm : std::string_view{});
-        if (!minutes || *minutes < 1 || *minutes > 1440) {
-            return std::string(Tr("--alarm needs a whole number of minutes from 1 to 1440"));
+        if (!minutes || *minutes < 1 || *minutes > LongestReminderMinutes) {
+            return TrFilled("--alarm needs a whole number of minutes from 1 to %1",
+                            {std::to_string(LongestReminderMinutes)});
         }
         command.AlarmMinutes = *minutes;
     }
@@ -397,10 +385,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args,
         return {command, {}};
     }
     if (given.Now) {
-        command.Now = ParseNow(*given.Now);
+        command.Now = ParseNowEntry(*given.Now);
         if (!command.Now) {
-            return UsageError(
-                std::string(Tr("--now needs a date and time such as \"2003-12-06 14:05\"")));
+            return UsageError(std::string(Tr(NowFormMessage)));
         }
     }
     command.Form = given.Form;

@@ -4,7 +4,7 @@
 // message instead of being taken for an option.
 #pragma once
 
-#include "LocalClock.h"
+#include "NowEntry.h"
 #include "Persons.h"
 
 #include <cstdint>
@@ -30,7 +30,7 @@ struct CommandLine {
     std::optional<std::string> From;  // find; none: today
     std::int32_t Days = 7;
     Persons Person = Persons::Both;
-    std::optional<LocalDateTime> Now;          // --now: the clock for every default
+    std::optional<NowEntry> Now;               // --now: the clock for every default
     std::optional<std::string> Zone;           // --zone: a zone instead of TZ's
     std::optional<std::int32_t> AlarmMinutes;  // --alarm: a reminder before each event
 };

@@ -16,6 +16,7 @@
 #include "MomentEntry.h"
 #include "MomentJson.h"
 #include "MomentText.h"
+#include "NowEntry.h"
 #include "PointLabels.h"
 #include "ScheduleOutput.h"
 #include "SecondClock.h"
@@ -23,8 +24,6 @@
 #include "SystemTimeZone.h"
 #include "Timeline.h"
 #include "Words.h"
-
-#include <ctime>
 
 #include <array>
 #include <cerrno>
@@ -313,6 +312,7 @@ int RunFind(const CommandLine& command, std::FILE* out, std::FILE* err, const Lo
     return Finish(out, err, text, ExitNothingFound);
 }
 
+// `clock` gives the readings of the batch's lines, once a second at most.
 int RunBatch(const CommandLine& command, std::FILE* in, std::FILE* out, std::FILE* err,
              const LocalClock& clock) {
     int status = ExitDone;
@@ -321,7 +321,7 @@ int RunBatch(const CommandLine& command, std::FILE* in, std::FILE* out, std::FIL
     // Output is written in blocks of about this size; input is read in blocks
     // of a quarter of it.
     constexpr std::size_t Block = 1 << 18;
-    BatchRunner runner(PerSecond(clock), std::move(*zone));
+    BatchRunner runner(clock, std::move(*zone));
     std::string answers;
     answers.reserve(Block + 4096);
     std::string input(Block / 4, '\0');
@@ -344,24 +344,32 @@ int RunBatch(const CommandLine& command, std::FILE* in, std::FILE* out, std::FIL
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string_view>& args, std::FILE* in, std::FILE* out,
-                   std::FILE* err, const LocalClock& systemClock,
+                   std::FILE* err, const InstantClock& systemClock,
                    std::string_view decimalSeparator) {
     const ParsedCommandLine parsed = ParseCommandLine(args, decimalSeparator);
     if (!parsed.Command) return UsageError(err, parsed.Error);
     const CommandLine& command = *parsed.Command;
-    LocalClock clock =
-        command.Now ? LocalClock([fixed = *command.Now] { return fixed; }) : systemClock;
-    if (!command.Now && command.Zone) {
-        // The current moment read in the chosen zone, not the local one.
+    InstantClock instants = systemClock;
+    // Readings in the process's zone as the C library has it, unless a zone
+    // was named (or --now needed one's rules to find its instant).
+    ReadingOf reading = ProcessReadingAt;
+    if (command.Zone) {
         if (const ZoneChoice zone = ZoneNamed(*command.Zone); zone.Zone) {
-            clock = [rules = *zone.Zone] {
-                const DayMinute reading =
-                    ClockReadingAt(static_cast<UtcMinute>(std::time(nullptr) / 60), rules);
-                return LocalDateTime{reading.Date.Year, reading.Date.Month, reading.Date.Day,
-                                     reading.Minute / 60, reading.Minute % 60};
+            reading = [rules = *zone.Zone](UtcInstant instant) {
+                return ZoneReadingAt(instant, rules);
             };
         }
     }
+    if (command.Now && command.Kind != CommandKind::Help && command.Kind != CommandKind::Version) {
+        int status = ExitDone;
+        const auto zone = ZoneOfCommand(command, err, status);
+        if (!zone) return status;
+        const NowInstant start = InstantOfNowEntry(*command.Now, *zone);
+        if (!start.Instant) return Rejected(err, start.Error);
+        instants = [fixed = *start.Instant] { return fixed; };
+        reading = [rules = *zone](UtcInstant instant) { return ZoneReadingAt(instant, rules); };
+    }
+    const LocalClock clock = [instants, reading] { return reading(instants()); };
     switch (command.Kind) {
         case CommandKind::Help:
             return Finish(out, err, UsageText(), ExitDone);
@@ -391,7 +399,7 @@ int RunCommandLine(const std::vector<std::string_view>& args, std::FILE* in, std
         case CommandKind::Find:
             return RunFind(command, out, err, clock);
         case CommandKind::Batch:
-            return RunBatch(command, in, out, err, clock);
+            return RunBatch(command, in, out, err, PerSecond(instants, reading));
     }
     return ExitUsage;
 }

@@ -3,22 +3,24 @@
 #include "SecondClock.h"
 
 #include <memory>
+#include <optional>
 
 namespace kelvaro::cli {
 
-LocalClock PerSecond(LocalClock clock, SecondSource seconds) {
+LocalClock PerSecond(InstantClock clock, ReadingOf reading) {
     struct Cache {
-        LocalClock Clock;
-        SecondSource Seconds;
-        std::time_t Second = -1;
+        InstantClock Clock;
+        ReadingOf Reading;
+        std::optional<std::int64_t> Second;
         LocalDateTime Moment;
     };
-    auto cache = std::make_shared<Cache>(Cache{std::move(clock), std::move(seconds), -1, {}});
+    auto cache = std::make_shared<Cache>(Cache{std::move(clock), std::move(reading), {}, {}});
     return [cache] {
-        const std::time_t now = cache->Seconds();
-        if (now != cache->Second) {
-            cache->Moment = cache->Clock();
-            cache->Second = now;
+        const UtcInstant now = cache->Clock();
+        const std::int64_t second = MinuteOf(now) * 60 + MillisecondsIntoMinute(now) / 1000;
+        if (second != cache->Second) {
+            cache->Moment = cache->Reading(now);
+            cache->Second = second;
         }
         return cache->Moment;
     };

@@ -1,20 +1,20 @@
-// A clock that asks the underlying local clock at most once per second of
-// wall-clock time and otherwise repeats its last answer. The answer is minute
-// exact all the same, since a minute can only change when the second does;
-// batch uses it because every line's YEAR step reads the clock.
+// The readings of a clock of instants, worked out at most once per second of
+// that clock and otherwise repeated. The answer is minute exact all the
+// same, since a minute can only change when the second does; batch uses it
+// because every line's YEAR step reads the clock, and a reading (the zone's
+// rules, or the C library's) costs far more than the instant.
 #pragma once
 
 #include "LocalClock.h"
+#include "UtcInstant.h"
 
-#include <ctime>
 #include <functional>
 
 namespace kelvaro::cli {
 
-// The wall-clock second it counts by; the system's by default.
-using SecondSource = std::function<std::time_t()>;
+// How an instant is read: in the process's zone or in a zone's rules.
+using ReadingOf = std::function<LocalDateTime(UtcInstant)>;
 
-LocalClock PerSecond(
-    LocalClock clock, SecondSource seconds = [] { return std::time(nullptr); });
+LocalClock PerSecond(InstantClock clock, ReadingOf reading);
 
 }  // namespace kelvaro::cli

@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     const std::string separator = kelvaro::cli::LocaleDecimalSeparator();
-    return kelvaro::cli::RunCommandLine(args, stdin, stdout, stderr, kelvaro::SystemLocalNow,
+    return kelvaro::cli::RunCommandLine(args, stdin, stdout, stderr, kelvaro::SystemUtcNow,
                                         separator);
 }

@@ -83,7 +83,7 @@ StepReturn EnterYear(CalculationState& state, std::string_view boxText, const Lo
 }
 
 StepReturn EnterYear(CalculationState& state, std::string_view boxText) {
-    return EnterYear(state, boxText, SystemLocalNow);
+    return EnterYear(state, boxText, ProcessReadings(SystemUtcNow));
 }
 
 StepReturn EnterMonth(CalculationState& state, std::string_view boxText) {

@@ -1,16 +1,40 @@
-// The system's local clock and the "yyyy mm dd.hh:mm" picture of a moment.
+// The system's clock, and readings of its instants in the process's zone
+// or in a zone's rules; the "yyyy mm dd.hh:mm" picture of a reading.
 #include "LocalClock.h"
 
+#include "Timeline.h"
+
+#include <chrono>
 #include <ctime>
 
 namespace kelvaro {
 
-LocalDateTime SystemLocalNow() {
-    const std::time_t now = std::time(nullptr);
+UtcInstant SystemUtcNow() {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    return UtcInstant{std::chrono::duration_cast<std::chrono::milliseconds>(since).count()};
+}
+
+LocalDateTime ProcessReadingAt(UtcInstant instant) {
+    const std::time_t seconds = static_cast<std::time_t>(MinuteOf(instant) * 60);
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&seconds, &local);
     return LocalDateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                          local.tm_min};
+}
+
+LocalDateTime ZoneReadingAt(UtcInstant instant, const ZoneRules& zone) {
+    const DayMinute reading = ClockReadingAt(MinuteOf(instant), zone);
+    return LocalDateTime{reading.Date.Year, reading.Date.Month, reading.Date.Day,
+                         reading.Minute / 60, reading.Minute % 60};
+}
+
+LocalClock ProcessReadings(InstantClock clock) {
+    return [clock = std::move(clock)] { return ProcessReadingAt(clock()); };
+}
+
+LocalClock ZoneReadings(InstantClock clock, ZoneRules zone) {
+    return
+        [clock = std::move(clock), zone = std::move(zone)] { return ZoneReadingAt(clock(), zone); };
 }
 
 namespace {

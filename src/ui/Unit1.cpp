@@ -85,7 +85,7 @@ void EmptyBox(QLineEdit* box) { box->setText(QString()); }
 
 }  // namespace
 
-TForm1::TForm1(QWidget* owner) : TForm(owner), clock_(SystemLocalNow) {
+TForm1::TForm1(QWidget* owner) : TForm(owner), clock_(SystemUtcNow) {
     setObjectName(QStringLiteral("Form1"));
     SetOuterSize(714, 536);
     SetTextColor(this, FromTColor(clAqua));  // used by no control
@@ -162,7 +162,7 @@ void TForm1::AddPlannerEntry() {
     Image1->setToolTip(QStringLiteral("Right-click or press F2 for the Planner"));
 }
 
-void TForm1::SetClock(LocalClock clock) { clock_ = std::move(clock); }
+void TForm1::SetClock(InstantClock clock) { clock_ = std::move(clock); }
 
 // The box of the pending step: typing there and Enter go to the one step
 // button that is enabled. With no step pending, the year box.
@@ -200,7 +200,7 @@ bool TForm1::ApplyStep(QLineEdit* box, const AnsiText& typed, const StepReturn& 
 
 void TForm1::Button1Click() {
     const AnsiText typed(Edit1->text());
-    if (ApplyStep(Edit1, typed, EnterYear(state_, typed.Bytes(), clock_))) {
+    if (ApplyStep(Edit1, typed, EnterYear(state_, typed.Bytes(), ProcessReadings(clock_)))) {
         FocusBox(Edit3);
         Button1->setEnabled(false);
         Button6->setEnabled(true);

@@ -43,8 +43,9 @@ class TForm1 : public TForm {
     QLabel* StaticText3;
     QLabel* StaticText4;
 
-    // The clock that YEAR reads; the system's local clock by default.
-    void SetClock(LocalClock clock);
+    // The clock whose instant YEAR reads in the process's zone; the
+    // system's by default.
+    void SetClock(InstantClock clock);
 
     const CalculationState& State() const { return state_; }
     // The moment the summary lines show, once TIME was accepted; none after
@@ -76,7 +77,7 @@ class TForm1 : public TForm {
 
     CalculationState state_;
     std::optional<LocalDateTime> enteredMoment_;
-    LocalClock clock_;
+    InstantClock clock_;
 };
 
 extern TForm1* Form1;

@@ -59,22 +59,23 @@ const QByteArray MixedInput = QByteArray(
 class TestBatchReader : public QObject {
     Q_OBJECT
  private slots:
-    // The clock is asked again as soon as the second changes, and only then.
+    // The instant is read again as soon as its second changes, and only then.
     void perSecondClockRefreshes() {
         int asked = 0;
-        std::time_t second = 1000;
-        const LocalClock counting = [&asked] {
+        UtcInstant now{1'000'000};
+        const ReadingOf counting = [&asked](UtcInstant) {
             ++asked;
             return LocalDateTime{2003, 12, 6, 14, asked};
         };
-        const LocalClock clock = PerSecond(counting, [&second] { return second; });
+        const LocalClock clock = PerSecond([&now] { return now; }, counting);
         QCOMPARE(clock().Minute, 1);
+        now.Milliseconds += 999;
         QCOMPARE(clock().Minute, 1);
         QCOMPARE(asked, 1);
-        ++second;
+        now.Milliseconds += 1;
         QCOMPARE(clock().Minute, 2);
         QCOMPARE(clock().Minute, 2);
-        second += 60;
+        now.Milliseconds += 60'000;
         QCOMPARE(clock().Minute, 3);
         QCOMPARE(asked, 3);
     }
@@ -91,7 +92,7 @@ class TestBatchReader : public QObject {
         std::size_t errSize = 0;
         std::FILE* out = open_memstream(&outText, &outSize);
         std::FILE* err = open_memstream(&errText, &errSize);
-        const int status = RunCommandLine({"batch"}, in, out, err, FixedClock({}));
+        const int status = RunCommandLine({"batch"}, in, out, err, [] { return UtcInstant{}; });
         std::fclose(in);
         std::fclose(out);
         std::fclose(err);

@@ -734,9 +734,47 @@ class TestKelvaroCalc : public QObject {
             << "kelvaro-calc: F3 is not active from 2003-12-07 in 3 days";
         QTest::newRow("short option that does not exist") << QStringList{"-x", "now"} << 2 << ""
                                                           << "kelvaro-calc: unknown option '-x'";
+        const QString needsMoment =
+            "kelvaro-calc: --now needs a date and time such as "
+            "\"2003-12-06 14:05\" or \"2010-10-31 02:30+01:00\"";
         QTest::newRow("a clock that is no date")
-            << QStringList{"--now", "2003-02-29 10:00", "now"} << 2 << ""
-            << "kelvaro-calc: --now needs a date and time such as \"2003-12-06 14:05\"";
+            << QStringList{"--now", "2003-02-29 10:00", "now"} << 2 << "" << needsMoment;
+        // --now in a zone: the reading's first pass, or the pass its offset
+        // names; a reading or an offset the zone does not have is refused.
+        const QStringList berlin{"--zone", "Europe/Berlin", "--json", "--now"};
+        QTest::newRow("clock at a repeated reading")
+            << (berlin + QStringList{"2010-10-31 02:30", "now"}) << 0
+            << R"({"date":"2010-10-31","time":"02:30",)"
+            << "";
+        QTest::newRow("clock at the second pass")
+            << (berlin + QStringList{"2010-10-31 02:30+01:00", "now"}) << 0
+            << R"({"date":"2010-10-31","time":"02:30",)"
+            << "";
+        QTest::newRow("clock with the summer offset")
+            << (berlin + QStringList{"2010-07-01 12:00+02:00", "now"}) << 0
+            << R"({"date":"2010-07-01","time":"12:00",)"
+            << "";
+        QTest::newRow("clock at a skipped reading")
+            << (berlin + QStringList{"2010-03-28 02:30", "now"}) << 2 << ""
+            << "kelvaro-calc: --now: 2010-03-28 02:30 does not occur in Europe/Berlin (the "
+               "clocks skip it)";
+        QTest::newRow("clock at a skipped reading, with an offset")
+            << (berlin + QStringList{"2010-03-28 02:30+01:00", "now"}) << 2 << ""
+            << "kelvaro-calc: --now: 2010-03-28 02:30+01:00 does not occur in Europe/Berlin (the "
+               "clocks skip it)";
+        QTest::newRow("clock with an offset the zone has not there")
+            << (berlin + QStringList{"2010-10-31 02:30+03:00", "now"}) << 2 << ""
+            << "kelvaro-calc: --now: 2010-10-31 02:30+03:00 does not occur in Europe/Berlin (its "
+               "offsets at that reading are +02:00 and +01:00)";
+        QTest::newRow("clock with the winter offset in summer")
+            << (berlin + QStringList{"2010-07-01 12:00+01:00", "now"}) << 2 << ""
+            << "kelvaro-calc: --now: 2010-07-01 12:00+01:00 does not occur in Europe/Berlin (its "
+               "offset at that reading is +02:00)";
+        for (const char* malformed : {"2010-10-31 02:30+1", "2010-10-31 02:30+01:60",
+                                      "2010-10-31 02:30 +01:00", "2010-10-31 02:30Z"}) {
+            QTest::addRow("malformed clock %s", malformed)
+                << (berlin + QStringList{malformed, "now"}) << 2 << "" << needsMoment;
+        }
     }
     void scriptManners() {
         QFETCH(QStringList, args);

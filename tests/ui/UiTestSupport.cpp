@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <chrono>
+#include <ctime>
 
 namespace kelvaro::testing {
 
@@ -34,6 +35,26 @@ BeepCounter::~BeepCounter() { Application()->SetBeepSink({}); }
 
 LocalClock FixedClock(int year, int month, int day, int hour, int minute) {
     return [=] { return LocalDateTime{year, month, day, hour, minute}; };
+}
+
+UtcInstant InstantOfLocalReading(const LocalDateTime& reading) {
+    std::tm local{};
+    local.tm_year = reading.Year - 1900;
+    local.tm_mon = reading.Month - 1;
+    local.tm_mday = reading.Day;
+    local.tm_hour = reading.Hour;
+    local.tm_min = reading.Minute;
+    local.tm_isdst = -1;
+    return UtcInstant{std::int64_t{std::mktime(&local)} * 1000};
+}
+
+InstantClock ClockAt(int year, int month, int day, int hour, int minute) {
+    const UtcInstant instant = InstantOfLocalReading({year, month, day, hour, minute});
+    return [instant] { return instant; };
+}
+
+InstantClock ClockShowing(const LocalDateTime* reading) {
+    return [reading] { return InstantOfLocalReading(*reading); };
 }
 
 QMessageBox* VisibleMessageBox() {

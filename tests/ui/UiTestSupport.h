@@ -41,6 +41,14 @@ class BeepCounter {
 };
 
 LocalClock FixedClock(int year, int month, int day, int hour, int minute);
+// The instant at which the process's zone (TZ, as the C library reads it,
+// sharing nothing with Kelvaro's zone data) shows `reading`; where the
+// clocks repeat it, whichever pass mktime takes.
+UtcInstant InstantOfLocalReading(const LocalDateTime& reading);
+// A clock of instants stopped where the process's zone shows that reading.
+InstantClock ClockAt(int year, int month, int day, int hour, int minute);
+// A clock of instants that shows `*reading` in the process's zone.
+InstantClock ClockShowing(const LocalDateTime* reading);
 
 // What a message box looked like when it was caught.
 struct CaughtBox {

@@ -321,7 +321,7 @@ class MainWindowTest : public QObject {
         beeps_ = std::make_unique<BeepCounter>();
         CreateWindowSet(*Application(), StandardWindowSteps());
         startupAbout_ = Form6;
-        Form1->SetClock(FixedClock(2003, 12, 6, 14, 5));
+        Form1->SetClock(ClockAt(2003, 12, 6, 14, 5));
         Form1->show();
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
@@ -580,7 +580,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(EnabledButtons(), Sorted({"YEAR", "NEW", "ABOUT"}));
         QCOMPARE(Form1->focusWidget(), Form1->Edit1);
         // YEAR reads the clock afresh.
-        Form1->SetClock(FixedClock(2010, 3, 4, 5, 6));
+        Form1->SetClock(ClockAt(2010, 3, 4, 5, 6));
         Type(Form1->Edit1, "");
         QCOMPARE(Form1->Edit1->text(), QStringLiteral("2010"));
     }

@@ -5,7 +5,9 @@
 // that this test itself puts on the session bus (run under
 // dbus-run-session), its "show" action opening the point, the one notice
 // when nobody serves notifications, and an export with reminders read back
-// by libical.
+// by libical. The clock is a fake clock of instants: the second pass of a
+// repeated hour, and a wall clock set on or back, are judged against
+// instants that the C library (timegm) gives.
 #include <libical/ical.h>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <ctime>
 
 #include "ActivePoint.h"
 #include "DayTableModel.h"
@@ -31,6 +34,7 @@
 #include "WatchList.h"
 
 using namespace kelvaro;
+using kelvaro::testing::InstantOfLocalReading;
 
 namespace {
 
@@ -74,6 +78,40 @@ class FakeNotifications : public QObject {
 
 int Minutes(int hour, int minute) { return hour * 60 + minute; }
 
+// The instant of a UTC date and time ("2010-10-31 01:30:20"), by the C library.
+UtcInstant Utc(const char* text) {
+    std::tm tm{};
+    const char* end = strptime(text, "%Y-%m-%d %H:%M:%S", &tm);
+    return UtcInstant{end != nullptr && *end == '\0' ? std::int64_t{timegm(&tm)} * 1000 : -1};
+}
+
+// A stand-in notification service on its own connection to the bus, for
+// the length of one test.
+class NotificationsOnBus {
+ public:
+    NotificationsOnBus()
+        : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, Name())), fake_(bus_) {
+        bus_.registerObject(NotificationPath, &fake_, QDBusConnection::ExportAllSlots);
+        bus_.registerService(NotificationService);
+    }
+    ~NotificationsOnBus() {
+        bus_.unregisterService(NotificationService);
+        bus_.unregisterObject(NotificationPath);
+        QDBusConnection::disconnectFromBus(Name());
+    }
+    NotificationsOnBus(const NotificationsOnBus&) = delete;
+    NotificationsOnBus& operator=(const NotificationsOnBus&) = delete;
+
+    bool Ready() const { return bus_.isConnected(); }
+    const QList<FakeNotifications::Call>& Calls() const { return fake_.Calls; }
+
+ private:
+    static QString Name() { return QStringLiteral("fake-notifications-on-bus"); }
+
+    QDBusConnection bus_;
+    FakeNotifications fake_;
+};
+
 QString Label(std::int32_t point) {
     return QString::fromLatin1(LabelOf(point).data(), 3).trimmed();
 }
@@ -94,10 +132,51 @@ class NowStripTest : public QObject {
     void init() {
         QSettings(QStringLiteral("kelvaro"), QStringLiteral("kelvaro")).clear();
         now_ = {2003, 12, 6, 14, 5};
+        instant_.reset();
         shown_.clear();
     }
 
-    void cleanup() { planner_.reset(); }
+    void cleanup() {
+        planner_.reset();
+        qputenv("TZ", "UTC");
+        tzset();
+    }
+
+    // Europe/Berlin, 2010-10-31: 02:00-02:59 comes twice and the period
+    // 01:00-02:59 ends at 03:00 of the second pass. At 02:30 of the first
+    // pass 90 minutes are left, of the second 30; the strip's timer keeps
+    // the clock's own phase within its minute.
+    void stripInTheSecondPass_data() {
+        QTest::addColumn<QString>("utc");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("wake");  // milliseconds until the timer fires
+        QTest::addColumn<QString>("said");
+        QTest::newRow("first pass, 02:30+02:00")
+            << "2010-10-31 00:30:00" << 90 << 85 * 60000 + 50 << "until 03:00 (1 h 30 min left)";
+        QTest::newRow("second pass, 02:30+01:00")
+            << "2010-10-31 01:30:20" << 30 << 25 * 60000 - 20000 + 50
+            << "until 03:00 (30 min left)";
+        QTest::newRow("second pass, 02:58+01:00")
+            << "2010-10-31 01:58:59" << 2 << 1000 + 50 << "In 2 minutes (03:00)";
+    }
+    void stripInTheSecondPass() {
+        QFETCH(QString, utc);
+        QFETCH(int, left);
+        QFETCH(int, wake);
+        QFETCH(QString, said);
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        instant_ = Utc(utc.toLatin1().constData());
+        std::tm reading{};
+        const std::time_t seconds = instant_->Milliseconds / 1000;
+        localtime_r(&seconds, &reading);
+        QCOMPARE(reading.tm_hour, 2);  // the reference reads the repeated hour
+        PlannerWindow* planner = Open();
+        NowStrip* strip = planner->Now();
+        QCOMPARE(strip->Period().MinutesLeft(), left);
+        QVERIFY2(strip->NextLine()->text().contains(said), qPrintable(strip->NextLine()->text()));
+        QCOMPARE(strip->Timer()->interval(), wake);
+    }
 
     // The clock moved on through the end of a period and of a day: what the
     // strip says, whether it says what comes next, and how long its timer
@@ -292,10 +371,9 @@ class NowStripTest : public QObject {
         QCOMPARE(ClockReadingAt(reminders->Pending().front().At, ZoneRules::Fixed("UTC", 0, "UTC"))
                      .Minute,
                  Minutes(12, 50));
+        // Ten minutes ahead, the clock is looked at again within a minute.
         QVERIFY(reminders->Timer()->isActive());
-        const int interval = reminders->Timer()->interval();
-        QVERIFY2(interval > 9 * 60000 && interval <= 10 * 60000 + 50,
-                 qPrintable(QString::number(interval)));
+        QCOMPARE(reminders->Timer()->interval(), 60000);
 
         now_ = {2003, 12, 6, 12, 49};  // woken early: nothing yet
         planner->Reminders()->Fire();
@@ -331,6 +409,112 @@ class NowStripTest : public QObject {
         bus.unregisterService(NotificationService);
         bus.unregisterObject(NotificationPath);
         QDBusConnection::disconnectFromBus(QStringLiteral("fake-notifications"));
+    }
+
+    // A reminder in the second pass of a repeated hour (Berlin, 2010-10-31):
+    // the point opening at 03:00+01:00, ten minutes ahead, comes at
+    // 02:50+01:00, not an hour late, and once.
+    void reminderInTheSecondPass() {
+        NotificationsOnBus service;
+        QVERIFY(service.Ready());
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        instant_ = Utc("2010-10-31 01:30:00");
+        const ZoneRules berlin = PlannerLocalZone();
+        const UtcMinute opens = MinuteOf(Utc("2010-10-31 02:00:00"));
+        const ActivePoint opening = IntervalAt(opens, berlin, {})->Period.Man;
+        PlannerWindow* planner = Open();
+        ReminderService* reminders = planner->Reminders();
+        reminders->SetItems({WatchItem{opening.PointIndex, -1, false, true, 10}});
+        QCOMPARE(reminders->Pending().size(), std::size_t{1});
+        QCOMPARE(reminders->Pending().front().At, opens - 10);
+        QCOMPARE(reminders->Timer()->interval(), 60000);  // looks at the clock again soon
+
+        instant_ = Utc("2010-10-31 01:49:30");
+        reminders->Fire();
+        QCOMPARE(reminders->Timer()->interval(), 30000 + 50);
+        instant_ = Utc("2010-10-31 01:50:00");
+        reminders->Fire();
+        QTRY_COMPARE(service.Calls().size(), 1);
+        QCOMPARE(service.Calls()[0].Body.section(u':', 0, 1),
+                 QStringLiteral("%1 opens for a man at 03:00 (in 10 minutes)")
+                     .arg(Label(opening.PointIndex)));
+        instant_ = Utc("2010-10-31 01:51:00");
+        reminders->Fire();
+        QTest::qWait(100);
+        QCOMPARE(service.Calls().size(), 1);
+    }
+
+    // The wall clock set on or back while reminders wait: the man's points
+    // opening at 15:00 and at 17:00 (UTC, 2003-12-06) are watched ten
+    // minutes ahead, from 14:49. A reminder the jump went past is sent
+    // late while its point is open, dropped once it has closed, and none
+    // is ever sent twice; a jump re-reads the Now strip at once (a fake
+    // clock that moves while no real time passes is such a jump).
+    void remindersAcrossJumps_data() {
+        QTest::addColumn<QStringList>("clock");  // the times the clock is set to, in turn
+        QTest::addColumn<QStringList>("sent");   // {15}, {17}: the points' labels
+        QTest::newRow("on time") << QStringList{"14:50", "16:50"}
+                                 << QStringList{"{15} opens for a man at 15:00 (in 10 minutes)",
+                                                "{17} opens for a man at 17:00 (in 10 minutes)"};
+        QTest::newRow("on, into the open period")
+            << QStringList{"16:52"}
+            << QStringList{"{15} opened for a man at 15:00 (112 minutes ago)",
+                           "{17} opens for a man at 17:00 (in 8 minutes)"};
+        QTest::newRow("on, past a closed period")
+            << QStringList{"17:12"}
+            << QStringList{"{17} opened for a man at 17:00 (12 minutes ago)"};
+        QTest::newRow("back after sending")
+            << QStringList{"14:50", "14:20", "14:50", "16:50"}
+            << QStringList{"{15} opens for a man at 15:00 (in 10 minutes)",
+                           "{17} opens for a man at 17:00 (in 10 minutes)"};
+        QTest::newRow("back before sending")
+            << QStringList{"12:30", "14:50"}
+            << QStringList{"{15} opens for a man at 15:00 (in 10 minutes)"};
+    }
+    void remindersAcrossJumps() {
+        QFETCH(QStringList, clock);
+        QFETCH(QStringList, sent);
+        NotificationsOnBus service;
+        QVERIFY(service.Ready());
+        const DaySchedule day = ScheduleOf({2003, 12, 6}, ZoneRules::Fixed("UTC", 0, "UTC"), {});
+        const ActivePoint at15 =
+            day.Rows[static_cast<std::size_t>(day.RowAt(Minutes(15, 0)))].Period.Man;
+        const ActivePoint at17 =
+            day.Rows[static_cast<std::size_t>(day.RowAt(Minutes(17, 0)))].Period.Man;
+        QVERIFY(at15.PointIndex != at17.PointIndex);
+        now_ = {2003, 12, 6, 14, 49};
+        PlannerWindow* planner = Open();
+        ReminderService* reminders = planner->Reminders();
+        reminders->SetItems({WatchItem{at15.PointIndex, -1, false, true, 10},
+                             WatchItem{at17.PointIndex, -1, false, true, 10}});
+        for (const QString& time : clock) {
+            now_.Hour = time.left(2).toInt();
+            now_.Minute = time.right(2).toInt();
+            reminders->Fire();
+        }
+        QStringList expected;
+        for (QString text : sent) {
+            expected << text.replace(QLatin1String("{15}"), Label(at15.PointIndex))
+                            .replace(QLatin1String("{17}"), Label(at17.PointIndex));
+        }
+        QTRY_COMPARE(service.Calls().size(), expected.size());
+        QTest::qWait(100);  // nothing more comes
+        QStringList bodies;
+        for (const FakeNotifications::Call& call : service.Calls()) {
+            bodies << call.Body.section(u':', 0, 1);
+        }
+        QCOMPARE(bodies, expected);
+        // The strip was read again when the clock jumped, though its own
+        // timer still sleeps.
+        const DayMinute last = ClockReadingAt(MinuteOf(InstantOfLocalReading(now_)),
+                                              ZoneRules::Fixed("UTC", 0, "UTC"));
+        const ScheduleRow& row = day.Rows[static_cast<std::size_t>(day.RowAt(last.Minute))];
+        QVERIFY2(planner->Now()->CurrentLine()->text().startsWith(
+                     QStringLiteral("Now %1").arg(RowText(row).left(11))),
+                 qPrintable(planner->Now()->CurrentLine()->text()));
+        QVERIFY(reminders->Timer()->isActive());
+        QVERIFY(reminders->Timer()->interval() <= 60000 + 50);
     }
 
     // The reminders' check box, or a time chosen from the menu (which also
@@ -399,7 +583,7 @@ class NowStripTest : public QObject {
  private:
     PlannerWindow* Open() {
         planner_ = std::make_unique<PlannerWindow>(PlannerHost(
-            [this] { return now_; },
+            [this] { return instant_ ? *instant_ : InstantOfLocalReading(now_); },
             [this](const PointHandOver& handOver, QWidget*) { shown_.append(handOver); }));
         planner_->show();
         planner_->FollowClock();
@@ -407,7 +591,8 @@ class NowStripTest : public QObject {
     }
 
     QTemporaryDir configHome_;
-    LocalDateTime now_;
+    LocalDateTime now_;  // the clock's reading in UTC, unless instant_ is set
+    std::optional<UtcInstant> instant_;
     QList<PointHandOver> shown_;
     std::unique_ptr<PlannerWindow> planner_;
 };

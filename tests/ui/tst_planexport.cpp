@@ -199,7 +199,7 @@ QStringList EventLines(const QByteArray& calendar) {
 
 // What kelvaro-calc writes for `arguments`, through its own entry point.
 QByteArray CommandLineOutput(const std::vector<std::string_view>& arguments,
-                             const LocalClock& clock) {
+                             const InstantClock& clock) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     QByteArray bytes;
@@ -368,8 +368,7 @@ class PlanExportTest : public QObject {
             bytes.push_back(argument.toUtf8());
         }
         const std::vector<std::string_view> views(bytes.begin(), bytes.end());
-        const QStringList fromCommand =
-            EventLines(CommandLineOutput(views, [this] { return now_; }));
+        const QStringList fromCommand = EventLines(CommandLineOutput(views, ClockShowing(&now_)));
         QCOMPARE(fromWindow.size(), 2 * events);
         QCOMPARE(fromWindow, fromCommand);
     }
@@ -839,7 +838,7 @@ class PlanExportTest : public QObject {
 
  private:
     PlannerWindow* OpenPlanner() {
-        planner_ = std::make_unique<PlannerWindow>(PlannerHost([this] { return now_; }));
+        planner_ = std::make_unique<PlannerWindow>(PlannerHost(ClockShowing(&now_)));
         planner_->show();
         planner_->activateWindow();
         if (!QTest::qWaitForWindowActive(planner_.get())) {

@@ -445,7 +445,9 @@ class PlannerTest : public QObject {
             QCOMPARE(clock.Schedule.Date, FromQDate(step.ShownDate));
             QVERIFY(planner->ClockTimer()->isActive());
             QVERIFY(planner->ClockTimer()->isSingleShot());
-            QVERIFY(planner->ClockTimer()->remainingTime() <= 60050);
+            // To the next minute of the clock, which stands at its start; a
+            // coarse timer's own slack shows in its remaining time, not here.
+            QCOMPARE(planner->ClockTimer()->interval(), 60000 + 50);
         }
 
         // Another date in the Day view and a week without today: nothing to follow.
@@ -1724,9 +1726,7 @@ class PlannerTest : public QObject {
     }
 
  private:
-    LocalClock Clock() {
-        return [this] { return now_; };
-    }
+    InstantClock Clock() { return ClockShowing(&now_); }
 
     void CreateWindows() {
         CreateWindowSet(*Application(), StandardWindowSteps());

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QtTest>
+#include <ctime>
 
 #include "Application.h"
 #include "Exception.h"
@@ -227,7 +228,7 @@ class StartupTest : public QObject {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("expected");
         const QString usage =
-            QStringLiteral("Usage: kelvaro [--planner] [--now \"YYYY-MM-DD HH:MM\"]\n");
+            QStringLiteral("Usage: kelvaro [--planner] [--now \"YYYY-MM-DD HH:MM[+HH:MM]\"]\n");
         QTest::newRow("help") << QStringList{"--help"}
                               << QStringList{usage, "--planner", "--now", "--version, -V"};
         QTest::newRow("help among others") << QStringList{"--planner", "-h"} << QStringList{usage};
@@ -256,8 +257,9 @@ class StartupTest : public QObject {
     void usageErrorsEndWithStatusTwo_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("said");
-        const QString needsMoment =
-            QStringLiteral("--now needs a date and time such as \"2003-12-06 14:05\"");
+        const QString needsMoment = QStringLiteral(
+            "--now needs a date and time such as \"2003-12-06 14:05\" or \"2010-10-31 "
+            "02:30+01:00\"");
         QTest::newRow("unknown long option") << QStringList{"--plan"} << "Unknown option 'plan'.";
         QTest::newRow("unknown short option") << QStringList{"-x"} << "Unknown option 'x'.";
         QTest::newRow("unknown among known")
@@ -304,41 +306,95 @@ class StartupTest : public QObject {
         const StartOptions options = ReadArguments(arguments);
         QCOMPARE(int(options.Mode), mode);
         QVERIFY(options.Now.has_value());
-        QCOMPARE(QString::fromStdString(FormatNowText(*options.Now)), moment);
+        QCOMPARE(QString::fromStdString(FormatNowText(ProcessReadingAt(*options.Now))), moment);
     }
 
     // The --now clock: the start, then one minute more each time a minute
-    // boundary passes, counted from where in its minute the clock started.
+    // of it passes.
     void clockMovesOnFromItsStart_data() {
         QTest::addColumn<QString>("start");
-        QTest::addColumn<qint64>("intoMinute");
         QTest::addColumn<qint64>("elapsed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("at once") << "2003-12-06 14:05" << qint64(0) << qint64(0)
-                                 << "2003 12 06.14:05";
+        QTest::newRow("at once") << "2003-12-06 14:05" << qint64(0) << "2003 12 06.14:05";
         QTest::newRow("59.999 s later")
-            << "2003-12-06 14:05" << qint64(0) << qint64(59'999) << "2003 12 06.14:05";
+            << "2003-12-06 14:05" << qint64(59'999) << "2003 12 06.14:05";
         QTest::newRow("a minute later")
-            << "2003-12-06 14:05" << qint64(0) << qint64(60'000) << "2003 12 06.14:06";
-        QTest::newRow("started late in its minute")
-            << "2003-12-06 14:05" << qint64(45'000) << qint64(15'000) << "2003 12 06.14:06";
+            << "2003-12-06 14:05" << qint64(60'000) << "2003 12 06.14:06";
         QTest::newRow("over midnight, month and year")
-            << "2003-12-31 23:59" << qint64(0) << qint64(61'000) << "2004 01 01.00:00";
+            << "2003-12-31 23:59" << qint64(61'000) << "2004 01 01.00:00";
         QTest::newRow("onto a leap day")
-            << "2004-02-28 23:30" << qint64(0) << qint64(30 * 60'000) << "2004 02 29.00:00";
-        QTest::newRow("three days on") << "2061-12-30 10:00" << qint64(0)
-                                       << qint64(3LL * 24 * 3'600'000) << "2062 01 02.10:00";
+            << "2004-02-28 23:30" << qint64(30 * 60'000) << "2004 02 29.00:00";
+        QTest::newRow("three days on")
+            << "2061-12-30 10:00" << qint64(3LL * 24 * 3'600'000) << "2062 01 02.10:00";
     }
     void clockMovesOnFromItsStart() {
         QFETCH(QString, start);
-        QFETCH(qint64, intoMinute);
         QFETCH(qint64, elapsed);
         QFETCH(QString, shown);
         const StartOptions options = ReadArguments({QStringLiteral("--now"), start});
         QVERIFY(options.Now.has_value());
-        const LocalClock clock = ClockFrom(
-            *options.Now, [elapsed] { return std::int64_t{elapsed}; }, intoMinute);
-        QCOMPARE(QString::fromStdString(FormatNowText(clock())), shown);
+        const InstantClock clock =
+            ClockFrom(*options.Now, [elapsed] { return std::int64_t{elapsed}; });
+        QCOMPARE(QString::fromStdString(FormatNowText(ProcessReadingAt(clock()))), shown);
+    }
+
+    // --now in the process's zone, judged by the C library: a reading's
+    // first pass, the pass its offset names, and the readings and offsets
+    // the zone does not have refused.
+    void nowInTheZone_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("utc");  // "" where refused
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("plain reading") << "2010-07-01 12:00"
+                                       << "2010-07-01 10:00"
+                                       << "";
+        QTest::newRow("repeated reading, first pass") << "2010-10-31 02:30"
+                                                      << "2010-10-31 00:30"
+                                                      << "";
+        QTest::newRow("second pass by its offset") << "2010-10-31 02:30+01:00"
+                                                   << "2010-10-31 01:30"
+                                                   << "";
+        QTest::newRow("first pass by its offset") << "2010-10-31 02:30+02:00"
+                                                  << "2010-10-31 00:30"
+                                                  << "";
+        QTest::newRow("skipped reading")
+            << "2010-03-28 02:30"
+            << ""
+            << "--now: 2010-03-28 02:30 does not occur in Europe/Berlin (the clocks skip it)";
+        QTest::newRow("offset the zone has not there")
+            << "2010-10-31 02:30+00:00"
+            << ""
+            << "--now: 2010-10-31 02:30+00:00 does not occur in Europe/Berlin (its offsets at "
+               "that reading are +02:00 and +01:00)";
+        QTest::newRow("malformed offset")
+            << "2010-10-31 02:30+0100"
+            << ""
+            << "--now needs a date and time such as \"2003-12-06 14:05\" or \"2010-10-31 "
+               "02:30+01:00\"";
+    }
+    void nowInTheZone() {
+        QFETCH(QString, given);
+        QFETCH(QString, utc);
+        QFETCH(QString, refusal);
+        const QByteArray oldTz = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        const StartOptions options = ReadArguments({QStringLiteral("--now"), given});
+        if (oldTz.isNull()) {
+            qunsetenv("TZ");
+        } else {
+            qputenv("TZ", oldTz);
+        }
+        tzset();
+        if (utc.isEmpty()) {
+            QCOMPARE(int(options.Mode), int(StartMode::UsageError));
+            QCOMPARE(QString::fromStdString(options.Problem), refusal);
+            return;
+        }
+        QVERIFY(options.Now.has_value());
+        std::tm reference{};
+        QVERIFY(strptime(utc.toLatin1().constData(), "%Y-%m-%d %H:%M", &reference) != nullptr);
+        QCOMPARE(options.Now->Milliseconds, std::int64_t{timegm(&reference)} * 1000);
     }
 
     // The run's clock reaches the Planner and the main window's defaults,
@@ -348,17 +404,18 @@ class StartupTest : public QObject {
             ReadArguments({QStringLiteral("--now"), QStringLiteral("2003-12-31 23:59")});
         QVERIFY(options.Now.has_value());
         std::int64_t elapsed = 0;
-        const LocalClock clock = ClockFrom(*options.Now, [&elapsed] { return elapsed; });
+        const InstantClock clock = ClockFrom(*options.Now, [&elapsed] { return elapsed; });
         QStringList seen;
         TForm6* startupAbout = nullptr;
-        LocalClock plannerClock;
+        InstantClock plannerClock;
         const PlannerFactory planner = [&plannerClock](const PlannerHost& host) {
             plannerClock = host.Clock;
             return std::make_unique<QWidget>();
         };
         const auto plannerTime = [&plannerClock] {
-            return plannerClock ? QString::fromStdString(FormatNowText(plannerClock()))
-                                : QStringLiteral("no Planner");
+            return plannerClock
+                       ? QString::fromStdString(FormatNowText(ProcessReadingAt(plannerClock())))
+                       : QStringLiteral("no Planner");
         };
         QTimer::singleShot(0, [&] {
             startupAbout = Form6;

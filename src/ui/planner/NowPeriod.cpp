@@ -22,10 +22,6 @@ constexpr int MostIntervalsOfAPeriod = 4;
 
 }  // namespace
 
-UtcMinute InstantOfReading(const ClockReading& reading, const ZoneRules& zone) {
-    return zone.FirstInstantFrom(ReadingMinuteOf(reading.Date, reading.Minute));
-}
-
 NowPeriod NowPeriodAt(UtcMinute now, const PlanTime& time) {
     NowPeriod result;
     result.Now = now;

@@ -1,6 +1,6 @@
 // What is active now and what comes next, for the Now strip, the Day
 // table's current row and the reminders: read from the core's timeline at
-// the instant the clock's reading names, by the clock or by the sun.
+// the clock's instant, by the clock or by the sun.
 #pragma once
 
 #include <QString>
@@ -28,10 +28,6 @@ struct NowPeriod {
     std::int64_t MinutesLeft() const { return ChangeAt - Now; }
     bool NearChange() const { return Current && Next && MinutesLeft() <= NearChangeMinutes; }
 };
-
-// The instant of a clock reading: its first pass where the clocks repeat
-// it, the switch where they skip it.
-UtcMinute InstantOfReading(const ClockReading& reading, const ZoneRules& zone);
 
 NowPeriod NowPeriodAt(UtcMinute now, const PlanTime& time);
 

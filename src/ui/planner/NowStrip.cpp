@@ -1,15 +1,14 @@
-// The clock is read to the minute, so the timer aims at the wanted minute
-// less the part of the current one already gone (from the system's time),
-// and a little after it, so the clock surely reads the new minute.
+// Now is the clock's instant itself, so the second pass of a repeated hour
+// is told apart from the first; the timer aims at the wanted minute of that
+// same clock.
 #include "NowStrip.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 
+#include "ClockTimes.h"
 #include "CoreText.h"
 #include "PointLabels.h"
 
@@ -17,10 +16,8 @@ namespace kelvaro {
 
 namespace {
 
-constexpr qint64 MillisecondsPerMinute = 60000;
-constexpr qint64 BoundaryMargin = 50;
 // QTimer takes an int: about 24 days; the timer is set again on waking.
-constexpr qint64 LongestWait = 7 * 24 * 60 * MillisecondsPerMinute;
+constexpr qint64 LongestWait = 7 * 24 * 60 * MillisecondsPerMinute64;
 
 QLabel* LineOf(const char* name, const QString& accessibleName, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -42,7 +39,7 @@ QString MinutesText(std::int64_t minutes) {
 
 }  // namespace
 
-NowStrip::NowStrip(LocalClock clock, QWidget* parent) : QFrame(parent), clock_(std::move(clock)) {
+NowStrip::NowStrip(InstantClock clock, QWidget* parent) : QFrame(parent), clock_(std::move(clock)) {
     setObjectName(QStringLiteral("NowStrip"));
     setAccessibleName(tr("Now"));
     setFrameShape(QFrame::StyledPanel);
@@ -72,8 +69,8 @@ void NowStrip::SetTime(const PlanTime& time) {
 }
 
 void NowStrip::Refresh() {
-    const ClockReading reading = ReadClock(clock_);
-    now_ = NowPeriodAt(InstantOfReading(reading, time_.Zone), time_);
+    const UtcInstant instant = clock_();
+    now_ = NowPeriodAt(MinuteOf(instant), time_);
     if (!now_.Current || now_.Current->OutsideRange) {
         current_->setText(tr("Now: no period (the date lies outside 2002-2061)"));
         next_->clear();
@@ -108,9 +105,7 @@ void NowStrip::Refresh() {
     const std::int64_t left = now_.MinutesLeft();
     const std::int64_t wake =
         left > NearChangeMinutes ? left - NearChangeMinutes : (now_.Next ? 1 : left);
-    const qint64 spent = QTime::currentTime().msecsSinceStartOfDay() % MillisecondsPerMinute;
-    timer_->start(static_cast<int>(
-        std::min(wake * MillisecondsPerMinute - spent + BoundaryMargin, LongestWait)));
+    timer_->start(MillisecondsUntilMinute(instant, now_.Now + wake, LongestWait));
     emit Refreshed(now_);
 }
 

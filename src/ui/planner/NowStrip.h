@@ -7,9 +7,9 @@
 
 #include <QFrame>
 
-#include "LocalClock.h"
 #include "NowPeriod.h"
 #include "PlannerTime.h"
+#include "UtcInstant.h"
 
 class QLabel;
 class QTimer;
@@ -20,7 +20,7 @@ class NowStrip : public QFrame {
     Q_OBJECT
 
  public:
-    explicit NowStrip(LocalClock clock, QWidget* parent = nullptr);
+    explicit NowStrip(InstantClock clock, QWidget* parent = nullptr);
 
     void SetTime(const PlanTime& time);
     // Reads the clock, words the strip and sets the timer to the next
@@ -42,7 +42,7 @@ class NowStrip : public QFrame {
     void Refreshed(const NowPeriod& now);
 
  private:
-    LocalClock clock_;
+    InstantClock clock_;
     PlanTime time_;
     NowPeriod now_;
     QLabel* current_;

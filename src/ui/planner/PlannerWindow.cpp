@@ -16,11 +16,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTime>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ClockTimes.h"
 #include "CoreText.h"
 #include "DayView.h"
 #include "FindView.h"
@@ -46,15 +46,6 @@ namespace kelvaro {
 
 namespace {
 
-constexpr int MillisecondsPerMinute = 60000;
-// Wakes a little after the boundary, so the clock surely reads the new minute.
-constexpr int BoundaryMargin = 50;
-
-int MillisecondsToNextMinute() {
-    return MillisecondsPerMinute -
-           QTime::currentTime().msecsSinceStartOfDay() % MillisecondsPerMinute + BoundaryMargin;
-}
-
 QToolButton* ButtonOf(QAction* action, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setDefaultAction(action);
@@ -68,15 +59,7 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
     : QWidget(parent, Qt::Window),
       host_(std::move(host)),
       zone_(PlannerLocalZone()),
-      localZone_(zone_),
-      zoneClock_([this] {
-          const LocalDateTime local = host_.Clock();
-          const DayMinute reading =
-              ReadingInZone({{local.Year, local.Month, local.Day}, local.Hour * 60 + local.Minute},
-                            localZone_, zone_);
-          return LocalDateTime{reading.Date.Year, reading.Date.Month, reading.Date.Day,
-                               reading.Minute / 60, reading.Minute % 60};
-      }),
+      zoneClock_([this] { return ZoneReadingAt(host_.Clock(), zone_); }),
       systemZone_(TextOf(zone_.Name())) {
     setObjectName(QStringLiteral("Planner"));
     setWindowTitle(tr("Kelvaro Planner"));
@@ -175,9 +158,14 @@ void PlannerWindow::BuildTimeHeader() {
 }
 
 void PlannerWindow::BuildNowStrip() {
-    now_ = new NowStrip(zoneClock_, this);
-    reminders_ = new ReminderService(zoneClock_, host_.ShowPoint, this);
+    now_ = new NowStrip(host_.Clock, this);
+    reminders_ = new ReminderService(host_.Clock, host_.ShowPoint, this);
     connect(reminders_, &ReminderService::Notice, now_, &NowStrip::SetNotice);
+    connect(reminders_, &ReminderService::ClockJumped, this, [this] {
+        if (isVisible()) {
+            FollowClock();
+        }
+    });
     connect(now_, &NowStrip::Refreshed, this,
             [this](const NowPeriod& now) { day_->SetNowNote(NearChangeText(now, zone_)); });
 }
@@ -383,7 +371,9 @@ void PlannerWindow::FollowClock() {
 void PlannerWindow::ScheduleClockTimer() {
     const bool watched = isVisible() && !isMinimized();
     if (watched && (day_->ShowsToday() || week_->ShowsToday())) {
-        clockTimer_->start(MillisecondsToNextMinute());
+        const UtcInstant now = host_.Clock();
+        clockTimer_->start(
+            MillisecondsUntilMinute(now, MinuteOf(now) + 1, 2 * MillisecondsPerMinute64));
     } else {
         clockTimer_->stop();
     }

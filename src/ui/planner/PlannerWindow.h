@@ -108,8 +108,7 @@ class PlannerWindow : public QWidget {
 
     PlannerHost host_;
     ZoneRules zone_;
-    ZoneRules localZone_;  // the zone of the host's clock (TZ)
-    // The host's clock read in the chosen zone: what every view calls now.
+    // The host's instant read in the chosen zone: the views' today and minute.
     LocalClock zoneClock_;
     QString systemZone_;  // the name of the zone TZ gives
     CalendarDate lastToday_;

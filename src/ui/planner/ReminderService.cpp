@@ -1,9 +1,12 @@
 // Reminders already due when the list or the basis changes are not sent
-// late; those of the current minute are. After a reminder the search goes
-// on from its minute, so one is never sent twice.
+// late; those of the current minute are. Each wake-up deals with every
+// reminder due since the last one: on time at its minute; missed (the
+// machine slept, the wall clock was set on) and sent late while its point
+// is still open, dropped once it has closed. A clock set back lives those
+// minutes again, and the record of reminders sent keeps one from coming
+// twice.
 #include "ReminderService.h"
 
-#include <QTime>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -12,18 +15,24 @@
 #include "DesktopNotifier.h"
 #include "NowPeriod.h"
 #include "PointLabels.h"
+#include "ReminderTimes.h"
 
 namespace kelvaro {
 
 namespace {
 
-constexpr qint64 MillisecondsPerMinute = 60000;
-constexpr qint64 BoundaryMargin = 50;
-constexpr qint64 LongestWait = 7 * 24 * 60 * MillisecondsPerMinute;
+// The longest sleep before the clock is looked at again.
+constexpr std::int64_t LongestWait = MillisecondsPerMinute64;
+// A reminder comes at most LongestReminderMinutes before its point opens,
+// and a point stays open at most a day and a repeated hour: one older than
+// this was surely closed.
+constexpr UtcMinute StaleAfter = LongestReminderMinutes + MinutesPerDay64 + 60;
+// How long reminders sent are remembered, against a clock set back.
+constexpr UtcMinute RememberSent = 2 * MinutesPerDay64;
 
 }  // namespace
 
-ReminderService::ReminderService(LocalClock clock, PointShower showPoint, QWidget* window)
+ReminderService::ReminderService(InstantClock clock, PointShower showPoint, QWidget* window)
     : QObject(window), clock_(std::move(clock)), showPoint_(std::move(showPoint)), window_(window) {
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("ReminderTimer"));
@@ -33,11 +42,11 @@ ReminderService::ReminderService(LocalClock clock, PointShower showPoint, QWidge
     connect(notifier_, &DesktopNotifier::Unavailable, this, &ReminderService::Notice);
 }
 
-UtcMinute ReminderService::Now() const { return InstantOfReading(ReadClock(clock_), time_.Zone); }
-
 void ReminderService::SetTime(const PlanTime& time) {
     time_ = time;
-    Arm();
+    const UtcInstant now = clock_();
+    handled_ = std::max(handled_.value_or(MinuteOf(now) - 1), MinuteOf(now) - 1);
+    Arm(now);
 }
 
 void ReminderService::SetItems(std::vector<WatchItem> items) {
@@ -45,40 +54,71 @@ void ReminderService::SetItems(std::vector<WatchItem> items) {
     if (!items_.empty()) {
         notifier_->Available();  // tells at once where they cannot be shown
     }
-    Arm();
+    const UtcInstant now = clock_();
+    handled_ = std::max(handled_.value_or(MinuteOf(now) - 1), MinuteOf(now) - 1);
+    Arm(now);
 }
 
-void ReminderService::Arm() {
-    const UtcMinute now = Now();
-    const UtcMinute after = std::max(handled_.value_or(now - 1), now - 1);
+void ReminderService::Arm(UtcInstant now) {
+    if (jumps_.Jumped(now)) {
+        emit ClockJumped();
+    }
+    const UtcMinute minute = MinuteOf(now);
+    // After a clock set back, the reminders from now on; those sent are kept out.
+    const UtcMinute after = std::clamp(handled_.value_or(minute - 1), minute - 1, minute);
     pending_ = NextReminders(items_, after, time_);
     if (pending_.empty()) {
         timer_->stop();
         return;
     }
-    const qint64 spent = QTime::currentTime().msecsSinceStartOfDay() % MillisecondsPerMinute;
-    const qint64 wait =
-        (pending_.front().At - now) * MillisecondsPerMinute - spent + BoundaryMargin;
-    timer_->start(static_cast<int>(std::clamp<qint64>(wait, 0, LongestWait)));
+    timer_->start(MillisecondsUntilMinute(now, pending_.front().At, LongestWait));
 }
 
 void ReminderService::Fire() {
-    const UtcMinute now = Now();
-    if (!pending_.empty() && pending_.front().At <= now) {
-        handled_ = pending_.front().At;
-        for (const Reminder& reminder : pending_) {
-            const QString summary = tr("%1 opens at %2")
-                                        .arg(TextOf(LabelOf(reminder.Point.PointIndex)),
-                                             ClockAtText(reminder.Opens, time_.Zone));
-            const ActivePoint point = reminder.Point;
-            notifier_->Notify(summary, ReminderText(reminder, time_.Zone), [this, point] {
-                if (showPoint_) {
-                    showPoint_(HandOverOf(point), window_);
-                }
-            });
-        }
+    const UtcInstant now = clock_();
+    const UtcMinute minute = MinuteOf(now);
+    UtcMinute after = std::max(handled_.value_or(minute - 1), minute - StaleAfter);
+    if (after >= minute) {
+        after = minute - 1;  // set back, or this minute again
     }
-    Arm();
+    for (;;) {
+        const std::vector<Reminder> due = NextReminders(items_, after, time_);
+        if (due.empty() || due.front().At > minute) {
+            break;
+        }
+        for (const Reminder& reminder : due) {
+            Send(reminder, minute);
+        }
+        after = due.front().At;
+    }
+    handled_ = minute;
+    Arm(now);
+}
+
+void ReminderService::Send(const Reminder& reminder, UtcMinute now) {
+    const Sent key{reminder.Opens, reminder.IsMan, reminder.Point.PointIndex};
+    if (std::find(sent_.begin(), sent_.end(), key) != sent_.end()) {
+        return;
+    }
+    const bool onTime = reminder.At == now;
+    if (!onTime && now >= reminder.Opens && !PointStillOpen(reminder, now, time_)) {
+        return;  // missed, and its point has closed since
+    }
+    std::erase_if(sent_, [now](const Sent& sent) { return sent.Opens < now - RememberSent; });
+    sent_.push_back(key);
+    const QString label = TextOf(LabelOf(reminder.Point.PointIndex));
+    const QString opens = ClockAtText(reminder.Opens, time_.Zone);
+    const QString summary = onTime || now < reminder.Opens
+                                ? tr("%1 opens at %2").arg(label, opens)
+                                : tr("%1 opened at %2").arg(label, opens);
+    const QString body =
+        onTime ? ReminderText(reminder, time_.Zone) : LateReminderText(reminder, now, time_.Zone);
+    const ActivePoint point = reminder.Point;
+    notifier_->Notify(summary, body, [this, point] {
+        if (showPoint_) {
+            showPoint_(HandOverOf(point), window_);
+        }
+    });
 }
 
 }  // namespace kelvaro

@@ -1,16 +1,20 @@
-// The reminders of the watch list while the program runs: one single-shot
-// timer set to the next reminder read from the timeline, a desktop
-// notification when it falls due, and the point's picture when the
-// notification's "show" action is chosen.
+// The reminders of the watch list while the program runs: each armed for
+// its instant on the program's clock, with one single-shot timer that
+// never sleeps longer than a minute, so a machine that slept or a wall
+// clock that was set is noticed soon; a desktop notification when a
+// reminder falls due (or, missed by such a jump, late while its point's
+// period lasts), and the point's picture when the notification's "show"
+// action is chosen.
 #pragma once
 
 #include <QObject>
 #include <optional>
 #include <vector>
 
-#include "LocalClock.h"
+#include "ClockTimes.h"
 #include "PlannerHost.h"
 #include "PlannerTime.h"
+#include "UtcInstant.h"
 #include "WatchList.h"
 
 class QTimer;
@@ -25,7 +29,7 @@ class ReminderService : public QObject {
 
  public:
     // `window` is where points are shown above, and the service's parent.
-    ReminderService(LocalClock clock, PointShower showPoint, QWidget* window);
+    ReminderService(InstantClock clock, PointShower showPoint, QWidget* window);
 
     void SetTime(const PlanTime& time);
     void SetItems(std::vector<WatchItem> items);
@@ -36,25 +40,39 @@ class ReminderService : public QObject {
     QTimer* Timer() const { return timer_; }
     DesktopNotifier* Notifier() const { return notifier_; }
 
-    // Sends the reminders that are due by the clock and sets the timer to
-    // the next ones; the timer calls it.
+    // Sends the reminders that are due by the clock (those a jump of the
+    // clock went past, late or not at all) and sets the timer again; the
+    // timer calls it.
     void Fire();
 
  signals:
     // A notice for the Planner's window (no notification service).
     void Notice(const QString& text);
+    // The clock moved otherwise than time passed: whatever waits for a
+    // minute of it should look again.
+    void ClockJumped();
 
  private:
-    UtcMinute Now() const;
-    void Arm();
+    // A reminder sent, as told apart from every other.
+    struct Sent {
+        UtcMinute Opens = 0;
+        bool IsMan = false;
+        std::int32_t Point = 0;
+        friend bool operator==(const Sent&, const Sent&) = default;
+    };
 
-    LocalClock clock_;
+    void Arm(UtcInstant now);
+    void Send(const Reminder& reminder, UtcMinute now);
+
+    InstantClock clock_;
     PointShower showPoint_;
     QWidget* window_;
     PlanTime time_;
     std::vector<WatchItem> items_;
     std::vector<Reminder> pending_;
-    std::optional<UtcMinute> handled_;  // the last minute whose reminders were sent
+    std::optional<UtcMinute> handled_;  // the last minute whose reminders were dealt with
+    std::vector<Sent> sent_;            // lately sent, so a clock set back never repeats one
+    ClockJumps jumps_;
     QTimer* timer_;
     DesktopNotifier* notifier_;
 };

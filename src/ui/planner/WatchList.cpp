@@ -166,12 +166,38 @@ std::vector<Reminder> NextReminders(const std::vector<WatchItem>& items, UtcMinu
     return found;
 }
 
+bool PointStillOpen(const Reminder& reminder, UtcMinute now, const PlanTime& time) {
+    if (now < reminder.Opens) {
+        return false;
+    }
+    std::vector<TimelineInterval> since;
+    AppendIntervals(reminder.Opens, now + 1, time.Zone, time.Basis, since);
+    return !since.empty() && std::all_of(since.begin(), since.end(), [&](const auto& interval) {
+        return !interval.OutsideRange &&
+               SamePoint(interval.Period.For(reminder.IsMan), reminder.Point);
+    });
+}
+
 QString ReminderText(const Reminder& reminder, const ZoneRules& zone) {
     return Tr("%1 opens for a %2 at %3 (in %4 %5): %6, %7")
         .arg(TextOf(LabelOf(reminder.Point.PointIndex)), reminder.IsMan ? Tr("man") : Tr("woman"),
              ClockAtText(reminder.Opens, zone), QString::number(reminder.MinutesAhead),
              reminder.MinutesAhead == 1 ? Tr("minute") : Tr("minutes"),
              TextOf(HandText(reminder.Point)), TextOf(FaceText(reminder.Point)));
+}
+
+QString LateReminderText(const Reminder& reminder, UtcMinute now, const ZoneRules& zone) {
+    if (now < reminder.Opens) {
+        Reminder left = reminder;
+        left.MinutesAhead = static_cast<int>(reminder.Opens - now);
+        return ReminderText(left, zone);
+    }
+    const UtcMinute ago = now - reminder.Opens;
+    return Tr("%1 opened for a %2 at %3 (%4 %5 ago): %6, %7")
+        .arg(TextOf(LabelOf(reminder.Point.PointIndex)), reminder.IsMan ? Tr("man") : Tr("woman"),
+             ClockAtText(reminder.Opens, zone), QString::number(ago),
+             ago == 1 ? Tr("minute") : Tr("minutes"), TextOf(HandText(reminder.Point)),
+             TextOf(FaceText(reminder.Point)));
 }
 
 }  // namespace kelvaro

@@ -52,7 +52,15 @@ struct Reminder {
 std::vector<Reminder> NextReminders(const std::vector<WatchItem>& items, UtcMinute after,
                                     const PlanTime& time);
 
+// Whether a reminder's point, opened by `now`, has stayed the person's
+// point from its opening through `now`.
+bool PointStillOpen(const Reminder& reminder, UtcMinute now, const PlanTime& time);
+
 // "F3 opens for a man at 13:00 (in 10 minutes): right hand, back of the fingers".
 QString ReminderText(const Reminder& reminder, const ZoneRules& zone);
+// A reminder told late, at `now`: "F3 opens for a man at 13:00 (in 3
+// minutes): ..." before the point opens, "F3 opened for a man at 13:00 (12
+// minutes ago): ..." after.
+QString LateReminderText(const Reminder& reminder, UtcMinute now, const ZoneRules& zone);
 
 }  // namespace kelvaro

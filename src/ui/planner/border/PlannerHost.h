@@ -1,8 +1,9 @@
-// What the Planner needs from the program around it: the clock its views
-// read, the way a point reaches the program's own picture windows, the
-// moment entered in the main window, and word that the window was closed. The Planner is loaded as
-// a module on its first opening, so all it shares with the main window passes through here and
-// never through the main window's globals, which the module cannot see.
+// What the Planner needs from the program around it: the clock of instants
+// its views read in the Planner's zone, the way a point reaches the
+// program's own picture windows, the moment entered in the main window, and
+// word that the window was closed. The Planner is loaded as a module on its
+// first opening, so all it shares with the main window passes through here
+// and never through the main window's globals, which the module cannot see.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include "ActivePoint.h"
 #include "LocalClock.h"
+#include "UtcInstant.h"
 
 class QWidget;
 
@@ -25,14 +27,14 @@ using PointShower = std::function<void(const PointHandOver& handOver, QWidget* a
 using MomentSource = std::function<std::optional<LocalDateTime>()>;
 
 struct PlannerHost {
-    explicit PlannerHost(LocalClock clock = SystemLocalNow, PointShower showPoint = {},
+    explicit PlannerHost(InstantClock clock = SystemUtcNow, PointShower showPoint = {},
                          std::function<void()> closed = {}, MomentSource enteredMoment = {})
         : Clock(std::move(clock)),
           ShowPoint(std::move(showPoint)),
           Closed(std::move(closed)),
           EnteredMoment(std::move(enteredMoment)) {}
 
-    LocalClock Clock;
+    InstantClock Clock;     // the program's instant; the Planner reads it in its zone
     PointShower ShowPoint;  // none: points are not shown
     std::function<void()> Closed;
     MomentSource EnteredMoment;  // none: the Planner opens at today

@@ -1,0 +1,99 @@
+// Parsing by hand, digit by digit: the form is fixed and both programs must
+// read it alike. The offset is checked against the zone's own passes of the
+// reading, so an offset the zone never uses there is caught as well.
+#include "NowEntry.h"
+
+#include "CalendarDate.h"
+#include "Timeline.h"
+
+namespace kelvaro {
+
+namespace {
+
+std::optional<std::int32_t> Digits(std::string_view text) {
+    std::int32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// "+HH:MM" or "-HH:MM".
+std::optional<std::int32_t> OffsetOf(std::string_view text) {
+    if (text.size() != 6 || (text[0] != '+' && text[0] != '-') || text[3] != ':') {
+        return std::nullopt;
+    }
+    const auto hours = Digits(text.substr(1, 2));
+    const auto minutes = Digits(text.substr(4, 2));
+    if (!hours || !minutes || *hours > 23 || *minutes > 59) return std::nullopt;
+    const std::int32_t offset = *hours * 60 + *minutes;
+    return text[0] == '-' ? -offset : offset;
+}
+
+std::string ReadingText(const NowEntry& entry) {
+    const LocalDateTime& reading = entry.Reading;
+    std::string text;
+    AppendDate(text, {reading.Year, reading.Month, reading.Day});
+    text += ' ';
+    AppendClock(text, reading.Hour, reading.Minute);
+    if (entry.Offset) text += OffsetText(*entry.Offset);
+    return text;
+}
+
+std::string NotInZone(const NowEntry& entry, const ZoneRules& zone, std::string_view why) {
+    std::string text = "--now: " + ReadingText(entry);
+    text += " does not occur in ";
+    text += zone.Name().empty() ? std::string_view("this zone") : std::string_view(zone.Name());
+    text += " (";
+    text += why;
+    text += ')';
+    return text;
+}
+
+}  // namespace
+
+std::optional<NowEntry> ParseNowEntry(std::string_view text) {
+    if (text.size() < 16 || text[4] != '-' || text[7] != '-' || text[10] != ' ' ||
+        text[13] != ':') {
+        return std::nullopt;
+    }
+    const auto year = Digits(text.substr(0, 4));
+    const auto month = Digits(text.substr(5, 2));
+    const auto day = Digits(text.substr(8, 2));
+    const auto hour = Digits(text.substr(11, 2));
+    const auto minute = Digits(text.substr(14, 2));
+    if (!year || !month || !day || !hour || !minute) return std::nullopt;
+    if (*month < 1 || *month > 12 || *day < 1 || *hour > 23 || *minute > 59) return std::nullopt;
+    // A day the month lacks (02-30) comes back as another date.
+    const CalendarDate date{*year, *month, *day};
+    if (DateOfEpochDay(EpochDayOf(date)) != date) return std::nullopt;
+    NowEntry entry{{*year, *month, *day, *hour, *minute}, std::nullopt};
+    if (text.size() > 16) {
+        entry.Offset = OffsetOf(text.substr(16));
+        if (!entry.Offset) return std::nullopt;
+    }
+    return entry;
+}
+
+NowInstant InstantOfNowEntry(const NowEntry& entry, const ZoneRules& zone) {
+    const LocalDateTime& reading = entry.Reading;
+    const std::int64_t minute = ReadingMinuteOf({reading.Year, reading.Month, reading.Day},
+                                                reading.Hour * 60 + reading.Minute);
+    const ReadingInstants passes = zone.InstantsOf(minute);
+    if (passes.Count == 0) return {std::nullopt, NotInZone(entry, zone, "the clocks skip it")};
+    if (!entry.Offset) return {StartOfMinute(passes.First), {}};
+    for (const UtcMinute pass : {passes.First, passes.Second}) {
+        if (zone.OffsetAt(pass).Minutes == *entry.Offset) return {StartOfMinute(pass), {}};
+    }
+    std::string why =
+        passes.Count == 2 ? "its offsets at that reading are " : "its offset at that reading is ";
+    why += OffsetText(zone.OffsetAt(passes.First).Minutes);
+    if (passes.Count == 2) {
+        why += " and ";
+        why += OffsetText(zone.OffsetAt(passes.Second).Minutes);
+    }
+    return {std::nullopt, NotInZone(entry, zone, why)};
+}
+
+}  // namespace kelvaro

@@ -15,6 +15,18 @@ namespace kelvaro {
 
 namespace {
 
+// An option argument ("--colour=red", "-x") whose name the parser did not
+// know.
+bool IsUnknownOption(const QString& argument, const QStringList& unknown) {
+    if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-") ||
+        argument == QLatin1String("--")) {
+        return false;
+    }
+    QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    name = name.section(QLatin1Char('='), 0, 0);
+    return unknown.contains(name);
+}
+
 StartOptions Refused(const QString& problem) {
     return StartOptions{StartMode::UsageError, std::nullopt, problem.toStdString()};
 }
@@ -34,7 +46,23 @@ StartOptions ReadStartOptions(int argc, const char* const* argv) {
     const QCommandLineOption now(QStringLiteral("now"), QString(), QStringLiteral("moment"));
     QCommandLineParser parser;
     parser.addOptions({help, version, planner, now});
-    if (!parser.parse(arguments)) {
+    // The window's arguments have never changed what it does: an unknown one
+    // is set aside, named, and the rest read again without it.
+    std::vector<std::string> ignored;
+    bool parsed = parser.parse(arguments);
+    if (!parsed && !parser.unknownOptionNames().isEmpty()) {
+        const QStringList unknown = parser.unknownOptionNames();
+        QStringList kept;
+        for (const QString& argument : std::as_const(arguments)) {
+            if (IsUnknownOption(argument, unknown)) {
+                ignored.push_back(argument.toStdString());
+            } else {
+                kept << argument;
+            }
+        }
+        parsed = parser.parse(kept);
+    }
+    if (!parsed) {
         QString problem = parser.errorText();
         problem.replace(QLatin1Char('\n'), QLatin1Char(' '));
         return Refused(problem);
@@ -47,11 +75,11 @@ StartOptions ReadStartOptions(int argc, const char* const* argv) {
             return StartOptions{StartMode::Version, std::nullopt, {}};
         }
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return Refused(QStringLiteral("unexpected argument '%1'")
-                           .arg(parser.positionalArguments().constFirst()));
+    for (const QString& argument : parser.positionalArguments()) {
+        ignored.push_back(argument.toStdString());
     }
     StartOptions options;
+    options.Ignored = std::move(ignored);
     options.Mode = parser.isSet(planner) ? StartMode::Planner : StartMode::MainWindow;
     if (parser.isSet(now)) {
         const QStringList values = parser.values(now);
@@ -99,14 +127,24 @@ std::string HelpText() {
            "\n"
            "In the main window, F2 or the context menu opens the Planner.\n"
            "\n"
+           "Other arguments are named on standard error and ignored.\n"
+           "\n"
            "Exit status: 0 when the program was closed, 1 when it could not start\n"
-           "(no display, a window that could not be built), 2 on a usage error.\n";
+           "(no display, a window that could not be built), 2 when --now cannot be\n"
+           "read.\n";
 }
 
 std::string VersionText() { return "kelvaro " + std::string(KelvaroVersion) + "\n"; }
 
 std::string UsageErrorText(const std::string& problem) {
     return "kelvaro: " + problem + "\nTry 'kelvaro --help'.\n";
+}
+
+std::string IgnoredArgumentText(const std::string& argument) {
+    std::string text("kelvaro: '");
+    text += argument;
+    text += "' ignored; see kelvaro --help\n";
+    return text;
 }
 
 }  // namespace kelvaro

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "UtcInstant.h"
 
@@ -18,11 +19,14 @@ struct StartOptions {
     std::optional<UtcInstant> Now;
     // With StartMode::UsageError: what is wrong, in one line.
     std::string Problem;
+    // Arguments that mean nothing to Kelvaro: each is named once on standard
+    // error and the program starts as without it.
+    std::vector<std::string> Ignored;
 };
 
-// An unknown option, an argument that is no option, or a --now that is not a
-// real date and time of the process's zone is a usage error. Otherwise the first of --help and
-// --version wins, then --planner.
+// A --now that is not a real date and time of the process's zone is a usage
+// error; an unknown option or an argument that is no option is ignored.
+// Otherwise the first of --help and --version wins, then --planner.
 StartOptions ReadStartOptions(int argc, const char* const* argv);
 StartMode StartModeOf(int argc, const char* const* argv);
 
@@ -30,6 +34,8 @@ std::string HelpText();
 std::string VersionText();
 // The problem and where help is, as kelvaro-calc says it.
 std::string UsageErrorText(const std::string& problem);
+// "kelvaro: '--colour=red' ignored; see kelvaro --help".
+std::string IgnoredArgumentText(const std::string& argument);
 
 // The status of a run that ended with a usage error.
 constexpr int ExitUsage = 2;

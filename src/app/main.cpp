@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
         case kelvaro::StartMode::Planner:
             break;
     }
+    for (const std::string& argument : options.Ignored) {
+        std::fputs(kelvaro::IgnoredArgumentText(argument).c_str(), stderr);
+    }
     // The suggestion names the program as it was started, so that it can be
     // copied as it stands, from a build folder as well as from PATH.
     const char* program =

@@ -260,11 +260,6 @@ class StartupTest : public QObject {
         const QString needsMoment = QStringLiteral(
             "--now needs a date and time such as \"2003-12-06 14:05\" or \"2010-10-31 "
             "02:30+01:00\"");
-        QTest::newRow("unknown long option") << QStringList{"--plan"} << "Unknown option 'plan'.";
-        QTest::newRow("unknown short option") << QStringList{"-x"} << "Unknown option 'x'.";
-        QTest::newRow("unknown among known")
-            << QStringList{"--planner", "--colour=red"} << "Unknown option 'colour'.";
-        QTest::newRow("a file") << QStringList{"notes.txt"} << "unexpected argument 'notes.txt'";
         QTest::newRow("--now without its value")
             << QStringList{"--now"} << "Missing value after '--now'.";
         QTest::newRow("--now, no such day")
@@ -285,6 +280,50 @@ class StartupTest : public QObject {
         QCOMPARE(run.Status, 2);
         QCOMPARE(run.Err, QStringLiteral("kelvaro: %1\nTry 'kelvaro --help'.\n").arg(said));
         QVERIFY(run.Out.isEmpty());
+    }
+
+    // The window's arguments change nothing: an unknown one is named once on
+    // standard error and the program starts as without it.
+    void unknownArgumentsAreIgnored_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("ignored");
+        QTest::newRow("unknown long option")
+            << QStringList{"--plan"} << int(StartMode::MainWindow) << QStringList{"--plan"};
+        QTest::newRow("unknown short option")
+            << QStringList{"-x"} << int(StartMode::MainWindow) << QStringList{"-x"};
+        QTest::newRow("unknown among known")
+            << QStringList{"--planner", "--colour=red"} << int(StartMode::Planner)
+            << QStringList{"--colour=red"};
+        QTest::newRow("a file") << QStringList{"notes.txt"} << int(StartMode::MainWindow)
+                                << QStringList{"notes.txt"};
+        QTest::newRow("two, with --now")
+            << QStringList{"-q", "--now", "2003-12-06 14:05", "x.txt"}
+            << int(StartMode::MainWindow) << QStringList{"-q", "x.txt"};
+        QTest::newRow("help still wins") << QStringList{"--what", "--help"}
+                                         << int(StartMode::Help) << QStringList{};
+    }
+    void unknownArgumentsAreIgnored() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, mode);
+        QFETCH(QStringList, ignored);
+        const StartOptions options = ReadArguments(arguments);
+        QCOMPARE(int(options.Mode), mode);
+        QStringList named;
+        for (const std::string& argument : options.Ignored) {
+            named << QString::fromStdString(argument);
+        }
+        QCOMPARE(named, ignored);
+        if (ignored.isEmpty()) return;
+        // Said before the display is needed: a run without one names each
+        // argument, then says there is no display.
+        const Finished run = RunWithoutDisplay(arguments);
+        QCOMPARE(run.Status, 1);
+        QString said;
+        for (const QString& argument : ignored) {
+            said += QStringLiteral("kelvaro: '%1' ignored; see kelvaro --help\n").arg(argument);
+        }
+        QVERIFY2(run.Err.startsWith(said), qPrintable(run.Err));
     }
 
     void nowIsReadAsGiven_data() {

@@ -43,9 +43,10 @@ bool DayHolds(std::int32_t serial, std::int32_t point) {
 std::vector<FoundInterval> SolarFound(std::int32_t point, std::int32_t first, std::int32_t end,
                                       const ZoneRules& zone, double longitude) {
     const TimeBasis basis{true, longitude};
-    const UtcMinute searchStart = FirstInstantOf(*DateOfSerial(first), zone);
-    const UtcMinute searchStop =
-        zone.FirstInstantFrom(ReadingMinuteOf(*DateOfSerial(end - 1), 0) + MinutesPerDay64);
+    const CalendarDate firstDate = *DateOfSerial(first);
+    const UtcMinute searchStart = FirstInstantOf(firstDate, zone);
+    const CalendarDate lastDate = *DateOfSerial(end - 1);
+    const UtcMinute searchStop = LastInstantOf(lastDate, zone) + 1;
     std::vector<TimelineInterval> intervals;
     const auto addReadings = [&](const CalendarDate& date, std::int32_t from, std::int32_t to) {
         const UtcMinute start = std::max(
@@ -76,6 +77,9 @@ std::vector<FoundInterval> SolarFound(std::int32_t point, std::int32_t first, st
     found.reserve(intervals.size());
     for (const TimelineInterval& interval : intervals) {
         if (interval.OutsideRange || interval.Period.Point != point) continue;
+        // Where the clocks go back across midnight, the searched stretch
+        // holds minutes of the date after the last.
+        if (interval.ClockFirst.Date < firstDate || lastDate < interval.ClockFirst.Date) continue;
         FoundInterval row = RowOf(interval);
         row.Solar = true;
         found.push_back(row);

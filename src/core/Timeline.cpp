@@ -68,11 +68,17 @@ void AddSwitches(const CalendarDate& first, const CalendarDate& last, const Zone
         const std::int64_t lastReading = firstReading + std::abs(after - before) - 1;
         const DayMinute firstMinute = DayMinuteOfReading(firstReading);
         const DayMinute lastMinute = DayMinuteOfReading(lastReading);
-        entry.Date = firstMinute.Date;
-        entry.First = firstMinute.Minute;
-        entry.Last = lastMinute.Date == firstMinute.Date ? lastMinute.Minute : MinutesPerDay - 1;
-        if (entry.Date < first || entry.Date > last) continue;
-        switches.push_back(entry);
+        // Readings that cross midnight belong to two dates; each date says
+        // which of its own readings the switch skips or repeats.
+        for (CalendarDate date = firstMinute.Date;;) {
+            entry.Date = date;
+            entry.First = date == firstMinute.Date ? firstMinute.Minute : 0;
+            entry.Last = date == lastMinute.Date ? lastMinute.Minute : MinutesPerDay - 1;
+            if (!(date < first) && !(last < date)) switches.push_back(entry);
+            const std::optional<CalendarDate> next = AddDays(date, 1);
+            if (date == lastMinute.Date || !next) break;
+            date = *next;
+        }
     }
 }
 
@@ -80,6 +86,10 @@ void AddSwitches(const CalendarDate& first, const CalendarDate& last, const Zone
 
 UtcMinute FirstInstantOf(const CalendarDate& date, const ZoneRules& zone) {
     return zone.FirstInstantFrom(ReadingMinuteOf(date, 0));
+}
+
+UtcMinute LastInstantOf(const CalendarDate& date, const ZoneRules& zone) {
+    return zone.LastInstantBefore(ReadingMinuteOf(date, 0) + MinutesPerDay64);
 }
 
 DayMinute ClockReadingAt(UtcMinute instant, const ZoneRules& zone) {
@@ -159,10 +169,16 @@ Timeline TimelineOf(const CalendarDate& first, const CalendarDate& last, const Z
                     const TimeBasis& basis) {
     Timeline timeline;
     if (!IsInRange(first) || !IsInRange(last) || last < first) return timeline;
+    // Where the clocks go back across midnight the dates' minutes interleave
+    // in real time: the walk spans every minute of the dates and keeps those
+    // whose clock reading has one of them.
     const UtcMinute start = FirstInstantOf(first, zone);
-    const UtcMinute stop = zone.FirstInstantFrom(ReadingMinuteOf(last, 0) + MinutesPerDay64);
+    const UtcMinute stop = LastInstantOf(last, zone) + 1;
     timeline.Intervals.reserve(static_cast<std::size_t>((stop - start) / 100 + 4));
     AppendIntervals(start, stop, zone, basis, timeline.Intervals);
+    std::erase_if(timeline.Intervals, [&](const TimelineInterval& interval) {
+        return interval.ClockFirst.Date < first || last < interval.ClockFirst.Date;
+    });
     AddSwitches(first, last, zone, timeline.Switches);
     return timeline;
 }
@@ -186,6 +202,12 @@ std::string OffsetText(std::int32_t offsetMinutes) {
 std::string SwitchText(const ClockSwitch& change) {
     std::string text(change.Forward ? "clocks go forward at " : "clocks go back at ");
     AppendMinuteOfDay(text, change.At.Minute);
+    // A switch across midnight is told on both dates; the other one names
+    // the date of the switch.
+    if (change.At.Date != change.Date) {
+        text += " on ";
+        AppendDate(text, change.At.Date);
+    }
     text += ": ";
     AppendMinuteOfDay(text, change.First);
     text += '-';

@@ -96,6 +96,28 @@ UtcMinute ZoneRules::FirstInstantFrom(std::int64_t reading) const {
     return best;
 }
 
+UtcMinute ZoneRules::LastInstantBefore(std::int64_t reading) const {
+    // The mirror of FirstInstantFrom: the latest candidate of each offset
+    // near the reading whose reading is still earlier.
+    UtcMinute best = reading - 1 - OffsetAt(reading).Minutes;
+    bool haveBest = false;
+    UtcMinute start = reading - OffsetReach;
+    while (start <= reading + OffsetReach) {
+        const ZoneOffset& offset = OffsetAt(start);
+        UtcMinute end = 0;
+        const bool hasEnd = NextChangeAfter(start, end);
+        UtcMinute candidate = reading - 1 - offset.Minutes;
+        if (hasEnd) candidate = std::min(candidate, end - 1);
+        if (candidate >= start && (!haveBest || candidate > best)) {
+            best = candidate;
+            haveBest = true;
+        }
+        if (!hasEnd) break;
+        start = end;
+    }
+    return best;
+}
+
 const ZoneRules& UtcZone() {
     static const ZoneRules utc = ZoneRules::Fixed("UTC", 0, "UTC");
     return utc;

@@ -94,10 +94,9 @@ std::string CodeWithOrgans(std::string_view code) {
 }
 
 std::string PeriodClockText(std::int32_t doubleHour) {
-    const std::int32_t start = PeriodStartMinute(doubleHour);
-    std::string text = MinuteString(start);
+    std::string text = MinuteString(PeriodStartMinute(doubleHour));
     text += '-';
-    text += MinuteString((start + 119) % MinutesPerDay);
+    text += MinuteString(PeriodLastMinute(doubleHour));
     return text;
 }
 

@@ -64,12 +64,10 @@ std::vector<FoundInterval> SolarFound(std::int32_t point, std::int32_t first, st
         const std::int32_t dayEntry = serial % CycleLength;
         for (std::int32_t h = 0; h < PeriodsPerDay; ++h) {
             if (PointOfHourEntry(HourEntryOf(dayEntry, h)) != point) continue;
-            if (h == ZiPeriod) {
-                addReadings(date, 0, 60);
-                addReadings(date, 23 * 60, MinutesPerDay);
-            } else {
-                const std::int32_t start = PeriodStartMinute(h);
-                addReadings(date, start, start + 120);
+            const PeriodRuns runs = RunsOfPeriod(h);
+            for (std::int32_t r = 0; r < runs.Count; ++r) {
+                const MinuteRun& run = runs.Runs[static_cast<std::size_t>(r)];
+                addReadings(date, run.First, run.End);
             }
         }
     }

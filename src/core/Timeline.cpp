@@ -13,16 +13,6 @@
 namespace kelvaro {
 namespace {
 
-// The next boundary of the day's clock order after a minute of the day: the
-// Zi period's first hour ends at 01:00, 01:00-02:59 at 03:00, then every two
-// hours to 23:00, and the day at 24:00.
-std::int32_t NextBoundary(std::int32_t minuteOfDay) {
-    if (minuteOfDay < 60) return 60;
-    if (minuteOfDay < 180) return 180;
-    if (minuteOfDay < 23 * 60) return 180 + 120 * ((minuteOfDay - 180) / 120 + 1);
-    return MinutesPerDay;
-}
-
 // Where the readings of the current offset start or stop repeating: a
 // switch back by d minutes repeats the d minutes of readings before it.
 UtcMinute RepetitionBoundary(UtcMinute from, const ZoneRules& zone) {
@@ -135,12 +125,12 @@ void AppendIntervals(UtcMinute start, UtcMinute stop, const ZoneRules& zone, con
             const std::int64_t solarReading =
                 knownSolar ? *knownSolar : SolarReadingMinuteAt(at, basis.Longitude);
             codes = DayMinuteOfReading(solarReading);
-            const std::int64_t boundary = solarReading - codes.Minute + NextBoundary(codes.Minute);
+            const std::int64_t boundary = solarReading - codes.Minute + NextPeriodBoundary(codes.Minute);
             crossing = SolarCrossingOf(boundary, basis.Longitude);
             end = std::min(end, crossing.Instant);
             interval.SolarFirst = codes;
         } else {
-            end = std::min(end, at + (NextBoundary(clock.Minute) - clock.Minute));
+            end = std::min(end, at + (NextPeriodBoundary(clock.Minute) - clock.Minute));
         }
         interval.End = end;
         interval.ClockLast = DayMinuteOfReading(reading + (end - 1 - at));

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "DaySchedule.h"
+#include "MomentQuery.h"
 #include "SystemTimeZone.h"
 
 #include <cstdlib>
@@ -57,6 +58,10 @@ class TzScope {
  private:
     std::optional<std::string> saved_;
 };
+
+UtcMinute MinuteOfUtc(const QString& text) {
+    return QDateTime::fromString(text, Qt::ISODate).toSecsSinceEpoch() / 60;
+}
 
 QString Joined(const std::vector<std::string>& parts) {
     QStringList list;
@@ -227,6 +232,62 @@ class TestDayTimeline : public QObject {
         std::vector<std::string> readings;
         for (const ScheduleRow& row : day.Rows) readings.push_back(RowReadingsText(row));
         QCOMPARE(Joined(readings), rows);
+    }
+
+    void momentsAcrossMidnight_data() {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("utc");
+        QTest::addColumn<int>("pass");
+        QTest::addColumn<QString>("start");  // the period, in UTC
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("pieces");
+        QTest::addColumn<QString>("next");  // the change, in UTC
+        QTest::addColumn<QDate>("nextCodeDate");
+        QTest::addColumn<int>("nextDoubleHour");
+        // 23:56 NDT: the Zi period of the 6th runs from 23:00 NDT, cut where
+        // 23:01 starts to repeat, until 00:00 NDT of the 7th.
+        QTest::newRow("St_Johns, first pass")
+            << "America/St_Johns" << "2010-11-07T02:26:00Z" << 1 << "2010-11-07T01:30:00Z"
+            << "2010-11-07T02:30:00Z" << 2 << "2010-11-07T02:30:00Z" << QDate(2010, 11, 7) << 10;
+        // 23:56 NST: the 6th's Zi period again, after the minute of 00:00
+        // NDT, until 00:00 NST.
+        QTest::newRow("St_Johns, second pass")
+            << "America/St_Johns" << "2010-11-07T03:26:00Z" << 2 << "2010-11-07T02:31:00Z"
+            << "2010-11-07T03:30:00Z" << 1 << "2010-11-07T03:30:00Z" << QDate(2010, 11, 7) << 10;
+        // 01:55 +11 on the 5th: the clocks go back to 23:00 +08 of the 4th,
+        // whose Zi period comes next.
+        QTest::newRow("Casey, before the switch")
+            << "Antarctica/Casey" << "2010-03-04T14:55:00Z" << 1 << "2010-03-04T14:00:00Z"
+            << "2010-03-04T15:00:00Z" << 1 << "2010-03-04T15:00:00Z" << QDate(2010, 3, 4) << 10;
+        QTest::newRow("Moncton, first pass")
+            << "America/Moncton" << "2006-10-29T02:56:00Z" << 1 << "2006-10-29T02:00:00Z"
+            << "2006-10-29T03:00:00Z" << 2 << "2006-10-29T03:00:00Z" << QDate(2006, 10, 29) << 10;
+        QTest::newRow("Berlin, ordinary")
+            << "Europe/Berlin" << "2010-06-01T12:00:00Z" << 0 << "2010-06-01T11:00:00Z"
+            << "2010-06-01T13:00:00Z" << 1 << "2010-06-01T13:00:00Z" << QDate(2010, 6, 1) << 6;
+    }
+
+    // The moment query's period, pass and next change where the clocks go
+    // back across midnight, worked out from the zone's changes.
+    void momentsAcrossMidnight() {
+        QFETCH(QString, zone);
+        QFETCH(QString, utc);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, next);
+        QFETCH(QDate, nextCodeDate);
+        const std::optional<MomentAnswer> answer =
+            MomentAt(MinuteOfUtc(utc), ZoneFor(zone), TimeBasis{});
+        QVERIFY(answer);
+        QTEST(answer->Pass, "pass");
+        QCOMPARE(answer->Period.Start, MinuteOfUtc(start));
+        QCOMPARE(answer->Period.End, MinuteOfUtc(end));
+        QTEST(static_cast<int>(answer->Period.Pieces.size()), "pieces");
+        QVERIFY(answer->Next);
+        QCOMPARE(answer->Next->Start, MinuteOfUtc(next));
+        QCOMPARE(answer->Next->CodeDate,
+                 (CalendarDate{nextCodeDate.year(), nextCodeDate.month(), nextCodeDate.day()}));
+        QTEST(answer->Next->Period.DoubleHour, "nextDoubleHour");
     }
 };
 

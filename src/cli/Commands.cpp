@@ -150,9 +150,8 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
             AppendDate(when, clockDate);
             when += ' ';
             AppendMinuteOfDay(when, reading.Minute);
-            return Rejected(err,
-                            TrFilled("the true solar date of %1 at %2 lies outside 2002-2061",
-                                     {when, LongitudeText(basis.Longitude)}));
+            return Rejected(err, TrFilled("the true solar date of %1 at %2 lies outside 2002-2061",
+                                          {when, LongitudeText(basis.Longitude)}));
         }
         DescribeAnswer(*answer, moment);
         if (basis.Solar) {
@@ -164,8 +163,7 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
             if (second && !second->Period.OutsideRange) {
                 Moment other;
                 DescribeAnswer(*second, other);
-                moment.Other =
-                    OtherPass{second->Offset, other.HourCode, other.Woman, other.Man};
+                moment.Other = OtherPass{second->Offset, other.HourCode, other.Woman, other.Man};
             }
         }
     }

@@ -69,8 +69,8 @@ std::optional<MomentAnswer> MomentAt(UtcMinute instant, const ZoneRules& zone,
     answer.CodeReading = basis.Solar ? SolarReadingAt(instant, basis.Longitude) : answer.Clock;
 
     const CalendarDate& date = answer.Clock.Date;
-    const Timeline timeline = TimelineOf(AddDays(date, -1).value_or(date),
-                                         AddDays(date, 1).value_or(date), zone, basis);
+    const Timeline timeline =
+        TimelineOf(AddDays(date, -1).value_or(date), AddDays(date, 1).value_or(date), zone, basis);
     for (PeriodSpan& period : PeriodsOf(timeline.Intervals)) {
         if (instant < period.Start || instant >= period.End) continue;
         answer.Period = std::move(period);

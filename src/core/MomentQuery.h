@@ -20,8 +20,8 @@ namespace kelvaro {
 // code date and double hour (a switch of the clocks cuts it into pieces; a
 // period never runs across clock midnight, where the code date changes).
 struct PeriodSpan {
-    UtcMinute Start = 0;  // the first minute
-    UtcMinute End = 0;    // the first minute after it: the next change
+    UtcMinute Start = 0;   // the first minute
+    UtcMinute End = 0;     // the first minute after it: the next change
     DayMinute ClockFirst;  // the clock readings of the first and last minute
     DayMinute ClockLast;
     std::vector<TimelineInterval> Pieces;  // in real time, Start to End

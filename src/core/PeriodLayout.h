@@ -36,8 +36,7 @@ constexpr std::int32_t PeriodLastMinute(std::int32_t doubleHour) {
 // The first minute of the day after `minuteOfDay` at which the double hour
 // changes, or the day ends (1440).
 constexpr std::int32_t NextPeriodBoundary(std::int32_t minuteOfDay) {
-    const std::int32_t into =
-        (minuteOfDay + MinutesPerDay - FirstPeriodStart) % PeriodMinutes;
+    const std::int32_t into = (minuteOfDay + MinutesPerDay - FirstPeriodStart) % PeriodMinutes;
     const std::int32_t next = minuteOfDay + PeriodMinutes - into;
     return next < MinutesPerDay ? next : MinutesPerDay;
 }

@@ -125,7 +125,8 @@ void AppendIntervals(UtcMinute start, UtcMinute stop, const ZoneRules& zone, con
             const std::int64_t solarReading =
                 knownSolar ? *knownSolar : SolarReadingMinuteAt(at, basis.Longitude);
             codes = DayMinuteOfReading(solarReading);
-            const std::int64_t boundary = solarReading - codes.Minute + NextPeriodBoundary(codes.Minute);
+            const std::int64_t boundary =
+                solarReading - codes.Minute + NextPeriodBoundary(codes.Minute);
             crossing = SolarCrossingOf(boundary, basis.Longitude);
             end = std::min(end, crossing.Instant);
             interval.SolarFirst = codes;

@@ -99,10 +99,10 @@ class TestDayTimeline : public QObject {
             {"America/Havana", {2010, 10, 31}, -82.3667},
         };
         for (const auto& row : switches) {
-            const QString name = QStringLiteral("%1 %2").arg(row.zone, row.date.toString(Qt::ISODate));
+            const QString name =
+                QStringLiteral("%1 %2").arg(row.zone, row.date.toString(Qt::ISODate));
             QTest::newRow(qPrintable(name + " clock")) << row.zone << row.date << qQNaN();
-            QTest::newRow(qPrintable(name + " sun"))
-                << row.zone << row.date << row.longitude;
+            QTest::newRow(qPrintable(name + " sun")) << row.zone << row.date << row.longitude;
         }
     }
 
@@ -149,9 +149,9 @@ class TestDayTimeline : public QObject {
             if (i > 0) QCOMPARE(row.Start, rows[i - 1].End);
             for (UtcMinute minute = row.Start; minute < row.End; ++minute) {
                 const LibcReading libc = LibcReadingAt(minute);
-                const DayMinute shown = DayMinuteOfReading(
-                    ReadingMinuteOf(row.ClockFirst.Date, row.ClockFirst.Minute) +
-                    (minute - row.Start));
+                const DayMinute shown =
+                    DayMinuteOfReading(ReadingMinuteOf(row.ClockFirst.Date, row.ClockFirst.Minute) +
+                                       (minute - row.Start));
                 if (shown != libc.Clock || row.Offset != libc.Offset) {
                     QFAIL(qPrintable(QStringLiteral("minute %1: row %2 %3 (%4), libc %5 %6 (%7)")
                                          .arg(minute)
@@ -247,23 +247,28 @@ class TestDayTimeline : public QObject {
         // 23:56 NDT: the Zi period of the 6th runs from 23:00 NDT, cut where
         // 23:01 starts to repeat, until 00:00 NDT of the 7th.
         QTest::newRow("St_Johns, first pass")
-            << "America/St_Johns" << "2010-11-07T02:26:00Z" << 1 << "2010-11-07T01:30:00Z"
+            << "America/St_Johns"
+            << "2010-11-07T02:26:00Z" << 1 << "2010-11-07T01:30:00Z"
             << "2010-11-07T02:30:00Z" << 2 << "2010-11-07T02:30:00Z" << QDate(2010, 11, 7) << 10;
         // 23:56 NST: the 6th's Zi period again, after the minute of 00:00
         // NDT, until 00:00 NST.
         QTest::newRow("St_Johns, second pass")
-            << "America/St_Johns" << "2010-11-07T03:26:00Z" << 2 << "2010-11-07T02:31:00Z"
+            << "America/St_Johns"
+            << "2010-11-07T03:26:00Z" << 2 << "2010-11-07T02:31:00Z"
             << "2010-11-07T03:30:00Z" << 1 << "2010-11-07T03:30:00Z" << QDate(2010, 11, 7) << 10;
         // 01:55 +11 on the 5th: the clocks go back to 23:00 +08 of the 4th,
         // whose Zi period comes next.
         QTest::newRow("Casey, before the switch")
-            << "Antarctica/Casey" << "2010-03-04T14:55:00Z" << 1 << "2010-03-04T14:00:00Z"
+            << "Antarctica/Casey"
+            << "2010-03-04T14:55:00Z" << 1 << "2010-03-04T14:00:00Z"
             << "2010-03-04T15:00:00Z" << 1 << "2010-03-04T15:00:00Z" << QDate(2010, 3, 4) << 10;
         QTest::newRow("Moncton, first pass")
-            << "America/Moncton" << "2006-10-29T02:56:00Z" << 1 << "2006-10-29T02:00:00Z"
+            << "America/Moncton"
+            << "2006-10-29T02:56:00Z" << 1 << "2006-10-29T02:00:00Z"
             << "2006-10-29T03:00:00Z" << 2 << "2006-10-29T03:00:00Z" << QDate(2006, 10, 29) << 10;
         QTest::newRow("Berlin, ordinary")
-            << "Europe/Berlin" << "2010-06-01T12:00:00Z" << 0 << "2010-06-01T11:00:00Z"
+            << "Europe/Berlin"
+            << "2010-06-01T12:00:00Z" << 0 << "2010-06-01T11:00:00Z"
             << "2010-06-01T13:00:00Z" << 1 << "2010-06-01T13:00:00Z" << QDate(2010, 6, 1) << 6;
     }
 

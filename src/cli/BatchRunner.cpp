@@ -43,11 +43,18 @@ bool AnswerLine(std::string& out, std::string_view line, const LocalClock& clock
         return false;
     }
     const DayMinute reading{{state.Year, state.Month, state.Day}, state.Hours * 60 + state.Minutes};
-    DescribeMoment(reading, moment);
-    const std::int32_t passes =
-        zone.InstantsOf(ReadingMinuteOf(reading.Date, reading.Minute)).Count;
-    moment.Occurs = passes != 0;
-    moment.Ambiguous = passes == 2;
+    // A skipped reading has no instant and keeps its own codes; any other
+    // is answered at its first pass.
+    const ReadingInstants passes = zone.InstantsOf(ReadingMinuteOf(reading.Date, reading.Minute));
+    const std::optional<MomentAnswer> answer =
+        passes.Count == 0 ? std::nullopt : MomentAt(passes.First, zone, TimeBasis{});
+    if (answer) {
+        DescribeAnswer(*answer, moment);
+    } else {
+        DescribeMoment(reading, moment);
+    }
+    moment.Occurs = passes.Count != 0;
+    moment.Ambiguous = passes.Count == 2;
     AppendMomentJson(out, moment);
     out += '\n';
     return true;

@@ -15,6 +15,7 @@
 #include "KelvaroVersion.h"
 #include "MomentEntry.h"
 #include "MomentJson.h"
+#include "MomentQuery.h"
 #include "MomentText.h"
 #include "NowEntry.h"
 #include "PointLabels.h"
@@ -134,44 +135,35 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
     const CalendarDate clockDate{state.Year, state.Month, state.Day};
     const DayMinute reading{clockDate, state.Hours * 60 + state.Minutes};
     const ReadingInstants passes = zone->InstantsOf(ReadingMinuteOf(clockDate, reading.Minute));
+    const TimeBasis basis = BasisOf(command);
     Moment moment;
-    if (command.Longitude) {
-        // The sun needs a real instant; a skipped reading has none.
-        if (passes.Count == 0) return Rejected(err, SwitchNoteOf(reading, *zone, false));
-        const auto solarOf = [&](UtcMinute instant, Moment& into) -> std::optional<std::string> {
-            const DayMinute solar = SolarReadingAt(instant, *command.Longitude);
-            if (!IsInRange(solar.Date)) {
-                std::string when;
-                AppendDate(when, clockDate);
-                when += ' ';
-                AppendMinuteOfDay(when, reading.Minute);
-                return TrFilled("the true solar date of %1 at %2 lies outside 2002-2061",
-                                {when, LongitudeText(*command.Longitude)});
-            }
-            DescribeMoment(solar, into);
-            into.Solar = SolarMoment{solar.Date, solar.Minute, *command.Longitude};
-            return std::nullopt;
-        };
-        if (const auto failure = solarOf(passes.First, moment)) return Rejected(err, *failure);
-        if (passes.Count == 2) {
-            Moment second;
-            if (!solarOf(passes.Second, second)) {
-                moment.Other = OtherPass{zone->OffsetAt(passes.Second).Minutes, second.HourCode,
-                                         second.Woman, second.Man};
-            }
-        }
-        moment.Year = clockDate.Year;
-        moment.Month = clockDate.Month;
-        moment.Day = clockDate.Day;
-        moment.Hours = state.Hours;
-        moment.Minutes = state.Minutes;
-    } else {
+    if (passes.Count == 0) {
+        // The sun needs a real instant; a skipped reading has none. By the
+        // clock it keeps its own codes.
+        if (basis.Solar) return Rejected(err, SwitchNoteOf(reading, *zone, false));
         DescribeMoment(reading, moment);
-        // By the clock a reading's codes need no instant: both passes of a
-        // repeated reading, and a skipped one, carry the reading's codes.
+    } else {
+        const std::optional<MomentAnswer> answer = MomentAt(passes.First, *zone, basis);
+        if (!answer || answer->Period.OutsideRange) {
+            std::string when;
+            AppendDate(when, clockDate);
+            when += ' ';
+            AppendMinuteOfDay(when, reading.Minute);
+            return Rejected(err, TrFilled("the true solar date of %1 at %2 lies outside 2002-2061",
+                                          {when, LongitudeText(basis.Longitude)}));
+        }
+        DescribeAnswer(*answer, moment);
+        if (basis.Solar) {
+            moment.Solar =
+                SolarMoment{answer->CodeReading.Date, answer->CodeReading.Minute, basis.Longitude};
+        }
         if (passes.Count == 2) {
-            moment.Other = OtherPass{zone->OffsetAt(passes.Second).Minutes, moment.HourCode,
-                                     moment.Woman, moment.Man};
+            const std::optional<MomentAnswer> second = MomentAt(passes.Second, *zone, basis);
+            if (second && !second->Period.OutsideRange) {
+                Moment other;
+                DescribeAnswer(*second, other);
+                moment.Other = OtherPass{second->Offset, other.HourCode, other.Woman, other.Man};
+            }
         }
     }
     moment.Occurs = passes.Count != 0;
@@ -181,7 +173,7 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
         AppendMomentJson(text, moment);
         // The same reading explained, for its period and next change; new
         // members go last.
-        const ExplanationResult explained = ExplainReading(reading, *zone, BasisOf(command));
+        const ExplanationResult explained = ExplainReading(reading, *zone, basis);
         if (explained.Value) {
             text.pop_back();
             AppendPeriodMembers(text, *explained.Value);

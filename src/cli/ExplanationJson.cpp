@@ -51,10 +51,10 @@ void AppendPerson(std::string& out, const ActivePoint& point) {
 
 void AppendPeriodMembers(std::string& out, const Explanation& e) {
     AppendJsonKey(out, "period");
-    if (e.Interval) {
+    if (e.Span) {
         out += '{';
-        AppendStringMember(out, "from", ReadingText(e.Interval->ClockFirst), true);
-        AppendStringMember(out, "to", ReadingText(e.Interval->ClockLast));
+        AppendStringMember(out, "from", ReadingText(e.Span->ClockFirst), true);
+        AppendStringMember(out, "to", ReadingText(e.Span->ClockLast));
         out += '}';
     } else {
         out += "null";
@@ -65,9 +65,9 @@ void AppendPeriodMembers(std::string& out, const Explanation& e) {
         return;
     }
     out += '{';
-    AppendStringMember(out, "date", DateString(e.Next->Clock.Date), true);
-    AppendStringMember(out, "time", MinuteString(e.Next->Clock.Minute));
-    AppendStringMember(out, "utc", UtcStamp(e.Next->Instant));
+    AppendStringMember(out, "date", DateString(e.Next->ClockFirst.Date), true);
+    AppendStringMember(out, "time", MinuteString(e.Next->ClockFirst.Minute));
+    AppendStringMember(out, "utc", UtcStamp(e.Next->Start));
     AppendJsonKey(out, "hour");
     if (e.Next->OutsideRange) {
         out += "null,\"woman\":null,\"man\":null}";

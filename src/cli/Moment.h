@@ -7,6 +7,7 @@
 #include "ActivePoint.h"
 #include "CalculationState.h"
 #include "CalendarDate.h"
+#include "MomentQuery.h"
 #include "PointLabels.h"
 
 #include <array>
@@ -69,6 +70,10 @@ struct Moment {
 // buttons show them. The moment is overwritten in place so that a batch run
 // reuses its buffers.
 void DescribeMoment(const DayMinute& reading, Moment& moment);
+
+// The same from the moment query's answer at an instant (its period's codes,
+// which by the sun are the sun's), with the clock's reading as the moment's.
+void DescribeAnswer(const MomentAnswer& answer, Moment& moment);
 
 // The person data of a point, for moments, schedules and searches.
 PersonPoint PersonPointOf(const ActivePoint& point);

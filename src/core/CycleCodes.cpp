@@ -39,11 +39,6 @@ std::int32_t DayEntryOf(std::int32_t year, std::int32_t month, std::int32_t day)
     return DayNumberOf(year, month, day) % CycleLength;
 }
 
-std::int32_t DoubleHourOf(std::int32_t minuteOfDay) {
-    // Periods start at 03:00; 23:00-00:59 and 01:00-02:59 close the same day.
-    return ((minuteOfDay + 1440 - 180) % 1440) / 120;
-}
-
 PeriodCodes CodesOf(const CalendarDate& codeDate, std::int32_t doubleHour) {
     const std::int32_t dayEntry = DayEntryOf(codeDate.Year, codeDate.Month, codeDate.Day);
     return {YearEntryOf(codeDate.Year), MonthEntryOf(codeDate.Year, codeDate.Month), dayEntry,

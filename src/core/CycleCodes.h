@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CalendarDate.h"
+#include "PeriodLayout.h"
 
 #include <cstdint>
 #include <string_view>
@@ -26,10 +27,6 @@ std::int32_t DayNumberOf(std::int32_t year, std::int32_t month, std::int32_t day
 std::int32_t YearEntryOf(std::int32_t year);
 std::int32_t MonthEntryOf(std::int32_t year, std::int32_t month);
 std::int32_t DayEntryOf(std::int32_t year, std::int32_t month, std::int32_t day);
-
-// The two-hour period 0..11 of a minute of the day 0..1439 (0 = 03:00-04:59;
-// 10 = 23:00-00:59 and 11 = 01:00-02:59, both of the entered calendar day).
-std::int32_t DoubleHourOf(std::int32_t minuteOfDay);
 
 // Entry 0..59 of HourCodes.
 constexpr std::int32_t HourEntryOf(std::int32_t dayEntry, std::int32_t doubleHour) {

@@ -1,7 +1,8 @@
-// The steps of one moment. Every figure is taken from the timeline and the
-// functions it is built from (the zone's offsets, SolarReadingAt, the code
-// entries, ActivePointOf), never worked out a second way, so an explanation
-// cannot disagree with the answer it explains.
+// The steps of one moment. The reading, the codes, the period and the next
+// change are the moment query's answer, and every other figure is taken from
+// the functions it is built from (the zone's offsets, the equation of time,
+// the code entries), never worked out a second way, so an explanation cannot
+// disagree with the answer it explains.
 #include "Explanation.h"
 
 #include "CycleCodes.h"
@@ -34,28 +35,29 @@ std::optional<ClockSwitch> SwitchOf(const Timeline& timeline, const DayMinute& r
     return std::nullopt;
 }
 
-// The first minute from `from` on whose codes are not `codes`; the intervals
-// are walked rather than the minutes, since codes only change at their ends.
-std::optional<NextChange> NextChangeFrom(UtcMinute from, const PeriodCodes& codes,
-                                         const ZoneRules& zone, const TimeBasis& basis) {
-    for (;;) {
-        const std::optional<TimelineInterval> interval = IntervalAt(from, zone, basis);
-        if (!interval) return std::nullopt;
-        NextChange next;
-        next.Instant = from;
-        next.Clock = ClockReadingAt(from, zone);
-        next.Offset = zone.OffsetAt(from).Minutes;
-        if (interval->OutsideRange) {
-            next.OutsideRange = true;
-            return next;
-        }
-        if (CodesOf(interval->CodeDate, interval->Period.DoubleHour) != codes) {
-            next.CodeDate = interval->CodeDate;
-            next.Period = interval->Period;
-            return next;
-        }
-        from = interval->End;
+// The pieces of the moment's period that carry its clock date: the period
+// line names readings of one date, so a period of the sun that runs across
+// clock midnight is told from midnight (or to it); pieces cut by a switch of
+// the clocks are joined.
+PeriodSpan ClockDateRun(const MomentAnswer& answer) {
+    const std::vector<TimelineInterval>& pieces = answer.Period.Pieces;
+    const TimelineInterval& holding = answer.Piece();
+    auto first = pieces.begin();
+    while (!first->Contains(holding.Start)) ++first;
+    auto last = first;
+    while (first != pieces.begin() && (first - 1)->ClockFirst.Date == holding.ClockFirst.Date) {
+        --first;
     }
+    while (last + 1 != pieces.end() && (last + 1)->ClockFirst.Date == holding.ClockFirst.Date) {
+        ++last;
+    }
+    PeriodSpan run = answer.Period;
+    run.Pieces.assign(first, last + 1);
+    run.Start = first->Start;
+    run.End = last->End;
+    run.ClockFirst = first->ClockFirst;
+    run.ClockLast = last->ClockLast;
+    return run;
 }
 
 std::string ReadingText(const DayMinute& reading) {
@@ -87,10 +89,9 @@ std::string CodeWithOrgans(std::string_view code) {
 }
 
 std::string PeriodClockText(std::int32_t doubleHour) {
-    const std::int32_t start = PeriodStartMinute(doubleHour);
-    std::string text = MinuteString(start);
+    std::string text = MinuteString(PeriodStartMinute(doubleHour));
     text += '-';
-    text += MinuteString((start + 119) % MinutesPerDay);
+    text += MinuteString(PeriodLastMinute(doubleHour));
     return text;
 }
 
@@ -116,40 +117,38 @@ std::string UtcText(UtcMinute instant) {
 }
 
 ExplanationResult ExplainInstant(UtcMinute instant, const ZoneRules& zone, const TimeBasis& basis) {
+    const std::optional<MomentAnswer> answer = MomentAt(instant, zone, basis);
+    if (!answer) {
+        return {std::nullopt, OutsideRangeError(ClockReadingAt(instant, zone), "the date of ")};
+    }
     Explanation e;
-    e.Clock = ClockReadingAt(instant, zone);
-    if (!IsInRange(e.Clock.Date)) return {std::nullopt, OutsideRangeError(e.Clock, "the date of ")};
+    e.Clock = answer->Clock;
     e.ZoneName = zone.Name();
-    const ZoneOffset& offset = zone.OffsetAt(instant);
-    e.Offset = offset.Minutes;
-    e.Abbreviation = offset.Abbreviation;
+    e.Offset = answer->Offset;
+    e.Abbreviation = answer->Abbreviation;
     e.Instant = instant;
-    const ReadingInstants passes = zone.InstantsOf(ReadingMinuteOf(e.Clock.Date, e.Clock.Minute));
-    e.Passes = passes.Count;
-    e.SecondPass = passes.Count == 2 && instant == passes.Second;
-    const Timeline timeline = TimelineOf(e.Clock.Date, e.Clock.Date, zone, basis);
-    e.Switch = SwitchOf(timeline, e.Clock);
+    e.Passes = answer->Pass == 0 ? 1 : 2;
+    e.SecondPass = answer->Pass == 2;
+    e.Switch = SwitchOf(TimelineOf(e.Clock.Date, e.Clock.Date, zone, TimeBasis{}), e.Clock);
 
     e.Basis = basis;
-    e.CodeReading = e.Clock;
+    e.CodeReading = answer->CodeReading;
     if (basis.Solar) {
         const DayMinute utc = DayMinuteOfReading(instant);
         e.LongitudeMinutes = 4.0 * basis.Longitude;
         e.EquationOfTime = EquationOfTime(utc.Date.Year, utc.Date.Month, utc.Date.Day, utc.Minute);
-        e.Solar = SolarReadingAt(instant, basis.Longitude);
+        e.Solar = answer->CodeReading;
         e.SolarDateChanged = e.Solar.Date != e.Clock.Date;
-        e.CodeReading = e.Solar;
     }
-    const TimelineInterval* interval = timeline.At(instant);
-    if (interval == nullptr || interval->OutsideRange || !IsInRange(e.CodeReading.Date)) {
+    const PeriodSpan& period = answer->Period;
+    if (period.OutsideRange) {
         return {std::nullopt, OutsideRangeError(e.Clock, "the true solar date of ")};
     }
-    e.DayNumber =
-        DayNumberOf(interval->CodeDate.Year, interval->CodeDate.Month, interval->CodeDate.Day);
-    e.Codes = CodesOf(interval->CodeDate, interval->Period.DoubleHour);
-    e.Period = interval->Period;
-    e.Interval = *interval;
-    e.Next = NextChangeFrom(interval->End, e.Codes, zone, basis);
+    e.DayNumber = DayNumberOf(period.CodeDate.Year, period.CodeDate.Month, period.CodeDate.Day);
+    e.Codes = period.Codes;
+    e.Period = period.Period;
+    e.Span = ClockDateRun(*answer);
+    e.Next = answer->Next;
     return {std::move(e), {}};
 }
 
@@ -183,7 +182,14 @@ ExplanationResult ExplainReading(const DayMinute& reading, const ZoneRules& zone
     e.DayNumber = DayNumberOf(reading.Date.Year, reading.Date.Month, reading.Date.Day);
     e.Codes = CodesOf(reading.Date, doubleHour);
     e.Period = PeriodOf(e.Codes.DayEntry, doubleHour);
-    e.Next = NextChangeFrom(passes.First, e.Codes, zone, basis);
+    // The codes change at the switch, unless the readings after it still
+    // carry the skipped reading's period.
+    const std::optional<MomentAnswer> after = MomentAt(passes.First, zone, basis);
+    if (after && (after->Period.OutsideRange || after->Period.Codes != e.Codes)) {
+        e.Next = after->Piece();
+    } else if (after) {
+        e.Next = after->Next;
+    }
     return {std::move(e), {}};
 }
 
@@ -283,21 +289,21 @@ std::vector<std::string> ExplanationLines(const Explanation& e) {
     lines.push_back(PersonLine("man", e.Period, true));
 
     // 5. The period and the next change.
-    if (e.Interval) {
-        lines.push_back("period: " + ReadingText(e.Interval->ClockFirst) + " to " +
-                        ReadingText(e.Interval->ClockLast) + " (" + UtcText(e.Interval->Start) +
-                        " to " + UtcText(e.Interval->End - 1) + ")");
+    if (e.Span) {
+        lines.push_back("period: " + ReadingText(e.Span->ClockFirst) + " to " +
+                        ReadingText(e.Span->ClockLast) + " (" + UtcText(e.Span->Start) + " to " +
+                        UtcText(e.Span->End - 1) + ")");
     } else {
         lines.push_back("period: none, the reading does not occur");
     }
     if (!e.Next) {
         lines.push_back("next change: none before the end of 2061");
     } else if (e.Next->OutsideRange) {
-        lines.push_back("next change: " + ReadingText(e.Next->Clock) + " (" +
-                        UtcText(e.Next->Instant) + "), where the sun's date leaves 2002-2061");
+        lines.push_back("next change: " + ReadingText(e.Next->ClockFirst) + " (" +
+                        UtcText(e.Next->Start) + "), where the sun's date leaves 2002-2061");
     } else {
-        std::string next = "next change: " + ReadingText(e.Next->Clock) + " (" +
-                           UtcText(e.Next->Instant) + "): hour " +
+        std::string next = "next change: " + ReadingText(e.Next->ClockFirst) + " (" +
+                           UtcText(e.Next->Start) + "): hour " +
                            std::string(e.Next->Period.HourCode);
         if (e.Next->CodeDate != e.CodeReading.Date) {
             next += " of " + DateString(e.Next->CodeDate);

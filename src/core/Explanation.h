@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CycleCodes.h"
+#include "MomentQuery.h"
 #include "Timeline.h"
 
 #include <cstdint>
@@ -14,17 +15,6 @@
 #include <vector>
 
 namespace kelvaro {
-
-// The moment at which the codes next differ from the explained ones.
-struct NextChange {
-    UtcMinute Instant = 0;
-    DayMinute Clock;
-    std::int32_t Offset = 0;
-    // By the sun its date lies outside 2002-2061: no codes, no point.
-    bool OutsideRange = false;
-    CalendarDate CodeDate;
-    PeriodPoints Period;
-};
 
 struct Explanation {
     // Step 1: the reading, the zone and the instant.
@@ -52,10 +42,11 @@ struct Explanation {
     PeriodCodes Codes;
     PeriodPoints Period;
 
-    // Step 5: the interval of real time with these codes (none for a
-    // skipped reading) and the next change of codes (none after 2061).
-    std::optional<TimelineInterval> Interval;
-    std::optional<NextChange> Next;
+    // Step 5: the period in real time (none for a skipped reading) and the
+    // first interval of the next one, whose start is the change (none after
+    // 2061).
+    std::optional<PeriodSpan> Span;
+    std::optional<TimelineInterval> Next;
 };
 
 struct ExplanationResult {

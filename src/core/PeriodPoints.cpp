@@ -19,9 +19,4 @@ PeriodPoints PeriodOf(std::int32_t dayEntry, std::int32_t doubleHour) {
     return period;
 }
 
-std::int32_t PeriodStartMinute(std::int32_t doubleHour) {
-    // Periods start at 03:00 and last two hours.
-    return (3 * 60 + 120 * doubleHour) % MinutesPerDay;
-}
-
 }  // namespace kelvaro

@@ -3,16 +3,12 @@
 #pragma once
 
 #include "ActivePoint.h"
+#include "PeriodLayout.h"
 
 #include <cstdint>
 #include <string_view>
 
 namespace kelvaro {
-
-inline constexpr std::int32_t PeriodsPerDay = 12;
-inline constexpr std::int32_t MinutesPerDay = 1440;
-// The double hour whose code covers 23:00-00:59 of the same date.
-inline constexpr std::int32_t ZiPeriod = 10;
 
 struct PeriodPoints {
     std::int32_t DoubleHour = 0;  // 0 = 03:00-04:59 .. 9 = 21:00-22:59, 10 Zi, 11 = 01:00-02:59
@@ -27,8 +23,5 @@ struct PeriodPoints {
 };
 
 PeriodPoints PeriodOf(std::int32_t dayEntry, std::int32_t doubleHour);
-
-// The first minute of a double hour's (first) clock interval, 0..1439.
-std::int32_t PeriodStartMinute(std::int32_t doubleHour);
 
 }  // namespace kelvaro

@@ -43,9 +43,10 @@ bool DayHolds(std::int32_t serial, std::int32_t point) {
 std::vector<FoundInterval> SolarFound(std::int32_t point, std::int32_t first, std::int32_t end,
                                       const ZoneRules& zone, double longitude) {
     const TimeBasis basis{true, longitude};
-    const UtcMinute searchStart = FirstInstantOf(*DateOfSerial(first), zone);
-    const UtcMinute searchStop =
-        zone.FirstInstantFrom(ReadingMinuteOf(*DateOfSerial(end - 1), 0) + MinutesPerDay64);
+    const CalendarDate firstDate = *DateOfSerial(first);
+    const UtcMinute searchStart = FirstInstantOf(firstDate, zone);
+    const CalendarDate lastDate = *DateOfSerial(end - 1);
+    const UtcMinute searchStop = LastInstantOf(lastDate, zone) + 1;
     std::vector<TimelineInterval> intervals;
     const auto addReadings = [&](const CalendarDate& date, std::int32_t from, std::int32_t to) {
         const UtcMinute start = std::max(
@@ -63,12 +64,10 @@ std::vector<FoundInterval> SolarFound(std::int32_t point, std::int32_t first, st
         const std::int32_t dayEntry = serial % CycleLength;
         for (std::int32_t h = 0; h < PeriodsPerDay; ++h) {
             if (PointOfHourEntry(HourEntryOf(dayEntry, h)) != point) continue;
-            if (h == ZiPeriod) {
-                addReadings(date, 0, 60);
-                addReadings(date, 23 * 60, MinutesPerDay);
-            } else {
-                const std::int32_t start = PeriodStartMinute(h);
-                addReadings(date, start, start + 120);
+            const PeriodRuns runs = RunsOfPeriod(h);
+            for (std::int32_t r = 0; r < runs.Count; ++r) {
+                const MinuteRun& run = runs.Runs[static_cast<std::size_t>(r)];
+                addReadings(date, run.First, run.End);
             }
         }
     }
@@ -76,6 +75,9 @@ std::vector<FoundInterval> SolarFound(std::int32_t point, std::int32_t first, st
     found.reserve(intervals.size());
     for (const TimelineInterval& interval : intervals) {
         if (interval.OutsideRange || interval.Period.Point != point) continue;
+        // Where the clocks go back across midnight, the searched stretch
+        // holds minutes of the date after the last.
+        if (interval.ClockFirst.Date < firstDate || lastDate < interval.ClockFirst.Date) continue;
         FoundInterval row = RowOf(interval);
         row.Solar = true;
         found.push_back(row);

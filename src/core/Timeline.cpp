@@ -13,16 +13,6 @@
 namespace kelvaro {
 namespace {
 
-// The next boundary of the day's clock order after a minute of the day: the
-// Zi period's first hour ends at 01:00, 01:00-02:59 at 03:00, then every two
-// hours to 23:00, and the day at 24:00.
-std::int32_t NextBoundary(std::int32_t minuteOfDay) {
-    if (minuteOfDay < 60) return 60;
-    if (minuteOfDay < 180) return 180;
-    if (minuteOfDay < 23 * 60) return 180 + 120 * ((minuteOfDay - 180) / 120 + 1);
-    return MinutesPerDay;
-}
-
 // Where the readings of the current offset start or stop repeating: a
 // switch back by d minutes repeats the d minutes of readings before it.
 UtcMinute RepetitionBoundary(UtcMinute from, const ZoneRules& zone) {
@@ -68,11 +58,17 @@ void AddSwitches(const CalendarDate& first, const CalendarDate& last, const Zone
         const std::int64_t lastReading = firstReading + std::abs(after - before) - 1;
         const DayMinute firstMinute = DayMinuteOfReading(firstReading);
         const DayMinute lastMinute = DayMinuteOfReading(lastReading);
-        entry.Date = firstMinute.Date;
-        entry.First = firstMinute.Minute;
-        entry.Last = lastMinute.Date == firstMinute.Date ? lastMinute.Minute : MinutesPerDay - 1;
-        if (entry.Date < first || entry.Date > last) continue;
-        switches.push_back(entry);
+        // Readings that cross midnight belong to two dates; each date says
+        // which of its own readings the switch skips or repeats.
+        for (CalendarDate date = firstMinute.Date;;) {
+            entry.Date = date;
+            entry.First = date == firstMinute.Date ? firstMinute.Minute : 0;
+            entry.Last = date == lastMinute.Date ? lastMinute.Minute : MinutesPerDay - 1;
+            if (!(date < first) && !(last < date)) switches.push_back(entry);
+            const std::optional<CalendarDate> next = AddDays(date, 1);
+            if (date == lastMinute.Date || !next) break;
+            date = *next;
+        }
     }
 }
 
@@ -80,6 +76,10 @@ void AddSwitches(const CalendarDate& first, const CalendarDate& last, const Zone
 
 UtcMinute FirstInstantOf(const CalendarDate& date, const ZoneRules& zone) {
     return zone.FirstInstantFrom(ReadingMinuteOf(date, 0));
+}
+
+UtcMinute LastInstantOf(const CalendarDate& date, const ZoneRules& zone) {
+    return zone.LastInstantBefore(ReadingMinuteOf(date, 0) + MinutesPerDay64);
 }
 
 DayMinute ClockReadingAt(UtcMinute instant, const ZoneRules& zone) {
@@ -125,12 +125,13 @@ void AppendIntervals(UtcMinute start, UtcMinute stop, const ZoneRules& zone, con
             const std::int64_t solarReading =
                 knownSolar ? *knownSolar : SolarReadingMinuteAt(at, basis.Longitude);
             codes = DayMinuteOfReading(solarReading);
-            const std::int64_t boundary = solarReading - codes.Minute + NextBoundary(codes.Minute);
+            const std::int64_t boundary =
+                solarReading - codes.Minute + NextPeriodBoundary(codes.Minute);
             crossing = SolarCrossingOf(boundary, basis.Longitude);
             end = std::min(end, crossing.Instant);
             interval.SolarFirst = codes;
         } else {
-            end = std::min(end, at + (NextBoundary(clock.Minute) - clock.Minute));
+            end = std::min(end, at + (NextPeriodBoundary(clock.Minute) - clock.Minute));
         }
         interval.End = end;
         interval.ClockLast = DayMinuteOfReading(reading + (end - 1 - at));
@@ -159,10 +160,16 @@ Timeline TimelineOf(const CalendarDate& first, const CalendarDate& last, const Z
                     const TimeBasis& basis) {
     Timeline timeline;
     if (!IsInRange(first) || !IsInRange(last) || last < first) return timeline;
+    // Where the clocks go back across midnight the dates' minutes interleave
+    // in real time: the walk spans every minute of the dates and keeps those
+    // whose clock reading has one of them.
     const UtcMinute start = FirstInstantOf(first, zone);
-    const UtcMinute stop = zone.FirstInstantFrom(ReadingMinuteOf(last, 0) + MinutesPerDay64);
+    const UtcMinute stop = LastInstantOf(last, zone) + 1;
     timeline.Intervals.reserve(static_cast<std::size_t>((stop - start) / 100 + 4));
     AppendIntervals(start, stop, zone, basis, timeline.Intervals);
+    std::erase_if(timeline.Intervals, [&](const TimelineInterval& interval) {
+        return interval.ClockFirst.Date < first || last < interval.ClockFirst.Date;
+    });
     AddSwitches(first, last, zone, timeline.Switches);
     return timeline;
 }
@@ -186,6 +193,12 @@ std::string OffsetText(std::int32_t offsetMinutes) {
 std::string SwitchText(const ClockSwitch& change) {
     std::string text(change.Forward ? "clocks go forward at " : "clocks go back at ");
     AppendMinuteOfDay(text, change.At.Minute);
+    // A switch across midnight is told on both dates; the other one names
+    // the date of the switch.
+    if (change.At.Date != change.Date) {
+        text += " on ";
+        AppendDate(text, change.At.Date);
+    }
     text += ": ";
     AppendMinuteOfDay(text, change.First);
     text += '-';

@@ -2,9 +2,11 @@
 // calendar dates, a zone and a basis (the clock, or true solar time at a
 // longitude) the timeline lists the intervals of real time in order: each
 // holds one offset, one run of clock readings, one date and period whose
-// codes apply, and so one point for each person. Every minute between the
-// first instant of the first date and the first instant after the last date
-// lies in exactly one interval. A day, a week, a search, an export, the
+// codes apply, and so one point for each person. Every minute whose clock
+// reading has one of the dates lies in exactly one interval, and no other
+// minute does: where the clocks go back across midnight, the day before
+// takes its second pass too, so a date's intervals need not follow one
+// another in real time. A day, a week, a search, an export, the
 // organ clock and the answer for one moment are all read from here.
 #pragma once
 
@@ -45,7 +47,8 @@ struct TimelineInterval {
     bool Contains(UtcMinute instant) const { return instant >= Start && instant < End; }
 };
 
-// Readings of a date that a switch of the clocks skips or repeats.
+// Readings of a date that a switch of the clocks skips or repeats; a switch
+// whose readings cross midnight gives one for each date.
 struct ClockSwitch {
     bool Forward = true;     // skipped readings; false: repeated ones
     DayMinute At;            // the reading at which the clocks switch
@@ -75,6 +78,11 @@ void AppendIntervals(UtcMinute start, UtcMinute stop, const ZoneRules& zone, con
 // The first instant of a clock date (its first reading, or the switch that
 // skips its start).
 UtcMinute FirstInstantOf(const CalendarDate& date, const ZoneRules& zone);
+
+// The last instant of a clock date (its last reading, or the last minute
+// before a switch that skips its end): the second pass, where the clocks go
+// back across the following midnight.
+UtcMinute LastInstantOf(const CalendarDate& date, const ZoneRules& zone);
 
 // The clock reading of an instant.
 DayMinute ClockReadingAt(UtcMinute instant, const ZoneRules& zone);

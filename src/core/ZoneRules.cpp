@@ -4,6 +4,7 @@
 #include "ZoneRules.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace kelvaro {
 namespace {
@@ -11,6 +12,31 @@ namespace {
 // Wider than any offset a zone has used: readings and instants differ by
 // less than this.
 constexpr std::int64_t OffsetReach = 26 * 60;
+
+// The part of one offset's stretch that lies near a reading: Start up to End
+// (none where no change follows).
+struct Stretch {
+    std::int32_t Offset = 0;
+    UtcMinute Start = 0;
+    bool HasEnd = false;
+    UtcMinute End = 0;
+
+    bool Holds(UtcMinute instant) const { return instant >= Start && (!HasEnd || instant < End); }
+};
+
+// Each offset in force within OffsetReach of a reading, in time order: the
+// only offsets that can give the reading.
+template <typename Visit>
+void ForEachStretchNear(const ZoneRules& zone, std::int64_t reading, Visit visit) {
+    UtcMinute start = reading - OffsetReach;
+    while (start <= reading + OffsetReach) {
+        Stretch stretch{zone.OffsetAt(start).Minutes, start, false, 0};
+        stretch.HasEnd = zone.NextChangeAfter(start, stretch.End);
+        visit(stretch);
+        if (!stretch.HasEnd) break;
+        start = stretch.End;
+    }
+}
 
 }  // namespace
 
@@ -52,16 +78,10 @@ ReadingInstants ZoneRules::InstantsOf(std::int64_t reading) const {
     // so the candidates come in time order.
     UtcMinute passes[4];
     std::int32_t count = 0;
-    UtcMinute start = reading - OffsetReach;
-    while (start <= reading + OffsetReach) {
-        const ZoneOffset& offset = OffsetAt(start);
-        UtcMinute end = 0;
-        const bool hasEnd = NextChangeAfter(start, end);
-        const UtcMinute instant = reading - offset.Minutes;
-        if (instant >= start && (!hasEnd || instant < end) && count < 4) passes[count++] = instant;
-        if (!hasEnd) break;
-        start = end;
-    }
+    ForEachStretchNear(*this, reading, [&](const Stretch& stretch) {
+        const UtcMinute instant = reading - stretch.Offset;
+        if (stretch.Holds(instant) && count < 4) passes[count++] = instant;
+    });
     ReadingInstants found;
     if (count == 0) {
         found.First = found.Second = FirstInstantFrom(reading);
@@ -75,25 +95,27 @@ ReadingInstants ZoneRules::InstantsOf(std::int64_t reading) const {
 
 UtcMinute ZoneRules::FirstInstantFrom(std::int64_t reading) const {
     // The earliest instant whose reading is not before `reading`: readings
-    // grow with instants except at a switch back, so a scan over the offsets
-    // near it finds the candidates.
-    UtcMinute best = reading - OffsetAt(reading).Minutes;
-    bool haveBest = false;
-    UtcMinute start = reading - OffsetReach;
-    while (start <= reading + OffsetReach) {
-        const ZoneOffset& offset = OffsetAt(start);
-        UtcMinute end = 0;
-        const bool hasEnd = NextChangeAfter(start, end);
-        // Within [start, end) the reading is instant + offset.
-        UtcMinute candidate = std::max(start, reading - offset.Minutes);
-        if ((!hasEnd || candidate < end) && (!haveBest || candidate < best)) {
-            best = candidate;
-            haveBest = true;
-        }
-        if (!hasEnd) break;
-        start = end;
-    }
-    return best;
+    // grow with instants except at a switch back, so the earliest candidate
+    // of the stretches near it is the one.
+    std::optional<UtcMinute> best;
+    ForEachStretchNear(*this, reading, [&](const Stretch& stretch) {
+        // Within a stretch the reading is instant + offset.
+        const UtcMinute candidate = std::max(stretch.Start, reading - stretch.Offset);
+        if (stretch.Holds(candidate) && (!best || candidate < *best)) best = candidate;
+    });
+    return best ? *best : reading - OffsetAt(reading).Minutes;
+}
+
+UtcMinute ZoneRules::LastInstantBefore(std::int64_t reading) const {
+    // The mirror of FirstInstantFrom: the latest candidate of the stretches
+    // whose reading is still earlier.
+    std::optional<UtcMinute> best;
+    ForEachStretchNear(*this, reading, [&](const Stretch& stretch) {
+        UtcMinute candidate = reading - 1 - stretch.Offset;
+        if (stretch.HasEnd) candidate = std::min(candidate, stretch.End - 1);
+        if (stretch.Holds(candidate) && (!best || candidate > *best)) best = candidate;
+    });
+    return best ? *best : reading - 1 - OffsetAt(reading).Minutes;
 }
 
 const ZoneRules& UtcZone() {

@@ -59,6 +59,9 @@ class ZoneRules {
     // The first instant whose reading is `reading` or later: its first pass,
     // or the switch that skips it.
     UtcMinute FirstInstantFrom(std::int64_t reading) const;
+    // The last instant whose reading is before `reading`: where the clocks
+    // go back across it, this lies after the first instant from it.
+    UtcMinute LastInstantBefore(std::int64_t reading) const;
 
  private:
     std::string name_;

@@ -550,34 +550,66 @@ class TestKelvaroCalc : public QObject {
         QVERIFY(!run.Err.contains("Usage:"));
     }
 
-    // explain against at: the same codes and points, the same period and next
-    // change, and the text is the JSON's steps line by line.
+    // explain and at against hand-worked answers: the codes, the point, the
+    // period and the next change (the instant the sun or the clock reaches
+    // the next double hour), and the text is the JSON's steps line by line.
     void explain_data() {
         QTest::addColumn<QStringList>("args");  // after --zone ZONE
         QTest::addColumn<QString>("zone");
         QTest::addColumn<QString>("utc");
         QTest::addColumn<bool>("dateChanged");
         QTest::addColumn<bool>("occurs");
+        QTest::addColumn<QString>("codes");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("period");  // "from to", empty when none
+        QTest::addColumn<QString>("next");    // UTC, empty when none
         QTest::newRow("ordinary") << QStringList{"2003-12-6", "14:05"} << "Europe/Berlin"
-                                  << "2003-12-06T13:05Z" << false << true;
+                                  << "2003-12-06T13:05Z" << false << true << "Hf Kk Hl Df3"
+                                  << "F3"
+                                  << "2003-12-06 13:00 2003-12-06 14:59"
+                                  << "2003-12-06T14:00Z";
+        // The sun at 139.69 E reads about 9 h 35 min past UTC in November: it
+        // passes midnight at 14:25 UTC, so 23:50 has the next day's Zi codes
+        // from 23:25 until the sun's 01:00 at 15:25 UTC.
         QTest::newRow("by the sun, the next day")
             << QStringList{"--solar", "139.69", "2010-11-3", "23:50"} << "Asia/Tokyo"
-            << "2010-11-03T14:50Z" << true << true;
+            << "2010-11-03T14:50Z" << true << true << "Ba Ej Ce Gk1"
+            << "K34"
+            << "2010-11-03 23:25 2010-11-03 23:59"
+            << "2010-11-03T15:25Z";
+        // At 13.4 E on 6 December the sun is 62.5 minutes ahead of UTC:
+        // its 23:00-23:59 is UTC 21:58-22:57.
         QTest::newRow("by the sun, the same day")
             << QStringList{"--solar", "13.4", "2003-12-6", "23:55"} << "Europe/Berlin"
-            << "2003-12-06T22:55Z" << false << true;
+            << "2003-12-06T22:55Z" << false << true << "Hf Kk Hl Gk1"
+            << "K34"
+            << "2003-12-06 22:58 2003-12-06 23:57"
+            << "2003-12-06T22:58Z";
         QTest::newRow("skipped by the clocks")
             << QStringList{"2010-3-28", "02:30"} << "Europe/Berlin"
-            << "2010-03-28T01:00Z" << false << false;
+            << "2010-03-28T01:00Z" << false << false << "Ba Db El Al5"
+            << "L9"
+            << ""
+            << "2010-03-28T01:00Z";
+        // The double hour 01:00-02:59 runs from 01:00 CEST through both
+        // passes of 02:00-02:59 to 03:00 CET.
         QTest::newRow("repeated by the clocks")
             << QStringList{"2010-10-31", "02:30"} << "Europe/Berlin"
-            << "2010-10-31T00:30Z" << false << true;
+            << "2010-10-31T00:30Z" << false << true << "Ba Fi Ka Ll2"
+            << "L2"
+            << "2010-10-31 01:00 2010-10-31 02:59"
+            << "2010-10-31T02:00Z";
         QTest::newRow("last minute") << QStringList{"2061-12-31", "23:59"} << "UTC"
-                                     << "2061-12-31T23:59Z" << false << true;
+                                     << "2061-12-31T23:59Z" << false << true << "Ad Bk Hf Gk1"
+                                     << "K34"
+                                     << "2061-12-31 23:00 2061-12-31 23:59"
+                                     << "";
     }
     void explain() {
         QFETCH(QStringList, args);
         QFETCH(QString, zone);
+        QFETCH(QString, period);
+        QFETCH(QString, next);
         const QStringList options{"--zone", zone, "--now", "2003-12-06 14:05"};
         const QStringList moment = args.mid(args.size() - 2);
         const QStringList solar = args.mid(0, args.size() - 2);
@@ -608,22 +640,29 @@ class TestKelvaroCalc : public QObject {
             QVERIFY(std::fabs(sun["equation_of_time_minutes"].toDouble()) < 17);
         }
         const QJsonObject codes = e["codes"].toObject();
-        QCOMPARE(QStringList({codes["year"].toString(), codes["month"].toString(),
-                              codes["day"].toString(), codes["hour"].toString()})
-                     .join(' '),
-                 Codes(at));
+        QTEST(QStringList({codes["year"].toString(), codes["month"].toString(),
+                           codes["day"].toString(), codes["hour"].toString()})
+                  .join(' '),
+              "codes");
+        QTEST(Codes(at), "codes");
         for (const char* who : {"woman", "man"}) {
             const QJsonObject point = e[who].toObject();
             const QJsonObject atPoint = at[who].toObject();
             QVERIFY(HasPointShape(point));
-            QCOMPARE(point["label"], atPoint["label"]);
+            QTEST(point["label"].toString(), "label");
+            QTEST(atPoint["label"].toString(), "label");
             const QString sideFace = atPoint["side_face"].toString();
             QCOMPARE(point["hand"].toString(), sideFace[0] == 'L' ? "left" : "right");
             QCOMPARE(point["side"].toString(), sideFace[1] == 'u' ? "palm" : "back");
         }
         QVERIFY(HasPeriodMembers(e));
-        QCOMPARE(e["period"], at["period"]);
-        QCOMPARE(e["next_change"], at["next_change"]);
+        for (const QJsonObject& answer : {e, at}) {
+            const QJsonObject span = answer["period"].toObject();
+            QCOMPARE(
+                span.isEmpty() ? QString() : span["from"].toString() + ' ' + span["to"].toString(),
+                period);
+            QCOMPARE(answer["next_change"].toObject()["utc"].toString(), next);
+        }
         QCOMPARE(e["period"].isNull(), !clock["occurs"].toBool(true));
 
         const Run text = RunCalc(options + solar + QStringList{"explain"} + moment);

@@ -92,8 +92,7 @@ void CheckAgainstAnswers(const Explanation& e, const ZoneRules& zone, const Time
     if (e.Passes != 0) {
         const auto interval = IntervalAt(e.Instant, zone, basis);
         QVERIFY(interval);
-        QCOMPARE(e.Interval->Start, interval->Start);
-        QCOMPARE(e.Interval->End, interval->End);
+        QVERIFY(e.Span->Start <= interval->Start && interval->End <= e.Span->End);
         QCOMPARE(e.Period.HourEntry, interval->Period.HourEntry);
         QCOMPARE(e.Period.Woman.PointIndex, interval->Period.Woman.PointIndex);
         QCOMPARE(e.Period.Man.Side, interval->Period.Man.Side);
@@ -103,8 +102,8 @@ void CheckAgainstAnswers(const Explanation& e, const ZoneRules& zone, const Time
                                         : NextChangeByMinutes(e.Instant, e.Codes, zone, basis);
     QCOMPARE(e.Next.has_value(), expected.has_value());
     if (!e.Next) return;
-    QCOMPARE(e.Next->Instant, *expected);
-    QCOMPARE(e.Next->Clock, ClockReadingAt(*expected, zone));
+    QCOMPARE(e.Next->Start, *expected);
+    QCOMPARE(e.Next->ClockFirst, ClockReadingAt(*expected, zone));
     bool has = false;
     const PeriodCodes next = CodesAt(*expected, zone, basis, has);
     QCOMPARE(!e.Next->OutsideRange, has);

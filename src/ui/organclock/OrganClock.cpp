@@ -154,9 +154,8 @@ QPainterPath SectorPath(const Dial& dial, const Sector& sector, double inner, do
 
 // The dial's label: the period as one span of the clock, 23:00-00:59 for Zi.
 QString SpanText(int doubleHour) {
-    const int first = PeriodStartMinute(doubleHour);
-    const int last = (first + MinutesPerDay / PeriodsPerDay - 1) % MinutesPerDay;
-    return MinuteText(first) + u'-' + MinuteText(last);
+    return MinuteText(PeriodStartMinute(doubleHour)) + u'-' +
+           MinuteText(PeriodLastMinute(doubleHour));
 }
 
 // A sector's time: the Zi period opens and closes the same calendar day, so

@@ -246,9 +246,9 @@ void DayView::UpdateOrganClock() {
     const int nowRow = Date() == now.Date ? model_->Schedule().RowAt(now.Minute) : -1;
     const bool byRows = OrganClock::ShowsRows(content);
     if (nowRow >= 0) {
-        // By the sun the dial is laid out by the table's rows, on the clock's
-        // minutes, so the hand stands at the clock's minute in the Now row.
-        content.NowMinute = byRows ? now.Minute : PeriodReading(now, basis_).Minute;
+        // The dial is laid out on the clock's minutes, by the table's rows
+        // by the sun, so the hand stands at the clock's minute either way.
+        content.NowMinute = now.Minute;
         content.HighlightedPeriod =
             model_->Schedule().Rows[static_cast<std::size_t>(nowRow)].Period.DoubleHour;
         content.HighlightedRow = byRows ? nowRow : -1;

@@ -1,44 +1,27 @@
-// Timeline intervals end wherever the clock's offset or the code date
-// changes; only a new period (another date's codes or another double hour)
-// is a change of point that the user is told about.
+// The core's moment query gives the period and its end: timeline intervals
+// end wherever the clock's offset changes too, but only a new period
+// (another date's codes or another double hour) is a change of point that
+// the user is told about.
 #include "NowPeriod.h"
 
 #include <QCoreApplication>
 
 #include "CoreText.h"
+#include "MomentQuery.h"
 #include "PointLabels.h"
 
 namespace kelvaro {
 
-namespace {
-
-bool SamePeriod(const TimelineInterval& a, const TimelineInterval& b) {
-    return a.OutsideRange == b.OutsideRange && a.CodeDate == b.CodeDate &&
-           a.Period.DoubleHour == b.Period.DoubleHour;
-}
-
-// A period never lasts longer than a day and a switch of the clocks.
-constexpr int MostIntervalsOfAPeriod = 4;
-
-}  // namespace
-
 NowPeriod NowPeriodAt(UtcMinute now, const PlanTime& time) {
     NowPeriod result;
     result.Now = now;
-    result.Current = IntervalAt(now, time.Zone, time.Basis);
-    if (!result.Current) {
+    const std::optional<MomentAnswer> answer = MomentAt(now, time.Zone, time.Basis);
+    if (!answer) {
         return result;
     }
-    UtcMinute end = result.Current->End;
-    for (int step = 0; step < MostIntervalsOfAPeriod; ++step) {
-        std::optional<TimelineInterval> after = IntervalAt(end, time.Zone, time.Basis);
-        if (!after || !SamePeriod(*after, *result.Current)) {
-            result.Next = std::move(after);
-            break;
-        }
-        end = after->End;
-    }
-    result.ChangeAt = end;
+    result.Current = answer->Piece();
+    result.Next = answer->Next;
+    result.ChangeAt = answer->Period.End;
     return result;
 }
 

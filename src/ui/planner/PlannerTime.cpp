@@ -57,15 +57,6 @@ SearchResult SearchIn(int point, const CalendarDate& from, int days, const PlanT
     return FindActivePeriods(point, from, days, time.Zone, time.Basis);
 }
 
-ClockReading PeriodReading(const ClockReading& clock, const PlanTime& time) {
-    if (!time.Basis.Solar) {
-        return clock;
-    }
-    const ReadingInstants passes = time.Zone.InstantsOf(ReadingMinuteOf(clock.Date, clock.Minute));
-    const DayMinute solar = SolarReadingAt(passes.First, time.Basis.Longitude);
-    return IsInRange(solar.Date) ? ClockReading{solar.Date, solar.Minute} : clock;
-}
-
 int MinuteOfPeriod(const DaySchedule& schedule, int doubleHour, std::optional<int> now) {
     const auto hasPeriod = [&](int minute) {
         const int row = schedule.RowAt(minute);

@@ -36,11 +36,6 @@ DaySchedule ScheduleIn(const CalendarDate& date, const PlanTime& time);
 std::vector<DaySchedule> WeekIn(const CalendarDate& first, const PlanTime& time);
 SearchResult SearchIn(int point, const CalendarDate& from, int days, const PlanTime& time);
 
-// The date and minute whose period is the current one: the clock's own, or
-// the sun's at the clock's moment (which may be the day before or after).
-// Falls back to the clock where the sun's date lies outside the range.
-ClockReading PeriodReading(const ClockReading& clock, const PlanTime& time);
-
 // The clock minute at which a period of a schedule is selected: `now` when
 // it lies in one of that period's rows (today's Zi period has two), else the
 // period's start as the clock would have it where that row is the period's,

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "CoreText.h"
+#include "MomentQuery.h"
 #include "NowPeriod.h"
 #include "PlannerDates.h"
 #include "PointLabels.h"
@@ -126,11 +127,13 @@ std::vector<Reminder> NextReminders(const std::vector<WatchItem>& items, UtcMinu
     const std::optional<CalendarDate> last = AddDays(date, SearchedDays);
     const Timeline timeline = TimelineOf(first ? *first : ClampToRange(date),
                                          last ? *last : LastDate, time.Zone, time.Basis);
-    const auto& intervals = timeline.Intervals;
-    for (std::size_t i = 1; i < intervals.size(); ++i) {
-        const TimelineInterval& before = intervals[i - 1];
-        const TimelineInterval& opening = intervals[i];
-        if (opening.OutsideRange) {
+    // A point opens where a period starts whose point the one before it
+    // did not have; the periods are the moment query's.
+    const std::vector<PeriodSpan> periods = PeriodsOf(timeline.Intervals);
+    for (std::size_t i = 1; i < periods.size(); ++i) {
+        const PeriodSpan& before = periods[i - 1];
+        const PeriodSpan& opening = periods[i];
+        if (opening.OutsideRange || before.End != opening.Start) {
             continue;
         }
         for (const bool isMan : {false, true}) {

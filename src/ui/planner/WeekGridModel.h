@@ -21,10 +21,8 @@ class WeekGridModel : public QAbstractTableModel {
     Q_OBJECT
 
  public:
-    // Double hours by row: Zi (00:00-00:59 and 23:00-23:59), 01:00-02:59,
-    // then 03:00-04:59 .. 21:00-22:59.
-    static constexpr std::array<int, PeriodsPerDay> PeriodOfRow{10, 11, 0, 1, 2, 3,
-                                                                4,  5,  6, 7, 8, 9};
+    // Double hours by row, in the order their first readings come in a day.
+    static constexpr std::array<int, PeriodsPerDay> PeriodOfRow = PeriodsInClockOrder;
     static int RowOfPeriod(int doubleHour);
 
     explicit WeekGridModel(QObject* parent = nullptr);

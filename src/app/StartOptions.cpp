@@ -28,7 +28,7 @@ bool IsUnknownOption(const QString& argument, const QStringList& unknown) {
 }
 
 StartOptions Refused(const QString& problem) {
-    return StartOptions{StartMode::UsageError, std::nullopt, problem.toStdString()};
+    return StartOptions{StartMode::UsageError, std::nullopt, problem.toStdString(), {}};
 }
 
 }  // namespace
@@ -69,10 +69,10 @@ StartOptions ReadStartOptions(int argc, const char* const* argv) {
     }
     for (const QString& name : parser.optionNames()) {
         if (help.names().contains(name)) {
-            return StartOptions{StartMode::Help, std::nullopt, {}};
+            return StartOptions{StartMode::Help, std::nullopt, {}, {}};
         }
         if (version.names().contains(name)) {
-            return StartOptions{StartMode::Version, std::nullopt, {}};
+            return StartOptions{StartMode::Version, std::nullopt, {}, {}};
         }
     }
     for (const QString& argument : parser.positionalArguments()) {

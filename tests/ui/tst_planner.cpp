@@ -265,10 +265,14 @@ class PlannerTest : public QObject {
         QTest::addColumn<int>("mode");
         QTest::newRow("none") << QStringList{} << int(StartMode::MainWindow);
         QTest::newRow("planner") << QStringList{"--planner"} << int(StartMode::Planner);
+        // Arguments that mean nothing are ignored (and named on standard
+        // error): the program starts as without them.
         QTest::newRow("unknown option")
-            << QStringList{"-x", "--planner"} << int(StartMode::UsageError);
-        QTest::newRow("a file") << QStringList{"file", "--planner"} << int(StartMode::UsageError);
-        QTest::newRow("unknown only") << QStringList{"--plan"} << int(StartMode::UsageError);
+            << QStringList{"-x", "--planner"} << int(StartMode::Planner);
+        QTest::newRow("a file") << QStringList{"file", "--planner"} << int(StartMode::Planner);
+        QTest::newRow("unknown only") << QStringList{"--plan"} << int(StartMode::MainWindow);
+        QTest::newRow("a bad --now")
+            << QStringList{"--now", "tomorrow"} << int(StartMode::UsageError);
         QTest::newRow("help first") << QStringList{"--planner", "--help"} << int(StartMode::Help);
         QTest::newRow("short help") << QStringList{"-h"} << int(StartMode::Help);
         QTest::newRow("version") << QStringList{"--version", "--help"} << int(StartMode::Version);

@@ -298,10 +298,10 @@ class StartupTest : public QObject {
         QTest::newRow("a file") << QStringList{"notes.txt"} << int(StartMode::MainWindow)
                                 << QStringList{"notes.txt"};
         QTest::newRow("two, with --now")
-            << QStringList{"-q", "--now", "2003-12-06 14:05", "x.txt"}
-            << int(StartMode::MainWindow) << QStringList{"-q", "x.txt"};
-        QTest::newRow("help still wins") << QStringList{"--what", "--help"}
-                                         << int(StartMode::Help) << QStringList{};
+            << QStringList{"-q", "--now", "2003-12-06 14:05", "x.txt"} << int(StartMode::MainWindow)
+            << QStringList{"-q", "x.txt"};
+        QTest::newRow("help still wins")
+            << QStringList{"--what", "--help"} << int(StartMode::Help) << QStringList{};
     }
     void unknownArgumentsAreIgnored() {
         QFETCH(QStringList, arguments);

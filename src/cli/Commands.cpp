@@ -105,7 +105,8 @@ TimeBasis BasisOf(const CommandLine& command) {
 
 // "2010-03-28 02:30 does not occur in Europe/Berlin: clocks go forward at
 // 02:00: 02:00-02:59 does not occur".
-std::string SwitchNoteOf(const DayMinute& reading, const ZoneRules& zone, bool occurs) {
+std::string SwitchNoteOf(const DayMinute& reading, const ZoneRules& zone, bool occurs,
+                         bool secondPass = false) {
     std::string when;
     AppendDate(when, reading.Date);
     when += ' ';
@@ -121,12 +122,18 @@ std::string SwitchNoteOf(const DayMinute& reading, const ZoneRules& zone, bool o
             note += ')';
         }
     }
-    if (occurs) note += Tr("; the answer is its first pass");
+    if (occurs) {
+        note += secondPass ? Tr("; the answer is its second pass")
+                           : Tr("; the answer is its first pass");
+    }
     return note;
 }
 
+// `now` gives its instant: in a repeated hour the clock may be in the second
+// pass, which the reading alone cannot tell.
 int RunMoment(const CommandLine& command, const DateFields& date, std::string_view time,
-              std::FILE* out, std::FILE* err, const LocalClock& clock) {
+              std::FILE* out, std::FILE* err, const LocalClock& clock,
+              std::optional<UtcMinute> instant = std::nullopt) {
     CalculationState state;
     if (const auto failure = EnterMoment(state, date, time, clock)) return Rejected(err, *failure);
     int status = ExitDone;
@@ -135,6 +142,9 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
     const CalendarDate clockDate{state.Year, state.Month, state.Day};
     const DayMinute reading{clockDate, state.Hours * 60 + state.Minutes};
     const ReadingInstants passes = zone->InstantsOf(ReadingMinuteOf(clockDate, reading.Minute));
+    const bool secondPass = instant && passes.Count == 2 && *instant == passes.Second;
+    const UtcMinute answered = secondPass ? passes.Second : passes.First;
+    const UtcMinute otherPass = secondPass ? passes.First : passes.Second;
     const TimeBasis basis = BasisOf(command);
     Moment moment;
     if (passes.Count == 0) {
@@ -143,7 +153,7 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
         if (basis.Solar) return Rejected(err, SwitchNoteOf(reading, *zone, false));
         DescribeMoment(reading, moment);
     } else {
-        const std::optional<MomentAnswer> answer = MomentAt(passes.First, *zone, basis);
+        const std::optional<MomentAnswer> answer = MomentAt(answered, *zone, basis);
         if (!answer || answer->Period.OutsideRange) {
             std::string when;
             AppendDate(when, clockDate);
@@ -158,7 +168,7 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
                 SolarMoment{answer->CodeReading.Date, answer->CodeReading.Minute, basis.Longitude};
         }
         if (passes.Count == 2) {
-            const std::optional<MomentAnswer> second = MomentAt(passes.Second, *zone, basis);
+            const std::optional<MomentAnswer> second = MomentAt(otherPass, *zone, basis);
             if (second && !second->Period.OutsideRange) {
                 Moment other;
                 DescribeAnswer(*second, other);
@@ -167,13 +177,16 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
         }
     }
     moment.Occurs = passes.Count != 0;
-    if (passes.Count != 1) moment.SwitchNote = SwitchNoteOf(reading, *zone, passes.Count == 2);
+    if (passes.Count != 1) {
+        moment.SwitchNote = SwitchNoteOf(reading, *zone, passes.Count == 2, secondPass);
+    }
     std::string text;
     if (command.Form == OutputForm::Json) {
         AppendMomentJson(text, moment);
         // The same reading explained, for its period and next change; new
         // members go last.
-        const ExplanationResult explained = ExplainReading(reading, *zone, basis);
+        const ExplanationResult explained = secondPass ? ExplainInstant(answered, *zone, basis)
+                                                       : ExplainReading(reading, *zone, basis);
         if (explained.Value) {
             text.pop_back();
             AppendPeriodMembers(text, *explained.Value);
@@ -377,8 +390,11 @@ int RunCommandLine(const std::vector<std::string_view>& args, std::FILE* in, std
             if (!date) return ExitUsage;
             return RunMoment(command, *date, command.Time, out, err, clock);
         }
-        case CommandKind::Now:
-            return RunMoment(command, DateFields{}, {}, out, err, clock);
+        case CommandKind::Now: {
+            const UtcInstant now = instants();
+            const LocalClock fixed = [now, reading] { return reading(now); };
+            return RunMoment(command, DateFields{}, {}, out, err, fixed, MinuteOf(now));
+        }
         case CommandKind::Explain: {
             const auto date = DateOrUsageError(command.Date, err);
             if (!date) return ExitUsage;

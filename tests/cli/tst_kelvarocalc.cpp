@@ -827,6 +827,32 @@ class TestKelvaroCalc : public QObject {
         QCOMPARE(QString::fromUtf8(OutputLines(run.Err).value(0)), err);
     }
 
+    // `now` answers for the clock's instant: in the second pass of a
+    // repeated hour it says so, and the other pass is the first one.
+    void nowAtEitherPass_data() {
+        QTest::addColumn<QString>("clock");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("otherOffset");
+        QTest::newRow("first pass") << "2010-10-31 02:30"
+                                    << "first"
+                                    << "+01:00";
+        QTest::newRow("second pass") << "2010-10-31 02:30+01:00"
+                                     << "second"
+                                     << "+02:00";
+    }
+    void nowAtEitherPass() {
+        QFETCH(QString, clock);
+        QFETCH(QString, answer);
+        QFETCH(QString, otherOffset);
+        const Run run = RunCalc({"--zone", "Europe/Berlin", "--json", "--now", clock, "now"});
+        QCOMPARE(run.Status, 0);
+        const QJsonObject moment = ParseObject(run.Out);
+        QVERIFY(moment["switch"].toString().endsWith("; the answer is its " + answer + " pass"));
+        QCOMPARE(moment["other_pass"].toObject()["utc_offset"].toString(), otherOffset);
+        // Both passes lie in the period 01:00-02:59, which ends at 03:00 CET.
+        QCOMPARE(moment["next_change"].toObject()["utc"].toString(), QString("2010-10-31T02:00Z"));
+    }
+
     void unknownLabelListsTheLabels() {
         const Run run = RunCalc({"find", "Z9"});
         QCOMPARE(run.Status, 2);

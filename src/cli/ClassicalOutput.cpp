@@ -9,9 +9,9 @@ namespace kelvaro::cli {
 
 std::string ClassicalText(std::int32_t meridian) {
     const ClassicalPoints points = ClassicalPointsOf(meridian);
-    return TrFilled("classical points: horary %1, sedation %2, tonification of %3 %4",
-                    {points.Own.Horary, points.Own.Sedation, points.Before.Organ,
-                     points.Before.Tonification});
+    return TrFilled(
+        "classical points: horary %1, sedation %2, tonification of %3 %4",
+        {points.Own.Horary, points.Own.Sedation, points.Before.Organ, points.Before.Tonification});
 }
 
 void AppendClassicalJson(std::string& out, std::int32_t meridian) {

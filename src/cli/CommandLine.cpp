@@ -221,9 +221,9 @@ struct GivenArguments {
 // What is wrong with the arguments, for the usage error; nothing when they fit.
 using Problem = std::optional<std::string>;
 
-constexpr std::string_view ValuedOptions[] = {"--from",  "--now",    "--days",  "--zone",
-                                              "--solar", "--alarm",  "--person", "--hours",
-                                              "--at-least"};
+constexpr std::string_view ValuedOptions[] = {"--from",   "--now",   "--days",
+                                              "--zone",   "--solar", "--alarm",
+                                              "--person", "--hours", "--at-least"};
 
 bool IsValuedOption(std::string_view name) {
     for (const std::string_view known : ValuedOptions) {
@@ -240,15 +240,15 @@ bool StartsAValuedOption(std::string_view arg) {
 }
 
 std::optional<std::string_view>& SlotOf(GivenArguments& given, std::string_view name) {
-    return name == "--from"     ? given.From
-           : name == "--days"   ? given.Days
-           : name == "--person" ? given.Person
-           : name == "--solar"  ? given.Solar
-           : name == "--zone"   ? given.Zone
-           : name == "--alarm"  ? given.Alarm
-           : name == "--hours"  ? given.Hours
+    return name == "--from"       ? given.From
+           : name == "--days"     ? given.Days
+           : name == "--person"   ? given.Person
+           : name == "--solar"    ? given.Solar
+           : name == "--zone"     ? given.Zone
+           : name == "--alarm"    ? given.Alarm
+           : name == "--hours"    ? given.Hours
            : name == "--at-least" ? given.AtLeast
-                                : given.Now;
+                                  : given.Now;
 }
 
 // "--name=value" or "--name value"; `i` moves past a separate value.
@@ -427,10 +427,11 @@ Problem ReadOptionValues(const GivenArguments& given, std::string_view decimalSe
 // "--hours: cannot read 'mox': not a day (mon, tue, wed, thu, fri, sat or sun)".
 std::string HoursProblemText(const HoursReading& reading) {
     const char* reason =
-        reading.Problem == HoursProblem::Empty      ? Untranslated("no working hours are given")
-        : reading.Problem == HoursProblem::UnknownDay ? Untranslated(
-                                                          "not a day (mon, tue, wed, thu, fri, "
-                                                          "sat or sun, or a span such as mon-fri)")
+        reading.Problem == HoursProblem::Empty ? Untranslated("no working hours are given")
+        : reading.Problem == HoursProblem::UnknownDay
+            ? Untranslated(
+                  "not a day (mon, tue, wed, thu, fri, "
+                  "sat or sun, or a span such as mon-fri)")
         : reading.Problem == HoursProblem::NoRanges
             ? Untranslated("the days need ranges of clock time, such as 09:00-12:30")
         : reading.Problem == HoursProblem::EndsBeforeStart

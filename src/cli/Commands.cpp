@@ -293,9 +293,8 @@ int FinishHours(const CommandLine& command, std::int32_t point, const SearchResu
         WithinHours(result.Found, *command.Hours, zone, BasisOf(command), command.LeastMinutes);
     std::string text;
     if (command.Form == OutputForm::Json) {
-        AppendOpeningsJson(text, LabelOf(point), result, openings,
-                           WorkingHoursText(*command.Hours), command.LeastMinutes,
-                           command.Person);
+        AppendOpeningsJson(text, LabelOf(point), result, openings, WorkingHoursText(*command.Hours),
+                           command.LeastMinutes, command.Person);
         text += '\n';
     } else if (command.Form == OutputForm::Text) {
         AppendOpeningsText(text, openings, command.Person);

@@ -329,8 +329,8 @@ void AppendOpeningsText(std::string& out, const std::vector<WorkingOpening>& ope
         std::string whole;
         AppendInterval(whole, opening.Whole.Interval);
         const std::string note =
-            '(' +
-            TrFilled("%1 minutes of %2", {std::to_string(opening.Part.Minutes()), whole}) + ')';
+            '(' + TrFilled("%1 minutes of %2", {std::to_string(opening.Part.Minutes()), whole}) +
+            ')';
         AppendRowText(out, opening.Part, persons, nullptr, IntervalColumn, note);
     }
 }

@@ -26,8 +26,7 @@ bool WorkingWeek::Holds(std::int32_t weekday, std::int32_t minuteOfDay) const {
 
 namespace {
 
-ScheduleRow PartOf(const ScheduleRow& row, UtcMinute start, UtcMinute end,
-                   const TimeBasis& basis) {
+ScheduleRow PartOf(const ScheduleRow& row, UtcMinute start, UtcMinute end, const TimeBasis& basis) {
     ScheduleRow part = row;
     part.Start = start;
     part.End = end;

@@ -93,8 +93,7 @@ std::optional<HoursReading> ReadGroup(std::string_view group,
     for (const std::string_view item : Split(dayText, ',')) {
         const std::size_t dash = item.find('-');
         const auto first = DayIndex(item.substr(0, dash));
-        const auto last =
-            dash == std::string_view::npos ? first : DayIndex(item.substr(dash + 1));
+        const auto last = dash == std::string_view::npos ? first : DayIndex(item.substr(dash + 1));
         if (!first || !last) return Failed(HoursProblem::UnknownDay, item);
         // "sat-mon" runs over the end of the week.
         for (std::size_t day = *first;; day = (day + 1) % DaysPerWeek) {
@@ -110,9 +109,9 @@ HoursReading Checked(std::array<std::vector<TypedRange>, DaysPerWeek>& typed) {
     WorkingWeek week;
     for (std::size_t day = 0; day < DaysPerWeek; ++day) {
         std::vector<TypedRange>& ranges = typed[day];
-        std::stable_sort(ranges.begin(), ranges.end(), [](const TypedRange& a, const TypedRange& b) {
-            return a.Range.First < b.Range.First;
-        });
+        std::stable_sort(
+            ranges.begin(), ranges.end(),
+            [](const TypedRange& a, const TypedRange& b) { return a.Range.First < b.Range.First; });
         for (std::size_t i = 0; i < ranges.size(); ++i) {
             if (i > 0 && ranges[i].Range.First < ranges[i - 1].Range.End) {
                 std::string part(ranges[i - 1].Text);

@@ -553,8 +553,8 @@ class TestKelvaroCalc : public QObject {
         // F3 opens 13:00-14:59 on 12-25 and 12-30 and 02:00-02:59, 23:00-23:59
         // on 12-20: the working hours keep two parts of an hour each.
         QTest::newRow("find in working hours")
-            << QStringList{"find",    "F3",      "--from", "2026-12-20", "--days",
-                           "11",      "--hours", "mon-fri 09:00-12:30,14:00-18:00"}
+            << QStringList{"find",   "F3", "--from",  "2026-12-20",
+                           "--days", "11", "--hours", "mon-fri 09:00-12:30,14:00-18:00"}
             << 2;
     }
 
@@ -563,12 +563,11 @@ class TestKelvaroCalc : public QObject {
     // event's times.
     void findInWorkingHours() {
         const QByteArray zone("Europe/Berlin");
-        const QStringList args{"find",    "F3",
-                               "--from",  "2026-12-20",
-                               "--days",  "11",
-                               "--hours", "mon-fri 09:00-12:30,14:30-18:00; sat 09:00-12:00"};
-        const Run json = RunCalc(QStringList{"--json"} + args + QStringList{"--at-least", "20"},
-                                 {}, zone);
+        const QStringList args{
+            "find",   "F3", "--from",  "2026-12-20",
+            "--days", "11", "--hours", "mon-fri 09:00-12:30,14:30-18:00; sat 09:00-12:00"};
+        const Run json =
+            RunCalc(QStringList{"--json"} + args + QStringList{"--at-least", "20"}, {}, zone);
         QCOMPARE(json.Status, 0);
         const QJsonObject answer = ParseObject(json.Out);
         QCOMPARE(answer["hours"].toString(), "mon-fri 09:00-12:30,14:30-18:00; sat 09:00-12:00");
@@ -597,7 +596,8 @@ class TestKelvaroCalc : public QObject {
         const Run none = RunCalc(args + QStringList{"--at-least", "31"}, {}, zone);
         QCOMPARE(none.Status, 1);
         QVERIFY(none.Out.isEmpty());
-        QVERIFY(none.Err.contains("F3 does not open in the working hours from 2026-12-20 in 11 days"));
+        QVERIFY(
+            none.Err.contains("F3 does not open in the working hours from 2026-12-20 in 11 days"));
     }
 
     // The classical points only when asked, so the JSON of day and at stays
@@ -628,8 +628,8 @@ class TestKelvaroCalc : public QObject {
         QCOMPARE(stripped, plain.Out);
         // By the sun at 13.4 E, 04:30 in Berlin winter is still the sun's
         // 03:00-04:59: the Lung's.
-        const Run at =
-            RunCalc({"--json", "--solar", "13.4", "at", "2026-12-22", "0430", "--classical"}, {}, zone);
+        const Run at = RunCalc(
+            {"--json", "--solar", "13.4", "at", "2026-12-22", "0430", "--classical"}, {}, zone);
         QCOMPARE(at.Status, 0);
         const QJsonObject moment = ParseObject(at.Out);
         QCOMPARE("meridian - " + moment["horary"].toObject()["organ"].toString(),

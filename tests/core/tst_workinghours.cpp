@@ -126,8 +126,8 @@ class TestWorkingHours : public QObject {
         bad("empty range", "mon 09:00-09:00", HoursProblem::EndsBeforeStart, "09:00-09:00");
         bad("overlap in a group", "fri 09:00-12:30,12:00-18:00", HoursProblem::Overlaps,
             "09:00-12:30, 12:00-18:00");
-        bad("overlap across groups", "mon-fri 09:00-12:00; wed 11:00-13:00",
-            HoursProblem::Overlaps, "09:00-12:00, 11:00-13:00");
+        bad("overlap across groups", "mon-fri 09:00-12:00; wed 11:00-13:00", HoursProblem::Overlaps,
+            "09:00-12:00, 11:00-13:00");
     }
 
     void readText() {
@@ -157,11 +157,10 @@ class TestWorkingHours : public QObject {
         QTest::addColumn<QString>("hours");
         QTest::addColumn<int>("least");
         const char* week = "mon-fri 09:00-12:30,14:00-18:00; sat 09:00-12:00";
-        QTest::newRow("practice week, UTC") << QByteArray("UTC") << QDate(2026, 12, 14) << 14
-                                            << false << 0.0 << week << 0;
+        QTest::newRow("practice week, UTC")
+            << QByteArray("UTC") << QDate(2026, 12, 14) << 14 << false << 0.0 << week << 0;
         QTest::newRow("at least 20 minutes, sun, Berlin")
-            << QByteArray("Europe/Berlin") << QDate(2026, 6, 1) << 14 << true << 13.4 << week
-            << 20;
+            << QByteArray("Europe/Berlin") << QDate(2026, 6, 1) << 14 << true << 13.4 << week << 20;
         QTest::newRow("Berlin forward, around the switch")
             << QByteArray("Europe/Berlin") << QDate(2010, 3, 27) << 3 << false << 0.0
             << "sat 22:00-24:00; sun 00:00-02:30,02:45-04:00" << 0;
@@ -200,8 +199,7 @@ class TestWorkingHours : public QObject {
         const CalendarDate first{from.year(), from.month(), from.day()};
         int partsSeen = 0;
         for (std::int32_t point = 0; point < 60; ++point) {
-            const SearchResult result =
-                FindActivePeriods(point, first, days, *choice.Zone, basis);
+            const SearchResult result = FindActivePeriods(point, first, days, *choice.Zone, basis);
             const std::vector<WorkingOpening> parts =
                 WithinHours(result.Found, *reading.Week, *choice.Zone, basis, least);
             std::vector<Part> got;

@@ -100,8 +100,7 @@ QLabel* FindView::BuildQuestion(const CalendarDate& today) {
     daysMessage_->setWordWrap(true);
     daysMessage_->hide();
 
-    // A practice's usual week until the user gives its own.
-    hours_ = *ReadWorkingHours("mon-fri 09:00-12:30,14:00-18:00").Week;
+    hours_ = DefaultHours();
     onlyHours_ = new QCheckBox(tr("Only in &working hours"), this);
     onlyHours_->setObjectName(QStringLiteral("FindOnlyWorkingHours"));
     editHours_ = new QPushButton(tr("&Hours\u2026"), this);
@@ -345,6 +344,15 @@ void FindView::SetWorkingHours(bool only, const WorkingWeek& week, int leastMinu
     least_->setValue(std::clamp(leastMinutes, 0, 1440));
     UpdateHoursTip();
     Search();
+}
+
+// A practice's usual week until the user gives its own.
+WorkingWeek FindView::DefaultHours() {
+    return *ReadWorkingHours("mon-fri 09:00-12:30,14:00-18:00").Week;
+}
+
+QString FindView::HoursSetting() const {
+    return hours_ == DefaultHours() ? QString() : TextOf(WorkingHoursText(hours_));
 }
 
 bool FindView::OnlyWorkingHours() const { return onlyHours_->isChecked(); }

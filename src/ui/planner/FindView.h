@@ -55,6 +55,9 @@ class FindView : public QWidget {
     void SetWorkingHours(bool only, const WorkingWeek& week, int leastMinutes);
     bool OnlyWorkingHours() const;
     const WorkingWeek& Hours() const { return hours_; }
+    static WorkingWeek DefaultHours();
+    // The hours as the settings keep them: empty for the default week.
+    QString HoursSetting() const;
     int LeastMinutes() const;
     // The line that names the next opening in working hours; empty otherwise.
     QString HoursLine() const;

@@ -418,7 +418,7 @@ void PlannerWindow::SaveSettings() {
                                    output_->ReminderMinutes(),
                                    day_->Classical(),
                                    find_->OnlyWorkingHours(),
-                                   TextOf(WorkingHoursText(find_->Hours())),
+                                   find_->HoursSetting(),
                                    find_->LeastMinutes()};
     SavePlannerSettings(settings, stored_);
     stored_ = settings;

@@ -360,7 +360,7 @@ bool FindView::OnlyWorkingHours() const { return onlyHours_->isChecked(); }
 int FindView::LeastMinutes() const { return least_->value(); }
 
 QString FindView::HoursLine() const {
-    return hoursLine_->isVisible() ? hoursLine_->text() : QString();
+    return onlyHours_->isChecked() ? hoursLine_->text() : QString();
 }
 
 void FindView::UpdateHoursTip() {

@@ -8,6 +8,7 @@
 #include "NowEntry.h"
 #include "ReminderLimit.h"
 #include "Words.h"
+#include "WorkingHoursText.h"
 
 namespace kelvaro::cli {
 namespace {
@@ -31,7 +32,7 @@ Commands:
                  codes with the table row each comes from; the point for
                  Woman and for Man with the rule that chose hand and side;
                  the period's interval and the next change of codes
-  day DATE [--person woman|man]
+  day DATE [--person woman|man] [--classical]
                  the calendar day DATE in clock order, 00:00 to 23:59: each
                  interval with its hour code, meridian and the point with its
                  hand and side for Woman and for Man, or for the chosen one.
@@ -44,11 +45,14 @@ Commands:
                  column with the point's label and the side of the fingers
                  (Ldo, Rup: left or right hand, back or palm)
   find LABEL [--from DATE] [--days N] [--person woman|man]
+       [--hours HOURS [--at-least MINUTES]]
                  every clock interval of N days (default 7) from DATE (default
                  today) in which the point LABEL (such as A11 or B2, letters
                  in any case) is active, each on its own date, with the hand
                  and side for each person or for the chosen one; the search
-                 ends at 2061-12-31
+                 ends at 2061-12-31. With --hours only the part of each
+                 interval inside the working hours, with its length in
+                 minutes and the whole period it belongs to
   batch          reads lines "DATE TIME" from standard input and writes one
                  JSON object per line (JSON Lines), in input order
 
@@ -81,6 +85,23 @@ Options:
                   its lines in it
   --person woman|man
                   day, week and find: that person only (any case)
+  --hours HOURS   find: keep only the parts of the intervals inside the
+                  working hours HOURS, read by the clock of the zone even
+                  with --solar, such as
+                  "mon-fri 09:00-12:30,14:00-18:00; sat 09:00-12:00": groups
+                  separated by ';', each its days (mon..sun, a span mon-fri
+                  or a list mon,wed) and its ranges separated by ','; a range
+                  ends before its second time (24:00 ends the day). On a
+                  switch of the clocks a skipped reading has no minutes and
+                  a repeated one counts once, in its first pass
+  --at-least MINUTES
+                  with --hours: drop parts shorter than MINUTES (1 to 1440)
+  --classical     at, now and day: also the organ clock's classical points of
+                  the period: the organ's horary and sedation points and the
+                  tonification point of the organ before (points on the body,
+                  not on the finger photographs). JSON adds "horary"
+                  {"organ","horary","sedation","tonification_of":{"organ",
+                  "point"}}
   --now "YYYY-MM-DD HH:MM[+HH:MM]"
                   the clock for every default (empty fields, now, find
                   without --from), so a script gets the same answer each time:
@@ -157,9 +178,11 @@ constexpr PositionalCount Commands[] = {
     {"at", CommandKind::At, 2, "at DATE TIME"},
     {"now", CommandKind::Now, 0, "now"},
     {"explain", CommandKind::Explain, 2, "explain DATE TIME"},
-    {"day", CommandKind::Day, 1, "day DATE [--person woman|man]"},
+    {"day", CommandKind::Day, 1, "day DATE [--person woman|man] [--classical]"},
     {"week", CommandKind::Week, 1, "week DATE [--person woman|man]"},
-    {"find", CommandKind::Find, 1, "find LABEL [--from DATE] [--days N] [--person woman|man]"},
+    {"find", CommandKind::Find, 1,
+     "find LABEL [--from DATE] [--days N] [--person woman|man] [--hours HOURS [--at-least "
+     "MINUTES]]"},
     {"batch", CommandKind::Batch, 0, "batch"},
 };
 
@@ -177,13 +200,17 @@ struct GivenArguments {
     std::optional<std::string_view> Now;
     std::optional<std::string_view> Zone;
     std::optional<std::string_view> Alarm;
+    std::optional<std::string_view> Hours;
+    std::optional<std::string_view> AtLeast;
+    bool Classical = false;
 };
 
 // What is wrong with the arguments, for the usage error; nothing when they fit.
 using Problem = std::optional<std::string>;
 
-constexpr std::string_view ValuedOptions[] = {"--from",  "--now",   "--days",  "--zone",
-                                              "--solar", "--alarm", "--person"};
+constexpr std::string_view ValuedOptions[] = {"--from",   "--now",   "--days",
+                                              "--zone",   "--solar", "--alarm",
+                                              "--person", "--hours", "--at-least"};
 
 bool IsValuedOption(std::string_view name) {
     for (const std::string_view known : ValuedOptions) {
@@ -200,13 +227,15 @@ bool StartsAValuedOption(std::string_view arg) {
 }
 
 std::optional<std::string_view>& SlotOf(GivenArguments& given, std::string_view name) {
-    return name == "--from"     ? given.From
-           : name == "--days"   ? given.Days
-           : name == "--person" ? given.Person
-           : name == "--solar"  ? given.Solar
-           : name == "--zone"   ? given.Zone
-           : name == "--alarm"  ? given.Alarm
-                                : given.Now;
+    return name == "--from"       ? given.From
+           : name == "--days"     ? given.Days
+           : name == "--person"   ? given.Person
+           : name == "--solar"    ? given.Solar
+           : name == "--zone"     ? given.Zone
+           : name == "--alarm"    ? given.Alarm
+           : name == "--hours"    ? given.Hours
+           : name == "--at-least" ? given.AtLeast
+                                  : given.Now;
 }
 
 // "--name=value" or "--name value"; `i` moves past a separate value.
@@ -256,6 +285,8 @@ Problem ReadArguments(const std::vector<std::string_view>& args, GivenArguments&
             given.Help = true;
         } else if (arg == "--version" || arg == "-V") {
             given.Version = true;
+        } else if (arg == "--classical") {
+            given.Classical = true;
         } else if (arg == "--json" || arg == "--ics" || arg == "--csv") {
             problem = ReadOutputForm(arg, given);
         } else if (StartsAValuedOption(arg)) {
@@ -303,6 +334,17 @@ Problem CheckOptionPlaces(const GivenArguments& given, CommandKind kind) {
     if (given.Person && !lists) return std::string(Tr("--person goes with day, week and find"));
     if ((given.Form == OutputForm::Ics || given.Form == OutputForm::Csv) && !lists) {
         return std::string(Tr("--ics and --csv go with day, week and find"));
+    }
+    if ((given.Hours || given.AtLeast) && kind != CommandKind::Find) {
+        return std::string(Tr("--hours and --at-least go with find"));
+    }
+    if (given.AtLeast && !given.Hours) return std::string(Tr("--at-least goes with --hours"));
+    if (given.Classical && kind != CommandKind::At && kind != CommandKind::Now &&
+        kind != CommandKind::Day) {
+        return std::string(Tr("--classical goes with at, now and day"));
+    }
+    if (given.Classical && (given.Form == OutputForm::Ics || given.Form == OutputForm::Csv)) {
+        return std::string(Tr("--classical goes with the text and --json"));
     }
     if (given.Solar && kind == CommandKind::Batch)
         return std::string(Tr("--solar does not go with batch"));
@@ -370,6 +412,43 @@ Problem ReadOptionValues(const GivenArguments& given, std::string_view decimalSe
     return std::nullopt;
 }
 
+// "--hours: cannot read 'mox': not a day (mon, tue, wed, thu, fri, sat or sun)".
+std::string HoursProblemText(const HoursReading& reading) {
+    const char* reason =
+        reading.Problem == HoursProblem::Empty ? Untranslated("no working hours are given")
+        : reading.Problem == HoursProblem::UnknownDay
+            ? Untranslated(
+                  "not a day (mon, tue, wed, thu, fri, "
+                  "sat or sun, or a span such as mon-fri)")
+        : reading.Problem == HoursProblem::NoRanges
+            ? Untranslated("the days need ranges of clock time, such as 09:00-12:30")
+        : reading.Problem == HoursProblem::EndsBeforeStart
+            ? Untranslated("the range does not end after it starts")
+        : reading.Problem == HoursProblem::Overlaps ? Untranslated("the ranges overlap")
+                                                    : Untranslated(
+                                                          "not a range of clock time such as "
+                                                          "09:00-12:30");
+    return TrFilled("--hours: cannot read '%1': %2", {reading.Part, Tr(reason)});
+}
+
+Problem ReadHours(const GivenArguments& given, CommandLine& command) {
+    if (given.Hours) {
+        const HoursReading reading = ReadWorkingHours(*given.Hours);
+        if (!reading.Week) return HoursProblemText(reading);
+        command.Hours = reading.Week;
+    }
+    if (given.AtLeast) {
+        const auto minutes =
+            Digits(given.AtLeast->size() <= 4 ? *given.AtLeast : std::string_view{});
+        if (!minutes || *minutes < 1 || *minutes > 1440) {
+            return std::string(Tr("--at-least needs a whole number of minutes from 1 to 1440"));
+        }
+        command.LeastMinutes = *minutes;
+    }
+    command.Classical = given.Classical;
+    return std::nullopt;
+}
+
 ParsedCommandLine UsageError(std::string error) { return {std::nullopt, std::move(error)}; }
 
 }  // namespace
@@ -394,6 +473,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args,
     Problem problem = ChooseCommand(given, command);
     if (!problem) problem = CheckOptionPlaces(given, command.Kind);
     if (!problem) problem = ReadOptionValues(given, decimalSeparator, command);
+    if (!problem) problem = ReadHours(given, command);
     if (problem) return UsageError(std::move(*problem));
     PlacePositionals(given, command);
     return {command, {}};

@@ -6,6 +6,7 @@
 
 #include "NowEntry.h"
 #include "Persons.h"
+#include "WorkingHours.h"
 
 #include <cstdint>
 #include <optional>
@@ -33,6 +34,9 @@ struct CommandLine {
     std::optional<NowEntry> Now;               // --now: the clock for every default
     std::optional<std::string> Zone;           // --zone: a zone instead of TZ's
     std::optional<std::int32_t> AlarmMinutes;  // --alarm: a reminder before each event
+    std::optional<WorkingWeek> Hours;          // find --hours: only the parts inside them
+    std::int32_t LeastMinutes = 0;             // find --at-least: shorter parts dropped
+    bool Classical = false;                    // --classical: the organ clock's points
 };
 
 struct ParsedCommandLine {

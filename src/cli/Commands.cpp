@@ -4,6 +4,7 @@
 #include "Commands.h"
 
 #include "BatchRunner.h"
+#include "ClassicalOutput.h"
 #include "CommandLine.h"
 #include "CsvTable.h"
 #include "CycleCodes.h"
@@ -25,6 +26,7 @@
 #include "SystemTimeZone.h"
 #include "Timeline.h"
 #include "Words.h"
+#include "WorkingHoursText.h"
 
 #include <array>
 #include <cerrno>
@@ -192,9 +194,18 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
             AppendPeriodMembers(text, *explained.Value);
             text += '}';
         }
+        if (command.Classical) {
+            text.pop_back();
+            AppendClassicalJson(text, MeridianOfPoint(moment.Woman.Point.PointIndex));
+            text += '}';
+        }
         text += '\n';
     } else {
         AppendMomentText(text, moment);
+        if (command.Classical) {
+            text += ClassicalText(MeridianOfPoint(moment.Woman.Point.PointIndex));
+            text += '\n';
+        }
     }
     return Finish(out, err, text, ExitDone);
 }
@@ -263,19 +274,49 @@ int RunDays(const CommandLine& command, std::int32_t days, std::FILE* out, std::
         if (week) {
             AppendWeekJson(text, schedules, command.Person);
         } else {
-            AppendScheduleJson(text, schedules.front(), command.Person);
+            AppendScheduleJson(text, schedules.front(), command.Person, command.Classical);
         }
         text += '\n';
     } else if (command.Form == OutputForm::Text) {
         if (week) {
             AppendWeekText(text, schedules, command.Person);
         } else {
-            AppendScheduleText(text, schedules.front(), command.Person);
+            AppendScheduleText(text, schedules.front(), command.Person, command.Classical);
         }
     } else {
         text = ExportOf(command, RowsOfDays(schedules), *zone);
     }
     return Finish(out, err, text, ExitDone);
+}
+
+// The parts of a search's openings inside the working hours; the exports
+// carry the parts as their rows, so an event is the clipped minutes.
+int FinishHours(const CommandLine& command, std::int32_t point, const SearchResult& result,
+                const ZoneRules& zone, std::FILE* out, std::FILE* err) {
+    const std::vector<WorkingOpening> openings =
+        WithinHours(result.Found, *command.Hours, zone, BasisOf(command), command.LeastMinutes);
+    std::string text;
+    if (command.Form == OutputForm::Json) {
+        AppendOpeningsJson(text, LabelOf(point), result, openings, WorkingHoursText(*command.Hours),
+                           command.LeastMinutes, command.Person);
+        text += '\n';
+    } else if (command.Form == OutputForm::Text) {
+        AppendOpeningsText(text, openings, command.Person);
+    } else {
+        SearchResult parts = result;
+        parts.Found.clear();
+        for (const WorkingOpening& opening : openings) parts.Found.push_back(opening.Part);
+        text = ExportOf(command, RowsOfSearch(parts), zone);
+    }
+    if (!openings.empty()) return Finish(out, err, text, ExitDone);
+    std::string firstDay;
+    AppendDate(firstDay, result.FirstDay);
+    const std::string days =
+        std::to_string(SerialOf(result.LastDay) - SerialOf(result.FirstDay) + 1);
+    Complain(err, TrFilled("%1 does not open in the working hours from %2 in %3 days",
+                           {LabelOf(point), firstDay, days}));
+    if (command.Form == OutputForm::Text) return ExitNothingFound;
+    return Finish(out, err, text, ExitNothingFound);
 }
 
 int RunFind(const CommandLine& command, std::FILE* out, std::FILE* err, const LocalClock& clock) {
@@ -291,6 +332,7 @@ int RunFind(const CommandLine& command, std::FILE* out, std::FILE* err, const Lo
     if (!zone) return status;
     const SearchResult result =
         FindActivePeriods(*point, *from, command.Days, *zone, BasisOf(command));
+    if (command.Hours) return FinishHours(command, *point, result, *zone, out, err);
     std::string text;
     if (command.Form == OutputForm::Json) {
         AppendSearchJson(text, LabelOf(*point), result, command.Person);

@@ -2,6 +2,7 @@
 // text, one as JSON members, so the three commands always agree.
 #include "ScheduleOutput.h"
 
+#include "ClassicalOutput.h"
 #include "CycleCodes.h"
 #include "JsonText.h"
 #include "Moment.h"
@@ -70,7 +71,8 @@ constexpr std::size_t IntervalColumn = 11;
 constexpr std::size_t MarkedIntervalColumn = 20;
 
 void AppendRowText(std::string& out, const ScheduleRow& row, Persons persons,
-                   const ClockInterval* shared, std::size_t intervalWidth = IntervalColumn) {
+                   const ClockInterval* shared, std::size_t intervalWidth = IntervalColumn,
+                   std::string_view note = {}) {
     const PeriodPoints& period = row.Period;
     std::string interval;
     AppendRowInterval(interval, row);
@@ -96,6 +98,10 @@ void AppendRowText(std::string& out, const ScheduleRow& row, Persons persons,
         out += "  (";
         out += TrFilled("same period as %1", {interval});
         out += ')';
+    }
+    if (!note.empty()) {
+        out += "  ";
+        out += note;
     }
     out += '\n';
 }
@@ -161,7 +167,8 @@ void AppendDayHeading(std::string& out, const DaySchedule& schedule) {
 
 }  // namespace
 
-void AppendScheduleText(std::string& out, const DaySchedule& schedule, Persons persons) {
+void AppendScheduleText(std::string& out, const DaySchedule& schedule, Persons persons,
+                        bool classical) {
     AppendDayHeading(out, schedule);
     out += '\n';
     for (const ClockSwitch& change : schedule.Switches) {
@@ -174,11 +181,13 @@ void AppendScheduleText(std::string& out, const DaySchedule& schedule, Persons p
                                     [](const ScheduleRow& row) { return row.Repeated; });
     for (const ScheduleRow& row : schedule.Rows) {
         AppendRowText(out, row, persons, SharedInterval(schedule.Rows, row),
-                      marked ? MarkedIntervalColumn : IntervalColumn);
+                      marked ? MarkedIntervalColumn : IntervalColumn,
+                      classical ? ClassicalText(row.Period.Meridian) : std::string());
     }
 }
 
-void AppendScheduleJson(std::string& out, const DaySchedule& schedule, Persons persons) {
+void AppendScheduleJson(std::string& out, const DaySchedule& schedule, Persons persons,
+                        bool classical) {
     out += '{';
     AppendJsonKey(out, "date", true);
     AppendQuotedDate(out, schedule.Date);
@@ -202,6 +211,7 @@ void AppendScheduleJson(std::string& out, const DaySchedule& schedule, Persons p
         if (i != 0) out += ',';
         out += '{';
         AppendRowJsonMembers(out, row, persons, SharedInterval(schedule.Rows, row));
+        if (classical) AppendClassicalJson(out, row.Period.Meridian);
         out += '}';
     }
     out += "]}";
@@ -306,6 +316,62 @@ void AppendSearchJson(std::string& out, std::string_view label, const SearchResu
         if (i != 0) out += ',';
         out += '{';
         AppendRowJsonMembers(out, result.Found[i], persons, nullptr);
+        out += '}';
+    }
+    out += "]}";
+}
+
+void AppendOpeningsText(std::string& out, const std::vector<WorkingOpening>& openings,
+                        Persons persons) {
+    for (const WorkingOpening& opening : openings) {
+        AppendDate(out, opening.Part.Interval.Date);
+        out += "  ";
+        std::string whole;
+        AppendInterval(whole, opening.Whole.Interval);
+        const std::string note =
+            '(' + TrFilled("%1 minutes of %2", {std::to_string(opening.Part.Minutes()), whole}) +
+            ')';
+        AppendRowText(out, opening.Part, persons, nullptr, IntervalColumn, note);
+    }
+}
+
+void AppendOpeningsJson(std::string& out, std::string_view label, const SearchResult& result,
+                        const std::vector<WorkingOpening>& openings, std::string_view hours,
+                        std::int32_t leastMinutes, Persons persons) {
+    out.reserve(out.size() + openings.size() * RowJsonSize);
+    out += '{';
+    AppendJsonKey(out, "label", true);
+    AppendJsonString(out, label);
+    AppendJsonKey(out, "first_day");
+    AppendQuotedDate(out, result.FirstDay);
+    AppendJsonKey(out, "last_day");
+    AppendQuotedDate(out, result.LastDay);
+    AppendJsonKey(out, "hours");
+    AppendJsonString(out, hours);
+    if (leastMinutes > 0) {
+        AppendJsonKey(out, "at_least");
+        AppendJsonInteger(out, leastMinutes);
+    }
+    AppendJsonKey(out, "periods");
+    out += '[';
+    for (std::size_t i = 0; i < openings.size(); ++i) {
+        const WorkingOpening& opening = openings[i];
+        if (i != 0) out += ',';
+        out += '{';
+        AppendRowJsonMembers(out, opening.Part, persons, nullptr);
+        AppendJsonKey(out, "minutes");
+        AppendJsonInteger(out, static_cast<std::int32_t>(opening.Part.Minutes()));
+        // The whole period the part belongs to.
+        AppendJsonKey(out, "opening_date");
+        AppendQuotedDate(out, opening.Whole.Interval.Date);
+        AppendJsonKey(out, "opening_from");
+        AppendQuotedMinute(out, opening.Whole.Interval.First);
+        AppendJsonKey(out, "opening_to");
+        AppendQuotedMinute(out, opening.Whole.Interval.Last);
+        AppendJsonKey(out, "opening_start_utc");
+        AppendUtc(out, opening.Whole.Start);
+        AppendJsonKey(out, "opening_end_utc");
+        AppendUtc(out, opening.Whole.End);
         out += '}';
     }
     out += "]}";

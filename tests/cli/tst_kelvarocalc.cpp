@@ -391,6 +391,34 @@ class TestKelvaroCalc : public QObject {
             "kelvaro-calc: the true solar date of 2061-12-31 23:50 at 20.00\u00b0 E lies outside "
             "2002-2061",
             false);
+        row("hours with an unknown day", {"find", "F3", "--hours", "mon-frx 09:00-12:00"}, 2,
+            "kelvaro-calc: --hours: cannot read 'mon-frx': not a day (mon, tue, wed, thu, fri, "
+            "sat or sun, or a span such as mon-fri)",
+            true);
+        row("hours that end before they start", {"find", "F3", "--hours=mon 18:00-14:00"}, 2,
+            "kelvaro-calc: --hours: cannot read '18:00-14:00': the range does not end after it "
+            "starts",
+            true);
+        row("hours that overlap", {"find", "F3", "--hours", "mon-fri 09:00-13:00; tue 12:00-14:00"},
+            2, "kelvaro-calc: --hours: cannot read '09:00-13:00, 12:00-14:00': the ranges overlap",
+            true);
+        row("hours without minutes", {"find", "F3", "--hours", "sat 9-12"}, 2,
+            "kelvaro-calc: --hours: cannot read '9-12': not a range of clock time such as "
+            "09:00-12:30",
+            true);
+        row("empty hours", {"find", "F3", "--hours", ""}, 2,
+            "kelvaro-calc: --hours: cannot read '': no working hours are given", true);
+        row("hours of a day", {"day", "2003-12-6", "--hours", "mon 09:00-10:00"}, 2,
+            "kelvaro-calc: --hours and --at-least go with find", true);
+        row("least length without hours", {"find", "F3", "--at-least", "20"}, 2,
+            "kelvaro-calc: --at-least goes with --hours", true);
+        row("least length of no minutes",
+            {"find", "F3", "--hours", "mon 09:00-10:00", "--at-least", "0"}, 2,
+            "kelvaro-calc: --at-least needs a whole number of minutes from 1 to 1440", true);
+        row("classical points of a week", {"week", "2003-12-6", "--classical"}, 2,
+            "kelvaro-calc: --classical goes with at, now and day", true);
+        row("classical points in a calendar", {"--ics", "day", "2003-12-6", "--classical"}, 2,
+            "kelvaro-calc: --classical goes with the text and --json", true);
     }
 
     // --solar reads a longitude as the Planner's box does: the locale's
@@ -522,6 +550,94 @@ class TestKelvaroCalc : public QObject {
                               << 4;
         QTest::newRow("day by the sun")
             << QStringList{"--solar", "13.4", "day", "2026-12-17"} << 14;
+        // F3 opens 13:00-14:59 on 12-25 and 12-30 and 02:00-02:59, 23:00-23:59
+        // on 12-20: the working hours keep two parts of an hour each.
+        QTest::newRow("find in working hours")
+            << QStringList{"find",   "F3", "--from",  "2026-12-20",
+                           "--days", "11", "--hours", "mon-fri 09:00-12:30,14:00-18:00"}
+            << 2;
+    }
+
+    // The parts kept in working hours: each the clipped minutes, in JSON with
+    // its UTC ends, its length and its whole period, in the calendar as the
+    // event's times.
+    void findInWorkingHours() {
+        const QByteArray zone("Europe/Berlin");
+        const QStringList args{
+            "find",   "F3", "--from",  "2026-12-20",
+            "--days", "11", "--hours", "mon-fri 09:00-12:30,14:30-18:00; sat 09:00-12:00"};
+        const Run json =
+            RunCalc(QStringList{"--json"} + args + QStringList{"--at-least", "20"}, {}, zone);
+        QCOMPARE(json.Status, 0);
+        const QJsonObject answer = ParseObject(json.Out);
+        QCOMPARE(answer["hours"].toString(), "mon-fri 09:00-12:30,14:30-18:00; sat 09:00-12:00");
+        QCOMPARE(answer["at_least"].toInt(), 20);
+        const QJsonArray periods = answer["periods"].toArray();
+        QCOMPARE(periods.size(), 2);
+        for (const QJsonValue& value : periods) {
+            const QJsonObject part = value.toObject();
+            QCOMPARE(part["from"].toString(), "14:30");
+            QCOMPARE(part["to"].toString(), "14:59");
+            QCOMPARE(part["minutes"].toInt(), 30);
+            QCOMPARE(part["opening_from"].toString(), "13:00");
+            QCOMPARE(part["opening_to"].toString(), "14:59");
+            QVERIFY(part["start_utc"].toString().endsWith("T13:30Z"));
+            QVERIFY(part["end_utc"].toString().endsWith("T14:00Z"));
+        }
+        const Run ics = RunCalc(QStringList{"--ics"} + args, {}, zone);
+        QCOMPARE(ics.Status, 0);
+        QVERIFY(ics.Out.contains("DTSTART;TZID=Europe/Berlin:20261225T143000\r\n"));
+        QVERIFY(ics.Out.contains("DTEND;TZID=Europe/Berlin:20261225T150000\r\n"));
+        const Run text = RunCalc(args, {}, zone);
+        QCOMPARE(text.Status, 0);
+        QVERIFY(text.Out.startsWith("2026-12-25  14:30-14:59  "));
+        QVERIFY(text.Out.contains("(30 minutes of 13:00-14:59)"));
+        // Longer than any part: nothing found is status 1, said on standard error.
+        const Run none = RunCalc(args + QStringList{"--at-least", "31"}, {}, zone);
+        QCOMPARE(none.Status, 1);
+        QVERIFY(none.Out.isEmpty());
+        QVERIFY(
+            none.Err.contains("F3 does not open in the working hours from 2026-12-20 in 11 days"));
+    }
+
+    // The classical points only when asked, so the JSON of day and at stays
+    // byte for byte as it was; each from the row's own period.
+    void classicalPoints() {
+        const QByteArray zone("Europe/Berlin");
+        const Run plain = RunCalc({"--json", "day", "2010-03-28"}, {}, zone);
+        QVERIFY(!plain.Out.contains("horary"));
+        const Run day = RunCalc({"--json", "day", "2010-03-28", "--classical"}, {}, zone);
+        QCOMPARE(day.Status, 0);
+        const QJsonArray periods = ParseObject(day.Out)["periods"].toArray();
+        QVERIFY(periods.size() >= 12);
+        for (const QJsonValue& value : periods) {
+            const QJsonObject row = value.toObject();
+            const QJsonObject horary = row["horary"].toObject();
+            QCOMPARE(horary["organ"].toString(), row["meridian"].toString());
+            if (row["meridian"].toString() == "Lung") {
+                QCOMPARE(horary["horary"].toString(), "LU 8");
+                QCOMPARE(horary["sedation"].toString(), "LU 5");
+                QCOMPARE(horary["tonification_of"].toObject()["organ"].toString(), "Liver");
+                QCOMPARE(horary["tonification_of"].toObject()["point"].toString(), "LR 8");
+            }
+        }
+        // Without the flag the same bytes as the rows with "horary" taken out.
+        QByteArray stripped = day.Out;
+        static const QRegularExpression member(R"(,"horary":\{[^{}]*\{[^{}]*\}\})");
+        stripped = QString::fromUtf8(stripped).remove(member).toUtf8();
+        QCOMPARE(stripped, plain.Out);
+        // By the sun at 13.4 E, 04:30 in Berlin winter is still the sun's
+        // 03:00-04:59: the Lung's.
+        const Run at = RunCalc(
+            {"--json", "--solar", "13.4", "at", "2026-12-22", "0430", "--classical"}, {}, zone);
+        QCOMPARE(at.Status, 0);
+        const QJsonObject moment = ParseObject(at.Out);
+        QCOMPARE("meridian - " + moment["horary"].toObject()["organ"].toString(),
+                 moment["woman"].toObject()["meridian_line"].toString());
+        QCOMPARE(moment["horary"].toObject()["organ"].toString(), "Lung");
+        const Run text = RunCalc({"day", "2026-12-22", "--classical"}, {}, zone);
+        QVERIFY(text.Out.contains(
+            "classical points: horary LU 8, sedation LU 5, tonification of Liver LR 8"));
     }
     void exports() {
         QFETCH(QStringList, args);

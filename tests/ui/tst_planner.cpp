@@ -32,6 +32,7 @@
 #include "ActivePoint.h"
 #include "Application.h"
 #include "CheckedNumberBox.h"
+#include "ClassicalPoints.h"
 #include "CycleCodes.h"
 #include "DateField.h"
 #include "DaySchedule.h"
@@ -67,6 +68,8 @@
 #include "WeekView.h"
 #include "WhyDialog.h"
 #include "WindowSet.h"
+#include "WorkingHoursDialog.h"
+#include "WorkingHoursText.h"
 #include "ZoneChooser.h"
 
 using namespace kelvaro;
@@ -1629,6 +1632,86 @@ class PlannerTest : public QObject {
         QCOMPARE(find->Result().Found.size(), expected.Found.size());
         QCOMPARE(find->Result().LastDay, expected.LastDay);
         QCOMPARE(find->Results()->model()->rowCount(), int(expected.Found.size()) * 2);
+    }
+
+    // Only in working hours: the list, and so the exports and Why, hold the
+    // core's parts; the line above names the next part or says there is none.
+    void findInWorkingHours() {
+        PlannerWindow* planner = OpenPlanner();
+        FindView* find = planner->Find();
+        QTRY_VERIFY(!find->Searching());
+        find->SetFrom({2026, 12, 20});
+        find->SetPoint(*PointOfLabel("F3"));
+        find->SetDays(11);
+        const WorkingWeek week = *ReadWorkingHours("mon-fri 09:00-12:30,14:30-18:00").Week;
+        find->SetWorkingHours(true, week, 20);
+        QTRY_VERIFY(!find->Searching());
+        const SearchResult whole =
+            FindActivePeriods(*PointOfLabel("F3"), {2026, 12, 20}, 11, PlannerLocalZone(), {});
+        const std::vector<WorkingOpening> parts =
+            WithinHours(whole.Found, week, PlannerLocalZone(), {}, 20);
+        QVERIFY(!parts.empty());
+        QCOMPARE(find->Result().Found.size(), parts.size());
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            QCOMPARE(find->Result().Found[i].Start, parts[i].Part.Start);
+            QCOMPARE(find->Result().Found[i].End, parts[i].Part.End);
+        }
+        QVERIFY2(find->HoursLine().startsWith(QStringLiteral("F3 ")),
+                 qPrintable(find->HoursLine()));
+        find->SetWorkingHours(false, week, 20);
+        QTRY_VERIFY(!find->Searching());
+        QCOMPARE(find->Result().Found.size(), whole.Found.size());
+        QVERIFY(find->HoursLine().isEmpty());
+    }
+
+    void workingHoursEditorRefuses_data() {
+        QTest::addColumn<QString>("ranges");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("closed") << ""
+                                << "";
+        QTest::newRow("two ranges") << "09:00-12:30, 14:00-18:00"
+                                    << "";
+        QTest::newRow("ends before it starts") << "18:00-14:00"
+                                               << "'18:00-14:00' ends before it starts";
+        QTest::newRow("overlap") << "09:00-13:00, 12:00-18:00"
+                                 << "'09:00-13:00, 12:00-18:00' overlap";
+        QTest::newRow("no range")
+            << "nine to five"
+            << "'nine to five' is not a range of clock time such as 09:00-12:30";
+    }
+    void workingHoursEditorRefuses() {
+        QFETCH(QString, ranges);
+        QTEST(WorkingHoursDialog::ProblemOf(ranges), "problem");
+    }
+
+    // The classical points layer: off by default, then a column of the Day
+    // table and a ring of the organ clock, named as points on the body.
+    void classicalPointsLayer() {
+        PlannerWindow* planner = OpenPlanner();
+        DayView* day = planner->Day();
+        QCOMPARE(day->Model()->columnCount(), 5);
+        QVERIFY(!day->Clock()->Content().Classical);
+        day->SetClassical(true);
+        QCOMPARE(day->Model()->columnCount(), 6);
+        QVERIFY(day->Model()
+                    ->headerData(DayTableModel::ClassicalColumn, Qt::Horizontal, Qt::DisplayRole)
+                    .toString()
+                    .contains(QStringLiteral("on the body")));
+        const ScheduleRow& row = day->Model()->Schedule().Rows.front();
+        const ClassicalPoints points = ClassicalPointsOf(row.Period.Meridian);
+        QVERIFY(
+            day->Model()
+                ->index(0, DayTableModel::ClassicalColumn)
+                .data()
+                .toString()
+                .startsWith(QStringLiteral("H %1, S %2")
+                                .arg(QString::fromUtf8(points.Own.Horary.data(),
+                                                       qsizetype(points.Own.Horary.size())),
+                                     QString::fromUtf8(points.Own.Sedation.data(),
+                                                       qsizetype(points.Own.Sedation.size())))));
+        QVERIFY(day->Clock()->Content().Classical);
+        day->SetClassical(false);
+        QCOMPARE(day->Model()->columnCount(), 5);
     }
 
     // Steps of the longitude held down reach the views once they pause.

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "CalendarDate.h"
+#include "ClassicalPoints.h"
 #include "CoreText.h"
 #include "CycleCodes.h"
 #include "MeridianColors.h"
@@ -391,6 +392,50 @@ void PaintLabels(QPainter& painter, const Dial& dial, const OrganClockContent& c
     painter.setFont(base);
 }
 
+// The classical points on a pale ring between the centre disc and the
+// active point, in italics: points on the body, kept apart from the point
+// on the fingers.
+constexpr double ClassicalOuter = 0.395;
+constexpr double ClassicalOwnRadius = 0.355;
+constexpr double ClassicalBeforeRadius = 0.315;
+
+QString ClassicalOwnText(const ClassicalPoints& points) {
+    return OrganClock::tr("H %1  S %2").arg(TextOf(points.Own.Horary), TextOf(points.Own.Sedation));
+}
+
+QString ClassicalBeforeText(const ClassicalPoints& points) {
+    return OrganClock::tr("T %1").arg(TextOf(points.Before.Tonification));
+}
+
+void PaintClassical(QPainter& painter, const Dial& dial, const OrganClockContent& content,
+                    const QPalette& palette) {
+    const double r = dial.Radius;
+    QColor band = palette.color(QPalette::Base);
+    band.setAlphaF(0.82f);
+    QPainterPath ring;
+    ring.addEllipse(dial.Circle(ClassicalOuter * r));
+    ring.addEllipse(dial.Circle(dial.Inner()));
+    painter.setPen(QPen(palette.color(QPalette::Mid), std::max(1.0, r * 0.004), Qt::DashLine));
+    painter.setBrush(band);
+    painter.drawPath(ring);
+    const double padding = std::max(1.5, r * 0.012);
+    QFont font = SizedFont(painter.font(), std::max<double>(MinimumPixels, r * 0.036));
+    font.setItalic(true);
+    const QFont base = painter.font();
+    painter.setFont(font);
+    painter.setPen(palette.color(QPalette::Text));
+    for (const Sector& sector : SectorsOf(content)) {
+        if (sector.Span < NarrowSpan) continue;
+        const ClassicalPoints points = ClassicalPointsOf(sector.Period->Meridian);
+        DrawLine(painter, dial, sector.Middle(),
+                 {ClassicalOwnText(points), ClassicalOwnRadius * r, sector.Span}, padding, nullptr);
+        DrawLine(painter, dial, sector.Middle(),
+                 {ClassicalBeforeText(points), ClassicalBeforeRadius * r, sector.Span}, padding,
+                 nullptr);
+    }
+    painter.setFont(base);
+}
+
 void PaintSelection(QPainter& painter, const Dial& dial, const OrganClockContent& content,
                     const QPalette& palette) {
     const std::vector<Sector> sectors = SectorsOf(content);
@@ -454,6 +499,13 @@ void PaintCentre(QPainter& painter, const Dial& dial, const OrganClockContent& c
     painter.setFont(smallFont);
     painter.drawText(QRectF(left, top + smallHeight + dateHeight, room, smallHeight),
                      Qt::AlignCenter, dayCode);
+    if (content.Classical) {
+        QFont note = smallFont;
+        note.setItalic(true);
+        painter.setFont(note);
+        painter.drawText(QRectF(left, top + 2 * smallHeight + dateHeight, room, smallHeight),
+                         Qt::AlignCenter, OrganClock::tr("ring: on the body"));
+    }
     painter.setFont(base);
 }
 
@@ -496,6 +548,7 @@ void PaintFace(QPainter& painter, const Dial& dial, const OrganClockContent& con
 void PaintOverFace(QPainter& painter, const Dial& dial, const OrganClockContent& content,
                    const QPalette& palette) {
     if (HasDate(content)) PaintLabels(painter, dial, content, palette);
+    if (HasDate(content) && content.Classical) PaintClassical(painter, dial, content, palette);
     PaintSelection(painter, dial, content, palette);
     PaintCentre(painter, dial, content, palette);
     if (content.NowMinute)
@@ -620,10 +673,19 @@ QString OrganClock::Description(const OrganClockContent& content) {
     const QString person = content.IsMan ? tr("man") : tr("woman");
     const auto period = [&](int doubleHour) {
         const PeriodPoints& p = PeriodAtHour(content, doubleHour);
-        return tr("%1, hour code %2, %3 meridian, %4: %5")
-            .arg(IntervalsText(schedule, doubleHour), TextOf(p.HourCode),
-                 TextOf(MeridianName(p.Meridian)), person,
-                 TextOf(PointSummary(p.For(content.IsMan))));
+        QString said = tr("%1, hour code %2, %3 meridian, %4: %5")
+                           .arg(IntervalsText(schedule, doubleHour), TextOf(p.HourCode),
+                                TextOf(MeridianName(p.Meridian)), person,
+                                TextOf(PointSummary(p.For(content.IsMan))));
+        if (content.Classical) {
+            const ClassicalPoints points = ClassicalPointsOf(p.Meridian);
+            said += QLatin1String("; ") +
+                    tr("classical points on the body: horary %1, sedation %2, tonification of "
+                       "%3 %4")
+                        .arg(TextOf(points.Own.Horary), TextOf(points.Own.Sedation),
+                             TextOf(points.Before.Organ), TextOf(points.Before.Tonification));
+        }
+        return said;
     };
     QString text =
         tr("%1, %2, day code %3.")

@@ -26,6 +26,11 @@ struct OrganClockContent {
     // moment and the selected row, -1 none.
     int HighlightedRow = -1;
     int SelectedRow = -1;
+    // The classical points layer: an inner ring of each sector names its
+    // organ's horary (H) and sedation (S) points and the tonification (T)
+    // point of the organ before. They are on the body, not on the finger
+    // photographs, so they are set apart from the active point.
+    bool Classical = false;
 };
 
 class OrganClock : public QWidget {

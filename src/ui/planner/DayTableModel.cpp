@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPalette>
 
+#include "ClassicalPoints.h"
 #include "CoreText.h"
 #include "PlannerDates.h"
 #include "PointLabels.h"
@@ -64,8 +65,15 @@ int DayTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(schedule_.Rows.size());
 }
 
+void DayTableModel::SetClassical(bool shown) {
+    if (shown == classical_) return;
+    beginResetModel();
+    classical_ = shown;
+    endResetModel();
+}
+
 int DayTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : Columns;
+    return parent.isValid() ? 0 : Columns + (classical_ ? 1 : 0);
 }
 
 QString DayTableModel::SharedNote(const ScheduleRow& row) const {
@@ -91,6 +99,12 @@ QString DayTableModel::CellText(const ScheduleRow& row, int column) const {
             return TextOf(PointSummary(row.Period.Woman));
         case ManColumn:
             return TextOf(PointSummary(row.Period.Man));
+        case ClassicalColumn: {
+            const ClassicalPoints points = ClassicalPointsOf(row.Period.Meridian);
+            return tr("H %1, S %2; T %3 (%4)")
+                .arg(TextOf(points.Own.Horary), TextOf(points.Own.Sedation),
+                     TextOf(points.Before.Tonification), TextOf(points.Before.Organ));
+        }
         default:
             return {};
     }
@@ -117,6 +131,12 @@ QVariant DayTableModel::data(const QModelIndex& index, int role) const {
             if (index.column() == WomanColumn || index.column() == ManColumn) {
                 text += tr(" (Enter or double click shows it on the photograph)");
             }
+            if (index.column() == ClassicalColumn) {
+                text +=
+                    tr(": horary and sedation points of this period's organ and the "
+                       "tonification point of the organ before; points on the body, not on "
+                       "the finger photographs");
+            }
             if (row.SharedWith >= 0 && index.column() == IntervalColumn) {
                 text +=
                     tr(": the day's Zi period, active at both ends of this date "
@@ -125,10 +145,12 @@ QVariant DayTableModel::data(const QModelIndex& index, int role) const {
             return current ? text + tr("; current period") : text;
         }
         case Qt::FontRole:
-            if (current) {
-                QFont bold;
-                bold.setBold(true);
-                return bold;
+            if (current || index.column() == ClassicalColumn) {
+                // The body's points in italics, apart from the fingers' point.
+                QFont font;
+                font.setBold(current);
+                font.setItalic(index.column() == ClassicalColumn);
+                return font;
             }
             return {};
         case Qt::BackgroundRole:
@@ -156,6 +178,7 @@ QVariant DayTableModel::headerData(int section, Qt::Orientation orientation, int
     static const char* const titles[Columns] = {QT_TR_NOOP("Time"), QT_TR_NOOP("Hour code"),
                                                 QT_TR_NOOP("Meridian"), QT_TR_NOOP("Woman"),
                                                 QT_TR_NOOP("Man")};
+    if (section == ClassicalColumn && classical_) return tr("Classical points (on the body)");
     return section >= 0 && section < Columns ? tr(titles[section]) : QVariant();
 }
 

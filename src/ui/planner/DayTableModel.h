@@ -15,6 +15,8 @@ class DayTableModel : public QAbstractTableModel {
 
  public:
     enum Column { IntervalColumn, HourCodeColumn, MeridianColumn, WomanColumn, ManColumn, Columns };
+    // With the classical points layer, one column more after the others.
+    static constexpr int ClassicalColumn = Columns;
 
     explicit DayTableModel(QObject* parent = nullptr);
 
@@ -28,6 +30,10 @@ class DayTableModel : public QAbstractTableModel {
     // changes to G2 at 15:00"); empty otherwise.
     void SetCurrentNote(const QString& note);
     const QString& CurrentNote() const { return currentNote_; }
+
+    // The organ clock's classical points as a last column; off by default.
+    void SetClassical(bool shown);
+    bool Classical() const { return classical_; }
 
     // The point of a Woman or Man cell; nothing for the other columns.
     std::optional<ActivePoint> PointAt(const QModelIndex& index) const;
@@ -44,6 +50,7 @@ class DayTableModel : public QAbstractTableModel {
     DaySchedule schedule_;
     int currentRow_ = -1;
     QString currentNote_;
+    bool classical_ = false;
 };
 
 }  // namespace kelvaro

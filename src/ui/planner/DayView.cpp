@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -68,6 +69,13 @@ QWidget* DayView::BuildCodeLines() {
         codeLines_[i] = line;
     }
     codesLayout->addStretch(1);
+    classical_ = new QCheckBox(tr("C&lassical points"), codes);
+    classical_->setObjectName(QStringLiteral("ClassicalPoints"));
+    classical_->setToolTip(
+        tr("The organ clock's horary, sedation and tonification points of each period: points "
+           "on the body, not on the finger photographs"));
+    connect(classical_, &QCheckBox::toggled, this, &DayView::SetClassical);
+    codesLayout->addWidget(classical_);
     return codes;
 }
 
@@ -238,10 +246,19 @@ void DayView::SelectPeriod(int doubleHour) {
     }
 }
 
+void DayView::SetClassical(bool shown) {
+    if (classical_->isChecked() != shown) classical_->setChecked(shown);
+    model_->SetClassical(shown);
+    UpdateOrganClock();
+}
+
+bool DayView::Classical() const { return model_->Classical(); }
+
 void DayView::UpdateOrganClock() {
     OrganClockContent content;
     content.Schedule = model_->Schedule();
     content.IsMan = isMan_;
+    content.Classical = model_->Classical();
     const ClockReading now = ReadClock(clock_);
     const int nowRow = Date() == now.Date ? model_->Schedule().RowAt(now.Minute) : -1;
     const bool byRows = OrganClock::ShowsRows(content);

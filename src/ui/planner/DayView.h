@@ -17,6 +17,7 @@
 #include "PlannerHost.h"
 #include "PlannerTime.h"
 
+class QCheckBox;
 class QLabel;
 class QTableView;
 class QSplitter;
@@ -46,6 +47,9 @@ class DayView : public QWidget {
     // Marks the current period when the date is the clock's date.
     void RefreshNow();
     bool ShowsToday() const;
+    // The classical points layer on the organ clock and in the table.
+    void SetClassical(bool shown);
+    bool Classical() const;
     // The current row's notice that its point is about to change.
     void SetNowNote(const QString& note);
 
@@ -92,6 +96,7 @@ class DayView : public QWidget {
     DateStepper* stepper_;
     std::array<QLabel*, 3> codeLines_{};
     OrganClock* organClock_;
+    QCheckBox* classical_ = nullptr;
     QTableView* table_;
     QLabel* switchLine_ = nullptr;
     QSplitter* splitter_;

@@ -5,12 +5,15 @@
 #include "FindView.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -27,6 +30,8 @@
 #include "PointSearch.h"
 #include "ReadOnlyTable.h"
 #include "WhyDialog.h"
+#include "WorkingHoursDialog.h"
+#include "WorkingHoursText.h"
 
 namespace kelvaro {
 
@@ -40,14 +45,14 @@ void Describe(QWidget* control, const QString& name, const QString& description)
 
 }  // namespace
 
-FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent) {
+FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent), clock_(clock) {
     setObjectName(QStringLiteral("FindView"));
     const ClockReading now = ReadClock(clock);
     const CalendarDate today = ClampToRange(now.Date);
     QLabel* daysUnit = BuildQuestion(today);
     BuildAnswer();
     LayOut(daysUnit);
-    watcher_ = new QFutureWatcher<SearchResult>(this);
+    watcher_ = new QFutureWatcher<Answer>(this);
 
     // Today's current point is the natural first question.
     const DaySchedule schedule = ScheduleOf(today);
@@ -94,10 +99,29 @@ QLabel* FindView::BuildQuestion(const CalendarDate& today) {
     daysMessage_->setTextFormat(Qt::PlainText);
     daysMessage_->setWordWrap(true);
     daysMessage_->hide();
+
+    hours_ = DefaultHours();
+    onlyHours_ = new QCheckBox(tr("Only in &working hours"), this);
+    onlyHours_->setObjectName(QStringLiteral("FindOnlyWorkingHours"));
+    editHours_ = new QPushButton(tr("&Hours\u2026"), this);
+    editHours_->setObjectName(QStringLiteral("FindEditHours"));
+    least_ = new QSpinBox(this);
+    least_->setObjectName(QStringLiteral("FindLeastMinutes"));
+    least_->setRange(0, 1440);
+    least_->setPrefix(tr("at least "));
+    least_->setSuffix(tr(" minutes"));
+    least_->setSpecialValueText(tr("any length"));
+    Describe(least_, tr("Least length"), tr("Parts shorter than this are left out"));
+    UpdateHoursTip();
     return daysUnit;
 }
 
 void FindView::BuildAnswer() {
+    hoursLine_ = new QLabel(this);
+    hoursLine_->setObjectName(QStringLiteral("FindHoursLine"));
+    hoursLine_->setTextFormat(Qt::PlainText);
+    hoursLine_->setWordWrap(true);
+    hoursLine_->hide();
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("FindSummary"));
     summary_->setAccessibleName(tr("Search result"));
@@ -137,15 +161,25 @@ void FindView::LayOut(QLabel* daysUnit) {
     auto* fromLabel = new QLabel(tr("Fr&om:"), this);
     fromLabel->setBuddy(from_);
     form->addRow(fromLabel, range);
+    auto* hours = new QHBoxLayout;
+    hours->addWidget(onlyHours_);
+    hours->addWidget(editHours_);
+    hours->addWidget(least_);
+    hours->addStretch(1);
+    form->addRow(QString(), hours);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(hoursLine_);
     layout->addWidget(summary_);
     layout->addWidget(results_, 1);
 
     setTabOrder(point_, persons_);
     setTabOrder(persons_, from_);
     setTabOrder(from_, days_);
-    setTabOrder(days_, results_);
+    setTabOrder(days_, onlyHours_);
+    setTabOrder(onlyHours_, editHours_);
+    setTabOrder(editHours_, least_);
+    setTabOrder(least_, results_);
 }
 
 void FindView::ConnectParts() {
@@ -156,6 +190,11 @@ void FindView::ConnectParts() {
         Search();
     });
     connect(days_, &CheckedNumberBox::ValueChanged, this, &FindView::Search);
+    connect(onlyHours_, &QCheckBox::toggled, this, &FindView::Search);
+    connect(least_, &QSpinBox::valueChanged, this, [this] {
+        if (onlyHours_->isChecked()) Search();
+    });
+    connect(editHours_, &QPushButton::clicked, this, &FindView::EditHours);
     connect(days_, &CheckedNumberBox::ProblemChanged, this, [this](const QString& problem) {
         daysMessage_->setText(
             problem.isEmpty()
@@ -256,14 +295,31 @@ void FindView::Search() {
     const int days = Days();
     const PlanTime time = basis_;
     const int found = *point;
+    const std::optional<WorkingWeek> hours =
+        onlyHours_->isChecked() ? std::optional<WorkingWeek>(hours_) : std::nullopt;
+    const int least = least_->value();
     watcher_->disconnect(this);
-    watcher_->setFuture(
-        QtConcurrent::run([found, from, days, time] { return SearchIn(found, from, days, time); }));
-    connect(watcher_, &QFutureWatcher<SearchResult>::finished, this, [this, request, found] {
+    watcher_->setFuture(QtConcurrent::run([found, from, days, time, hours, least] {
+        Answer answer{SearchIn(found, from, days, time), {}};
+        if (hours) {
+            answer.Openings =
+                WithinHours(answer.Result.Found, *hours, time.Zone, time.Basis, least);
+            answer.Result.Found.clear();
+            for (const WorkingOpening& opening : answer.Openings) {
+                answer.Result.Found.push_back(opening.Part);
+            }
+        }
+        return answer;
+    }));
+    connect(watcher_, &QFutureWatcher<Answer>::finished, this, [this, request, found] {
         if (request != request_) {
             return;
         }
-        result_ = watcher_->result();
+        const Answer answer = watcher_->result();
+        result_ = answer.Result;
+        hoursLine_->setText(onlyHours_->isChecked() ? NextOpeningText(found, answer.Openings)
+                                                    : QString());
+        hoursLine_->setVisible(onlyHours_->isChecked());
         ShowResult(found);
     });
 }
@@ -278,6 +334,70 @@ void FindView::ShowResult(int point) {
                           .arg(IsoDateText(result.FirstDay), IsoDateText(result.LastDay)));
     summary_->setAccessibleDescription(summary_->text());
     emit SearchFinished();
+}
+
+void FindView::SetWorkingHours(bool only, const WorkingWeek& week, int leastMinutes) {
+    const QSignalBlocker blockOnly(onlyHours_);
+    const QSignalBlocker blockLeast(least_);
+    if (!week.Empty()) hours_ = week;
+    onlyHours_->setChecked(only);
+    least_->setValue(std::clamp(leastMinutes, 0, 1440));
+    UpdateHoursTip();
+    Search();
+}
+
+// A practice's usual week until the user gives its own.
+WorkingWeek FindView::DefaultHours() {
+    return *ReadWorkingHours("mon-fri 09:00-12:30,14:00-18:00").Week;
+}
+
+QString FindView::HoursSetting() const {
+    return hours_ == DefaultHours() ? QString() : TextOf(WorkingHoursText(hours_));
+}
+
+bool FindView::OnlyWorkingHours() const { return onlyHours_->isChecked(); }
+
+int FindView::LeastMinutes() const { return least_->value(); }
+
+QString FindView::HoursLine() const {
+    return onlyHours_->isChecked() ? hoursLine_->text() : QString();
+}
+
+void FindView::UpdateHoursTip() {
+    Describe(onlyHours_, tr("Only in working hours"),
+             tr("Only the part of each period inside the hours %1")
+                 .arg(TextOf(WorkingHoursText(hours_))));
+}
+
+void FindView::EditHours() {
+    WorkingHoursDialog dialog(hours_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    hours_ = dialog.Week();
+    UpdateHoursTip();
+    if (!onlyHours_->isChecked()) {
+        onlyHours_->setChecked(true);  // searches
+    } else {
+        Search();
+    }
+}
+
+// "F3 next opens in working hours on Tue 2026-12-22, 14:00-14:59 (60
+// minutes; its period is 13:00-14:59)": the first part that has not ended.
+QString FindView::NextOpeningText(int point, const std::vector<WorkingOpening>& openings) const {
+    const QString label = TextOf(LabelOf(point));
+    const ClockReading now = ReadClock(clock_);
+    const UtcMinute instant = basis_.Zone.FirstInstantFrom(ReadingMinuteOf(now.Date, now.Minute));
+    for (const WorkingOpening& opening : openings) {
+        if (opening.Part.End <= instant) continue;
+        const ClockInterval& part = opening.Part.Interval;
+        const ClockInterval& whole = opening.Whole.Interval;
+        const QString weekday = TextOf(WeekdayName(WeekdayOf(part.Date))).left(3);
+        return tr("%1 next opens in working hours on %2 %3, %4 (%n minutes; its period is %5)",
+                  nullptr, static_cast<int>(opening.Part.Minutes()))
+            .arg(label, weekday, IsoDateText(part.Date), IntervalText(part), IntervalText(whole));
+    }
+    return tr("%1 does not open in working hours from %2 to %3.")
+        .arg(label, IsoDateText(result_.FirstDay), IsoDateText(result_.LastDay));
 }
 
 void FindView::ExplainCurrentRow() {

@@ -3,7 +3,9 @@
 // the list updates on every change. The search runs off the window's thread
 // (a whole range takes seconds): the newest request wins and older results
 // are dropped. Enter or a double click on a row asks for that period in the
-// Day view.
+// Day view. "Only in working hours" keeps the part of each opening inside
+// the practice's hours (the core's rule); the list, the exports and Why then
+// read the parts, and a line above the list names the next one in words.
 #pragma once
 
 #include <QFutureWatcher>
@@ -15,8 +17,12 @@
 #include "Persons.h"
 #include "PlannerTime.h"
 #include "PointSearch.h"
+#include "WorkingHours.h"
 
+class QCheckBox;
 class QComboBox;
+class QPushButton;
+class QSpinBox;
 class QDateEdit;
 class QLabel;
 class QTableView;
@@ -45,7 +51,19 @@ class FindView : public QWidget {
     void SetTimeBasis(const PlanTime& basis);
     const PlanTime& Time() const { return basis_; }
 
-    // The last search and whose rows it lists, as the list shows them.
+    // Only the parts inside the working hours, of at least `leastMinutes`.
+    void SetWorkingHours(bool only, const WorkingWeek& week, int leastMinutes);
+    bool OnlyWorkingHours() const;
+    const WorkingWeek& Hours() const { return hours_; }
+    static WorkingWeek DefaultHours();
+    // The hours as the settings keep them: empty for the default week.
+    QString HoursSetting() const;
+    int LeastMinutes() const;
+    // The line that names the next opening in working hours; empty otherwise.
+    QString HoursLine() const;
+
+    // The last search and whose rows it lists, as the list shows them: with
+    // working hours, the parts inside them.
     const SearchResult& Result() const { return result_; }
     // A search was asked for and its result has not arrived yet.
     bool Searching() const { return searching_; }
@@ -76,18 +94,31 @@ class FindView : public QWidget {
     void ShowResult(int point);
     void OpenRow(const QModelIndex& index);
     void ExplainCurrentRow();
+    void EditHours();
+    void UpdateHoursTip();
+    QString NextOpeningText(int point, const std::vector<WorkingOpening>& openings) const;
 
     PointChooser* point_;
     QComboBox* persons_;
     QDateEdit* from_;
     CheckedNumberBox* days_;
     QLabel* daysMessage_;
+    QCheckBox* onlyHours_;
+    QPushButton* editHours_;
+    QSpinBox* least_;
+    QLabel* hoursLine_;
+    WorkingWeek hours_;
+    LocalClock clock_;
     QLabel* summary_;
     QTableView* results_;
     FindResultsModel* model_;
     PlanTime basis_;
     SearchResult result_;
-    QFutureWatcher<SearchResult>* watcher_;
+    struct Answer {
+        SearchResult Result;  // with working hours, the parts
+        std::vector<WorkingOpening> Openings;
+    };
+    QFutureWatcher<Answer>* watcher_;
     quint64 request_ = 0;  // the newest search asked for
     bool searching_ = false;
 };

@@ -8,6 +8,7 @@
 
 #include "LongitudeEntry.h"
 #include "SystemTimeZone.h"
+#include "WorkingHoursText.h"
 
 namespace kelvaro {
 
@@ -20,6 +21,10 @@ const QString SolarKey = QStringLiteral("solar");
 const QString LongitudeKey = QStringLiteral("longitude");
 const QString ZoneKey = QStringLiteral("zone");
 const QString ExportRemindersKey = QStringLiteral("export-reminders");
+const QString ClassicalKey = QStringLiteral("classical-points");
+const QString OnlyWorkingHoursKey = QStringLiteral("find-only-working-hours");
+const QString WorkingHoursKey = QStringLiteral("working-hours");
+const QString LeastMinutesKey = QStringLiteral("find-least-minutes");
 const QString ReminderMinutesKey = QStringLiteral("export-reminder-minutes");
 
 // Only a plain name is looked up, so a hand-edited value cannot make the
@@ -57,6 +62,17 @@ PlannerSettings LoadPlannerSettings(int tabs) {
     if (read && IsExportReminderChoice(minutes)) {
         settings.ReminderMinutes = minutes;
     }
+    settings.Classical = store.value(ClassicalKey).toString() == QStringLiteral("true");
+    const QString hours = store.value(WorkingHoursKey).toString();
+    if (ReadWorkingHours(hours.toStdString()).Week) {
+        settings.WorkingHours = hours;
+        settings.OnlyWorkingHours =
+            store.value(OnlyWorkingHoursKey).toString() == QStringLiteral("true");
+    }
+    const int least = store.value(LeastMinutesKey).toString().toInt(&read);
+    if (read && least >= 0 && least <= 1440) {
+        settings.LeastMinutes = least;
+    }
     return settings;
 }
 
@@ -88,6 +104,18 @@ void SavePlannerSettings(const PlannerSettings& settings, const PlannerSettings&
     }
     if (settings.ReminderMinutes != stored.ReminderMinutes) {
         store.setValue(ReminderMinutesKey, settings.ReminderMinutes);
+    }
+    if (settings.Classical != stored.Classical) {
+        store.setValue(ClassicalKey, settings.Classical);
+    }
+    if (settings.OnlyWorkingHours != stored.OnlyWorkingHours) {
+        store.setValue(OnlyWorkingHoursKey, settings.OnlyWorkingHours);
+    }
+    if (settings.WorkingHours != stored.WorkingHours) {
+        store.setValue(WorkingHoursKey, settings.WorkingHours);
+    }
+    if (settings.LeastMinutes != stored.LeastMinutes) {
+        store.setValue(LeastMinutesKey, settings.LeastMinutes);
     }
 }
 

@@ -20,13 +20,20 @@ struct PlannerSettings {
     QString Zone;                  // a zone the system can read; empty: the system's zone
     bool ExportReminders = false;  // exports carry a reminder before each period
     int ReminderMinutes = DefaultReminderMinutes;  // one of the export menu's choices
+    bool Classical = false;                        // the Day view's classical points layer
+    // Find: only in working hours, as WorkingHoursText writes them, and the
+    // least minutes of a part (0: any).
+    bool OnlyWorkingHours = false;
+    QString WorkingHours;
+    int LeastMinutes = 0;
 
     friend bool operator==(const PlannerSettings&, const PlannerSettings&) = default;
 };
 
 // A value that is missing or not one the Planner writes (a tab from 0 to
 // `tabs` - 1, "woman" or "man", "true" or "false", a longitude, a zone name
-// the system's zone data holds, a reminder time the export menu offers)
+// the system's zone data holds, a reminder time the export menu offers,
+// working hours that read back, a least length of 0 to 1440 minutes)
 // takes its default; true solar time also
 // needs a good longitude.
 PlannerSettings LoadPlannerSettings(int tabs);

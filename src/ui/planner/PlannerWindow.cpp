@@ -40,6 +40,7 @@
 #include "WatchList.h"
 #include "WeekView.h"
 #include "WindowShortcuts.h"
+#include "WorkingHoursText.h"
 #include "ZoneChooser.h"
 
 namespace kelvaro {
@@ -225,6 +226,13 @@ void PlannerWindow::RestoreSettings() {
     }
     output_->SetReminderMinutes(settings.ReminderMinutes);
     output_->RemindersAction()->setChecked(settings.ExportReminders);
+    day_->SetClassical(settings.Classical);
+    if (!settings.WorkingHours.isEmpty() || settings.OnlyWorkingHours || settings.LeastMinutes) {
+        find_->SetWorkingHours(
+            settings.OnlyWorkingHours,
+            ReadWorkingHours(settings.WorkingHours.toStdString()).Week.value_or(find_->Hours()),
+            settings.LeastMinutes);
+    }
     solar_->SetBasis(basis);
     SetTimeBasis(basis);
     reminders_->SetItems(LoadWatchList());
@@ -397,7 +405,11 @@ void PlannerWindow::SaveSettings() {
                                    basis.Longitude,
                                    ChosenZone(),
                                    output_->RemindersAction()->isChecked(),
-                                   output_->ReminderMinutes()};
+                                   output_->ReminderMinutes(),
+                                   day_->Classical(),
+                                   find_->OnlyWorkingHours(),
+                                   find_->HoursSetting(),
+                                   find_->LeastMinutes()};
     SavePlannerSettings(settings, stored_);
     stored_ = settings;
 }

@@ -176,6 +176,13 @@ class NowStripTest : public QObject {
         QCOMPARE(strip->Period().MinutesLeft(), left);
         QVERIFY2(strip->NextLine()->text().contains(said), qPrintable(strip->NextLine()->text()));
         QCOMPARE(strip->Timer()->interval(), wake);
+        // The Day table marks the row of the pass the clock is in.
+        const DayTableModel* model = planner->Day()->Model();
+        QVERIFY(model->CurrentRow() >= 0);
+        const QString passOffset = utc.startsWith("2010-10-31 00") ? "(+02:00)" : "(+01:00)";
+        QVERIFY(model->data(model->index(model->CurrentRow(), 0), Qt::DisplayRole)
+                    .toString()
+                    .contains(passOffset));
     }
 
     // The clock moved on through the end of a period and of a day: what the

@@ -29,8 +29,11 @@
 
 namespace kelvaro {
 
-DayView::DayView(LocalClock clock, PointShower showPoint, QWidget* parent)
-    : QWidget(parent), clock_(std::move(clock)), showPoint_(std::move(showPoint)) {
+DayView::DayView(LocalClock clock, InstantClock instants, PointShower showPoint, QWidget* parent)
+    : QWidget(parent),
+      clock_(std::move(clock)),
+      instants_(std::move(instants)),
+      showPoint_(std::move(showPoint)) {
     setObjectName(QStringLiteral("DayView"));
     stepper_ = new DateStepper({"Day", QT_TRANSLATE_NOOP("kelvaro::DateStepper", "day"), 1,
                                 QT_TRANSLATE_NOOP("kelvaro::DateStepper", "&Today")},
@@ -260,7 +263,7 @@ void DayView::UpdateOrganClock() {
     content.IsMan = isMan_;
     content.Classical = model_->Classical();
     const ClockReading now = ReadClock(clock_);
-    const int nowRow = Date() == now.Date ? model_->Schedule().RowAt(now.Minute) : -1;
+    const int nowRow = NowRow();
     const bool byRows = OrganClock::ShowsRows(content);
     if (nowRow >= 0) {
         // The dial is laid out on the clock's minutes, by the table's rows
@@ -283,9 +286,15 @@ bool DayView::ShowsToday() const { return Date() == ReadClock(clock_).Date; }
 
 void DayView::SetNowNote(const QString& note) { model_->SetCurrentNote(note); }
 
-void DayView::RefreshNow() {
+int DayView::NowRow() const {
     const ClockReading now = ReadClock(clock_);
-    model_->SetCurrentRow(Date() == now.Date ? model_->Schedule().RowAt(now.Minute) : -1);
+    if (Date() != now.Date) return -1;
+    const int row = model_->Schedule().RowAtInstant(MinuteOf(instants_()));
+    return row >= 0 ? row : model_->Schedule().RowAt(now.Minute);
+}
+
+void DayView::RefreshNow() {
+    model_->SetCurrentRow(NowRow());
     UpdateOrganClock();
 }
 

@@ -32,7 +32,10 @@ class DayView : public QWidget {
     Q_OBJECT
 
  public:
-    DayView(LocalClock clock, PointShower showPoint, QWidget* parent = nullptr);
+    // `clock` reads the instant `instants` gives in the plan's zone; the
+    // instant alone tells the two passes of a repeated hour apart.
+    DayView(LocalClock clock, InstantClock instants, PointShower showPoint,
+            QWidget* parent = nullptr);
 
     CalendarDate Date() const;
     void SetDate(const CalendarDate& date);
@@ -88,8 +91,11 @@ class DayView : public QWidget {
     void SelectPeriod(int doubleHour);
     void SelectRow(int row);
     void UpdateOrganClock();
+    // The row that holds the clock's instant, or -1 when another day shows.
+    int NowRow() const;
 
     LocalClock clock_;
+    InstantClock instants_;
     PointShower showPoint_;
     bool isMan_ = false;
     PlanTime basis_;

@@ -86,7 +86,7 @@ void PlannerWindow::BuildViews() {
     tabs_->setObjectName(QStringLiteral("PlannerTabs"));
     tabs_->setAccessibleName(tr("Views"));
     tabs_->setDocumentMode(true);
-    day_ = new DayView(zoneClock_, host_.ShowPoint, tabs_);
+    day_ = new DayView(zoneClock_, host_.Clock, host_.ShowPoint, tabs_);
     week_ = new WeekView(zoneClock_, tabs_);
     find_ = new FindView(zoneClock_, tabs_);
     tabs_->addTab(day_, tr("&Day"));

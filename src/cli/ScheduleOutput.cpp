@@ -300,9 +300,11 @@ void AppendSearchText(std::string& out, const SearchResult& result, Persons pers
     }
 }
 
-void AppendSearchJson(std::string& out, std::string_view label, const SearchResult& result,
-                      Persons persons) {
-    out.reserve(out.size() + result.Found.size() * RowJsonSize);
+namespace {
+
+// The members a search and its working-hours form begin with: the label and
+// the days searched.
+void AppendSearchHead(std::string& out, std::string_view label, const SearchResult& result) {
     out += '{';
     AppendJsonKey(out, "label", true);
     AppendJsonString(out, label);
@@ -310,6 +312,14 @@ void AppendSearchJson(std::string& out, std::string_view label, const SearchResu
     AppendQuotedDate(out, result.FirstDay);
     AppendJsonKey(out, "last_day");
     AppendQuotedDate(out, result.LastDay);
+}
+
+}  // namespace
+
+void AppendSearchJson(std::string& out, std::string_view label, const SearchResult& result,
+                      Persons persons) {
+    out.reserve(out.size() + result.Found.size() * RowJsonSize);
+    AppendSearchHead(out, label, result);
     AppendJsonKey(out, "periods");
     out += '[';
     for (std::size_t i = 0; i < result.Found.size(); ++i) {
@@ -339,13 +349,7 @@ void AppendOpeningsJson(std::string& out, std::string_view label, const SearchRe
                         const std::vector<WorkingOpening>& openings, std::string_view hours,
                         std::int32_t leastMinutes, Persons persons) {
     out.reserve(out.size() + openings.size() * RowJsonSize);
-    out += '{';
-    AppendJsonKey(out, "label", true);
-    AppendJsonString(out, label);
-    AppendJsonKey(out, "first_day");
-    AppendQuotedDate(out, result.FirstDay);
-    AppendJsonKey(out, "last_day");
-    AppendQuotedDate(out, result.LastDay);
+    AppendSearchHead(out, label, result);
     AppendJsonKey(out, "hours");
     AppendJsonString(out, hours);
     if (leastMinutes > 0) {

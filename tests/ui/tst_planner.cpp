@@ -11,13 +11,16 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -42,6 +45,7 @@
 #include "FindView.h"
 #include "KelvaroVersion.h"
 #include "LongitudeEntry.h"
+#include "NowStrip.h"
 #include "MeridianColors.h"
 #include "OrganClock.h"
 #include "PersonSwitch.h"
@@ -57,6 +61,7 @@
 #include "SolarBar.h"
 #include "SystemTimeZone.h"
 #include "UiTestSupport.h"
+#include "WatchList.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -1663,6 +1668,79 @@ class PlannerTest : public QObject {
         QVERIFY(Child<QToolButton>(again, "ManSwitch")->isChecked());
         QCOMPARE(again->Week()->Model()->index(0, 0).data().toString(),
                  GridText(WeekOf({2003, 12, 6})[0].Periods[ZiPeriod].Man));
+    }
+
+    // Saved geometry from another screen or a hand-edited file: the window
+    // opens wholly on the screen that exists, and a saved size that fits
+    // is kept.
+    void savedGeometryOnTheScreen_data() {
+        QTest::addColumn<QRect>("saved");
+        QTest::addColumn<bool>("sizeKept");
+        QTest::newRow("huge") << QRect(0, 0, 99999, 99999) << false;
+        QTest::newRow("partly below the screen") << QRect(20, 300, 700, 500) << true;
+        QTest::newRow("beyond every screen") << QRect(5000, -3000, 700, 500) << true;
+    }
+    void savedGeometryOnTheScreen() {
+        QFETCH(QRect, saved);
+        QFETCH(bool, sizeKept);
+        {
+            QWidget shape;
+            shape.setGeometry(saved);
+            QSettings(QStringLiteral("kelvaro"), QStringLiteral("kelvaro"))
+                .setValue(QStringLiteral("Planner/geometry"), shape.saveGeometry());
+        }
+        PlannerWindow* planner = OpenPlanner();
+        const QRect area = planner->screen()->availableGeometry();
+        QVERIFY2(area.contains(planner->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(planner->frameGeometry().x())
+                                .arg(planner->frameGeometry().y())
+                                .arg(planner->frameGeometry().width())
+                                .arg(planner->frameGeometry().height())));
+        if (sizeKept) {
+            QCOMPARE(planner->size(), saved.size());
+        }
+    }
+
+    // Settings that cannot be written (a folder where the file goes, a file
+    // where its folder goes): the window says so as it opens, with the
+    // reason; saving the watch list says why it failed; what stands in the
+    // way is left as it was.
+    void settingsNotWritable_data() {
+        QTest::addColumn<bool>("folderForFile");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder in the file's place") << true << "kelvaro.conf is a folder";
+        QTest::newRow("a file in the folder's place") << false << "cannot be made";
+    }
+    void settingsNotWritable() {
+        QFETCH(bool, folderForFile);
+        QFETCH(QString, reason);
+        const QString file =
+            QSettings(QStringLiteral("kelvaro"), QStringLiteral("kelvaro")).fileName();
+        const QString blocked = folderForFile ? file : QFileInfo(file).absolutePath();
+        QVERIFY(QDir(QFileInfo(file).absolutePath()).removeRecursively());
+        const auto restore = qScopeGuard([&] {
+            QFile::remove(blocked);
+            QDir(blocked).removeRecursively();
+            QDir().mkpath(QFileInfo(file).absolutePath());
+        });
+        if (folderForFile) {
+            QVERIFY(QDir().mkpath(file));
+        } else {
+            QFile standIn(blocked);
+            QVERIFY(standIn.open(QIODevice::WriteOnly));
+            standIn.write("not a folder\n");
+        }
+        PlannerWindow* planner = OpenPlanner();
+        const QLabel* notice = planner->Now()->NoticeLine();
+        QVERIFY(notice->isVisible());
+        QVERIFY2(notice->text().contains(reason), qPrintable(notice->text()));
+        const QString why = SaveWatchList({WatchItem{0, -1, false, true, 10}});
+        QVERIFY2(why.contains(reason), qPrintable(why));
+        planner->close();
+        planner_.reset();
+        QCOMPARE(QFileInfo(blocked).isDir(), folderForFile);
+        QCOMPARE(QFileInfo(blocked).isFile(), !folderForFile);
     }
 
     // Values the Planner does not write take their defaults, and a file it

@@ -33,6 +33,8 @@
 #include "PlannerSettings.h"
 #include "PlannerTime.h"
 #include "ReminderService.h"
+#include "ScreenFit.h"
+#include "SettingsStore.h"
 #include "SolarBar.h"
 #include "SystemTimeZone.h"
 #include "ViewPlans.h"
@@ -202,15 +204,16 @@ void PlannerWindow::ConnectViews() {
 void PlannerWindow::RestoreSettings() {
     const PlannerSettings settings = LoadPlannerSettings(tabs_->count());
     stored_ = settings;
+    TellUnsaved(PlannerStoreProblem());  // said now, not when the window closes
     readGeometry_ = settings.Geometry;
     if (settings.Geometry.isEmpty() || !restoreGeometry(settings.Geometry)) {
-        // Wide enough for the Day table's columns where the screen allows,
-        // with room for the window manager's frame; on a smaller screen the
-        // clock gives way first, then the table scrolls.
-        const QSize wanted = QSize(1220, 700).expandedTo(sizeHint());
-        resize(screen() != nullptr ? wanted.boundedTo(screen()->availableSize() - QSize(24, 64))
-                                   : wanted);
+        // Wide enough for the Day table's columns where the screen allows;
+        // on a smaller screen the clock gives way first, then the table
+        // scrolls.
+        resize(QSize(1220, 700).expandedTo(sizeHint()));
     }
+    // Saved or not, the window opens wholly on a screen that exists.
+    KeepOnScreen(this);
     tabs_->setCurrentIndex(settings.Tab);
     person_->SetMan(settings.IsMan);
     SetPerson(settings.IsMan);
@@ -288,7 +291,7 @@ QString PlannerWindow::ChosenZone() const {
 void PlannerWindow::EditReminders() {
     WatchDialog dialog(reminders_->Items(), this);
     if (dialog.exec() == QDialog::Accepted) {
-        SaveWatchList(dialog.Items());
+        TellUnsaved(SaveWatchList(dialog.Items()));
         reminders_->SetItems(dialog.Items());
     }
 }
@@ -398,8 +401,23 @@ void PlannerWindow::SaveSettings() {
                                    ChosenZone(),
                                    output_->RemindersAction()->isChecked(),
                                    output_->ReminderMinutes()};
-    SavePlannerSettings(settings, stored_);
-    stored_ = settings;
+    const QString unsaved = SavePlannerSettings(settings, stored_);
+    if (unsaved.isEmpty()) {
+        stored_ = settings;
+    }
+    TellUnsaved(unsaved);
+}
+
+// Once in a session: every later save fails for the same reason.
+void PlannerWindow::TellUnsaved(const QString& why) {
+    if (why.isEmpty() || toldUnsaved_) {
+        return;
+    }
+    toldUnsaved_ = true;
+    now_->SetNotice(
+        tr("Settings cannot be saved, so changes (the reminders too) will be lost when "
+           "Kelvaro ends: %1.")
+            .arg(why));
 }
 
 void PlannerWindow::showEvent(QShowEvent* event) {

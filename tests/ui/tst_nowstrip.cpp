@@ -581,9 +581,10 @@ class NowStripTest : public QObject {
 
     // The bus daemon stops just before two reminders fall due (the clock
     // set on into 15:00's open period, 8 minutes before 17:00's): the
-    // window answers within 100 ms throughout, and once the daemon runs
-    // again both reminders arrive, each once, and no notice says the
-    // service is missing.
+    // thread of the window answers within 100 ms throughout (the service
+    // stands without a window, whose painting under a loaded machine would
+    // be measured too), and once the daemon runs again both reminders
+    // arrive, each once, and no notice says the service is missing.
     void stalledBus() {
         NotificationsOnBus service;
         QVERIFY(service.Ready());
@@ -593,25 +594,30 @@ class NowStripTest : public QObject {
         const std::int32_t at17 = day.Rows[static_cast<std::size_t>(day.RowAt(Minutes(17, 0)))]
                                       .Period.Man.PointIndex;
         now_ = {2003, 12, 6, 14, 49};
-        PlannerWindow* planner = Open();
-        ReminderService* reminders = planner->Reminders();
-        QSignalSpy notices(reminders, &ReminderService::Notice);
-        reminders->SetItems(
+        QWidget window;
+        ReminderService reminders([this] { return InstantOfLocalReading(now_); }, PointShower{},
+                                  &window);
+        QSignalSpy notices(&reminders, &ReminderService::Notice);
+        reminders.SetItems(
             {WatchItem{at15, -1, false, true, 10}, WatchItem{at17, -1, false, true, 10}});
-        QTRY_COMPARE(reminders->Turn()->Now(), ReminderTurn::State::Ours);
+        QTRY_COMPARE(reminders.Turn()->Now(), ReminderTurn::State::Ours);
+        // The thread's first idle turns do one-time work of their own
+        // (about 0.1 s on a loaded machine, the bus running or not).
+        LongestStall(300);
         {
             StoppedBus stopped;
             QVERIFY(stopped.Stopped());
             now_ = {2003, 12, 6, 16, 52};
             QElapsedTimer fire;
             fire.start();
-            reminders->Fire();
+            reminders.Fire();
             QVERIFY2(fire.elapsed() < 100, qPrintable(QString::number(fire.elapsed())));
-            QVERIFY(LongestStall(1500) < 100);
+            const qint64 stall = LongestStall(1500);
+            QVERIFY2(stall < 100, qPrintable(QString::number(stall)));
             now_ = {2003, 12, 6, 16, 53};
             fire.restart();
-            reminders->Fire();
-            planner->Reminders()->SetItems(reminders->Items());
+            reminders.Fire();
+            reminders.SetItems(reminders.Items());  // as the watch list's dialog does
             QVERIFY2(fire.elapsed() < 100, qPrintable(QString::number(fire.elapsed())));
         }
         QTRY_COMPARE(service.Calls().size(), 2);

@@ -30,7 +30,7 @@ const QString ShowAction = QStringLiteral("show");
 DesktopNotifier::DesktopNotifier(QDBusConnection bus, QObject* parent)
     : QObject(parent), bus_(std::move(bus)) {
     if (!bus_.isConnected()) {
-        service_ = Service::NoBus;
+        service_ = State::NoBus;
         return;
     }
     bus_.connect(QString(), Path, Interface, QStringLiteral("ActionInvoked"), this,
@@ -51,7 +51,7 @@ DesktopNotifier::DesktopNotifier(QDBusConnection bus, QObject* parent)
             [this](QDBusPendingCallWatcher* finished) {
                 finished->deleteLater();
                 // A change seen meanwhile is newer than this answer.
-                if (service_ == Service::Unknown) {
+                if (service_ == State::Unknown) {
                     const QDBusPendingReply<QString> reply = *finished;
                     OwnerKnown(!reply.isError() && !reply.value().isEmpty());
                 }
@@ -59,7 +59,7 @@ DesktopNotifier::DesktopNotifier(QDBusConnection bus, QObject* parent)
 }
 
 void DesktopNotifier::OwnerKnown(bool running) {
-    service_ = running ? Service::Running : Service::Absent;
+    service_ = running ? State::Running : State::Absent;
     if (running) {
         told_ = false;  // should it go away again, that is said again
     } else if (wanted_ || !waiting_.empty()) {
@@ -77,14 +77,14 @@ void DesktopNotifier::Tell() {
         return;
     }
     told_ = true;
-    emit Unavailable(service_ == Service::NoBus
+    emit Unavailable(service_ == State::NoBus
                          ? tr("Reminders cannot be shown: there is no session bus.")
                          : tr("Reminders cannot be shown: no desktop notification service runs."));
 }
 
 void DesktopNotifier::Check() {
     wanted_ = true;
-    if (service_ == Service::NoBus || service_ == Service::Absent) {
+    if (service_ == State::NoBus || service_ == State::Absent) {
         Tell();
     }
 }
@@ -96,14 +96,14 @@ void DesktopNotifier::Notify(const QString& summary, const QString& body,
 
 void DesktopNotifier::Send(Waiting notification) {
     switch (service_) {
-        case Service::Unknown:
+        case State::Unknown:
             waiting_.push_back(std::move(notification));
             return;
-        case Service::Absent:
-        case Service::NoBus:
+        case State::Absent:
+        case State::NoBus:
             Tell();  // the one notice stands for every reminder not shown
             return;
-        case Service::Running:
+        case State::Running:
             break;
     }
     QDBusMessage call =
@@ -132,7 +132,6 @@ void DesktopNotifier::Send(Waiting notification) {
                         why = tr("the notification service did not answer");
                         break;
                     case QDBusError::ServiceUnknown:
-                    case QDBusError::NameHasNoOwner:
                     case QDBusError::Disconnected:
                         why = tr("no desktop notification service runs");
                         break;

@@ -44,7 +44,7 @@ class DesktopNotifier : public QObject {
     void NotificationClosed(uint id, uint reason);
 
  private:
-    enum class Service { Unknown, Running, Absent, NoBus };
+    enum class State { Unknown, Running, Absent, NoBus };
     struct Waiting {
         QString Summary;
         QString Body;
@@ -56,7 +56,7 @@ class DesktopNotifier : public QObject {
     void Tell();
 
     QDBusConnection bus_;
-    Service service_ = Service::Unknown;
+    State service_ = State::Unknown;
     bool told_ = false;
     bool wanted_ = false;  // someone asked whether notifications can be shown
     int replyTimeout_ = 60000;

@@ -62,7 +62,7 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
       host_(std::move(host)),
       zone_(PlannerLocalZone()),
       zoneClock_([this] { return ZoneReadingAt(host_.Clock(), zone_); }),
-      systemZone_(TextOf(zone_.Name())) {
+      systemZone_(TextOf(LocalZoneLabel(zone_))) {
     setObjectName(QStringLiteral("Planner"));
     setWindowTitle(tr("Kelvaro Planner"));
     setAccessibleName(tr("Planner"));
@@ -275,7 +275,9 @@ void PlannerWindow::SetTimeBasis(const TimeBasis& basis) {
 }
 
 void PlannerWindow::SetZone(const QString& name) {
-    const ZoneChoice chosen = ZoneNamed(name.toStdString());
+    // The system's zone may be a POSIX rule, which no zone name reaches.
+    const ZoneChoice chosen =
+        name == systemZone_ ? ZoneChoice{PlannerLocalZone(), {}} : ZoneNamed(name.toStdString());
     if (!chosen.Zone) {
         return;
     }
@@ -284,7 +286,7 @@ void PlannerWindow::SetZone(const QString& name) {
 }
 
 QString PlannerWindow::ChosenZone() const {
-    const QString name = TextOf(zone_.Name());
+    const QString name = TextOf(LocalZoneLabel(zone_));
     return name == systemZone_ ? QString() : name;
 }
 

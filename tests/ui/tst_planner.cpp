@@ -1655,14 +1655,14 @@ class PlannerTest : public QObject {
     void settingsRestored() {
         {
             PlannerWindow* planner = OpenPlanner();
-            planner->resize(900, 600);
+            planner->resize(740, 580);  // within the test's screen, whose size wins
             planner->Tabs()->setCurrentIndex(PlannerWindow::FindTab);
             planner->Person()->SetMan(true);
             planner->close();
             planner_.reset();
         }
         PlannerWindow* again = OpenPlanner();
-        QCOMPARE(again->size(), QSize(900, 600));
+        QCOMPARE(again->size(), QSize(740, 580));
         QCOMPARE(again->Tabs()->currentIndex(), int(PlannerWindow::FindTab));
         QVERIFY(again->Person()->IsMan());
         QVERIFY(Child<QToolButton>(again, "ManSwitch")->isChecked());
@@ -1677,8 +1677,8 @@ class PlannerTest : public QObject {
         QTest::addColumn<QRect>("saved");
         QTest::addColumn<bool>("sizeKept");
         QTest::newRow("huge") << QRect(0, 0, 99999, 99999) << false;
-        QTest::newRow("partly below the screen") << QRect(20, 300, 700, 500) << true;
-        QTest::newRow("beyond every screen") << QRect(5000, -3000, 700, 500) << true;
+        QTest::newRow("partly below the screen") << QRect(20, 300, 720, 560) << true;
+        QTest::newRow("beyond every screen") << QRect(5000, -3000, 720, 560) << true;
     }
     void savedGeometryOnTheScreen() {
         QFETCH(QRect, saved);

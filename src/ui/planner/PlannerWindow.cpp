@@ -212,8 +212,6 @@ void PlannerWindow::RestoreSettings() {
         // scrolls.
         resize(QSize(1220, 700).expandedTo(sizeHint()));
     }
-    // Saved or not, the window opens wholly on a screen that exists.
-    KeepOnScreen(this);
     tabs_->setCurrentIndex(settings.Tab);
     person_->SetMan(settings.IsMan);
     SetPerson(settings.IsMan);
@@ -231,6 +229,9 @@ void PlannerWindow::RestoreSettings() {
     solar_->SetBasis(basis);
     SetTimeBasis(basis);
     reminders_->SetItems(LoadWatchList());
+    // Saved or not, the window opens wholly on a screen that exists, once
+    // all that shows or hides a line of it is settled.
+    KeepOnScreen(this);
 }
 
 // The keyboard starts in the shown view, and a view shown by Alt+D,

@@ -3,6 +3,7 @@
 #include "ScreenFit.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
@@ -27,6 +28,10 @@ QRect FitWithin(const QRect& window, const QRect& area) {
 QRect UsableArea(const QRect& available) { return available.marginsRemoved(FrameAllowance); }
 
 void KeepOnScreen(QWidget* window) {
+    // The layout may still grow the window to its minimum: it does so first.
+    if (window->layout() != nullptr) {
+        window->layout()->activate();
+    }
     QScreen* screen = QGuiApplication::screenAt(window->geometry().center());
     if (screen == nullptr) {
         screen = QGuiApplication::primaryScreen();

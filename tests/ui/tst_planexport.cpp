@@ -650,6 +650,8 @@ class PlanExportTest : public QObject {
                 askedFolder = again->directory().absolutePath();
                 again->reject();
             });
+            // An existing device is confirmed as the user would.
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
             SaveAs(dialog, target);
         });
         planner->Output()->ExportAction()->trigger();

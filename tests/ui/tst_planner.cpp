@@ -1028,6 +1028,37 @@ class PlannerTest : public QObject {
                  static_cast<int>(planner->Day()->Model()->Schedule().Rows.size()));
     }
 
+    // A POSIX rule in TZ names the system's zone in the zone box; another
+    // zone chosen and then the rule again give the rule's periods back, and
+    // the settings keep no zone for it.
+    void systemZoneOfARule() {
+        const QByteArray rule("CET-1CEST,M3.5.0,M10.5.0/3");
+        const QByteArray old = qgetenv("TZ");
+        qputenv("TZ", rule);
+        tzset();
+        const auto restore = qScopeGuard([&] {
+            planner_.reset();
+            qputenv("TZ", old);
+            tzset();
+        });
+        now_ = {2003, 7, 6, 14, 5};
+        PlannerWindow* planner = OpenPlanner();
+        ZoneChooser* chooser = planner->Solar()->Zone();
+        QCOMPARE(chooser->currentText(), QString::fromLatin1(rule));
+        const auto intervals = IntervalsOf(planner->Day()->Model()->Schedule());
+        QCOMPARE(intervals, IntervalsOf(ScheduleOf({2003, 7, 6}, PlannerLocalZone(), {})));
+        for (const QString& name : {QStringLiteral("Asia/Kolkata"), QString::fromLatin1(rule)}) {
+            chooser->lineEdit()->selectAll();
+            QTest::keyClicks(chooser->lineEdit(), name);
+            QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
+            QCOMPARE(chooser->currentText(), name);
+        }
+        QCOMPARE(IntervalsOf(planner->Day()->Model()->Schedule()), intervals);
+        planner->close();
+        QVERIFY(!QSettings(QStringLiteral("kelvaro"), QStringLiteral("kelvaro"))
+                     .contains(QStringLiteral("Planner/zone")));
+    }
+
     // In a chosen zone, today and the current period are that zone's: the
     // host's clock is read in it.
     void nowInTheChosenZone() {

@@ -23,7 +23,8 @@ std::optional<std::string> SettleHomeFolder() {
         setenv("HOME", found->pw_dir, 1);
         return std::nullopt;
     }
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && config[0] == '/') {
+    if (const char* config = std::getenv("XDG_CONFIG_HOME");
+        config != nullptr && config[0] == '/') {
         return std::nullopt;  // the settings have a folder all the same
     }
     return std::string(

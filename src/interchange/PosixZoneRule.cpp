@@ -212,8 +212,8 @@ std::int64_t ChangeInstant(const Change& change, std::int64_t year, std::int64_t
             const std::int64_t first = DaysOf(year, change.Month, 1);
             const std::int64_t weekday = ((first + 4) % 7 + 7) % 7;  // 1970-01-01 was a Thursday
             day = first + (change.Day - weekday + 7) % 7 + 7 * (change.Week - 1);
-            const std::int64_t next = change.Month == 12 ? DaysOf(year + 1, 1, 1)
-                                                         : DaysOf(year, change.Month + 1, 1);
+            const std::int64_t next =
+                change.Month == 12 ? DaysOf(year + 1, 1, 1) : DaysOf(year, change.Month + 1, 1);
             while (day >= next) day -= 7;  // week 5: the last such day
             break;
         }
@@ -238,8 +238,9 @@ std::int64_t FloorDiv(std::int64_t value, std::int64_t by) {
 std::vector<TableOffset> OffsetsOfPosixRule(const std::string& text) {
     const Rule rule = ReadRule(text);
     const auto offset = [&rule](bool summer) {
-        return TableOffset{0, static_cast<std::int32_t>(FloorDiv(summer ? rule.Summer : rule.Standard, 60)),
-                           summer, summer ? *rule.SummerName : rule.StandardName};
+        return TableOffset{
+            0, static_cast<std::int32_t>(FloorDiv(summer ? rule.Summer : rule.Standard, 60)),
+            summer, summer ? *rule.SummerName : rule.StandardName};
     };
     if (!rule.SummerName) return {offset(false)};
     // The range of ZoneOffsetTable.h, as whole minutes.

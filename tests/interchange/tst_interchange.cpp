@@ -509,7 +509,8 @@ class TestInterchange : public QObject {
             const ZoneOffset& offset = zone.OffsetAt(at);
             QCOMPARE(at + offset.Minutes, reading);
             QCOMPARE(offset.Daylight, local.tm_isdst > 0);
-            QCOMPARE(QString::fromStdString(offset.Abbreviation), QString::fromLatin1(local.tm_zone));
+            QCOMPARE(QString::fromStdString(offset.Abbreviation),
+                     QString::fromLatin1(local.tm_zone));
         }
     }
 

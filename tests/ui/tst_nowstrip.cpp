@@ -397,7 +397,7 @@ class NowStripTest : public QObject {
         QSignalSpy notices(planner->Reminders(), &ReminderService::Notice);
         planner->Reminders()->SetItems(
             {WatchItem{0, 0, true, true, 10}});  // every point of a meridian
-        QTRY_COMPARE(notices.count(), 1);  // as soon as the bus has answered
+        QTRY_COMPARE(notices.count(), 1);        // as soon as the bus has answered
         QVERIFY(planner->Now()->NoticeLine()->isVisible());
         QVERIFY(
             planner->Now()->NoticeLine()->text().contains(QLatin1String("notification service")));
@@ -589,10 +589,10 @@ class NowStripTest : public QObject {
         NotificationsOnBus service;
         QVERIFY(service.Ready());
         const DaySchedule day = ScheduleOf({2003, 12, 6}, ZoneRules::Fixed("UTC", 0, "UTC"), {});
-        const std::int32_t at15 = day.Rows[static_cast<std::size_t>(day.RowAt(Minutes(15, 0)))]
-                                      .Period.Man.PointIndex;
-        const std::int32_t at17 = day.Rows[static_cast<std::size_t>(day.RowAt(Minutes(17, 0)))]
-                                      .Period.Man.PointIndex;
+        const std::int32_t at15 =
+            day.Rows[static_cast<std::size_t>(day.RowAt(Minutes(15, 0)))].Period.Man.PointIndex;
+        const std::int32_t at17 =
+            day.Rows[static_cast<std::size_t>(day.RowAt(Minutes(17, 0)))].Period.Man.PointIndex;
         now_ = {2003, 12, 6, 14, 49};
         QWidget window;
         ReminderService reminders([this] { return InstantOfLocalReading(now_); }, PointShower{},
@@ -642,8 +642,8 @@ class NowStripTest : public QObject {
         QVERIFY(service.Ready());
         service.Take(static_cast<FakeNotifications::Manner>(manner));
         const DaySchedule day = ScheduleOf({2003, 12, 6}, ZoneRules::Fixed("UTC", 0, "UTC"), {});
-        const std::int32_t at15 = day.Rows[static_cast<std::size_t>(day.RowAt(Minutes(15, 0)))]
-                                      .Period.Man.PointIndex;
+        const std::int32_t at15 =
+            day.Rows[static_cast<std::size_t>(day.RowAt(Minutes(15, 0)))].Period.Man.PointIndex;
         now_ = {2003, 12, 6, 14, 49};
         PlannerWindow* planner = Open();
         ReminderService* reminders = planner->Reminders();
@@ -664,10 +664,10 @@ class NowStripTest : public QObject {
         NotificationsOnBus service;
         QVERIFY(service.Ready());
         const DaySchedule day = ScheduleOf({2003, 12, 6}, ZoneRules::Fixed("UTC", 0, "UTC"), {});
-        const std::int32_t at15 = day.Rows[static_cast<std::size_t>(day.RowAt(Minutes(15, 0)))]
-                                      .Period.Man.PointIndex;
-        const std::int32_t at17 = day.Rows[static_cast<std::size_t>(day.RowAt(Minutes(17, 0)))]
-                                      .Period.Man.PointIndex;
+        const std::int32_t at15 =
+            day.Rows[static_cast<std::size_t>(day.RowAt(Minutes(15, 0)))].Period.Man.PointIndex;
+        const std::int32_t at17 =
+            day.Rows[static_cast<std::size_t>(day.RowAt(Minutes(17, 0)))].Period.Man.PointIndex;
         const std::vector<WatchItem> items{WatchItem{at15, -1, false, true, 10},
                                            WatchItem{at17, -1, false, true, 10}};
         const InstantClock clock = [this] { return InstantOfLocalReading(now_); };
@@ -679,8 +679,9 @@ class NowStripTest : public QObject {
             clock, PointShower{}, &firstWindow,
             QDBusConnection::connectToBus(QDBusConnection::SessionBus, names[0]));
         QTRY_COMPARE(first->Turn()->Now(), ReminderTurn::State::Ours);
-        ReminderService second(clock, PointShower{}, &secondWindow,
-                               QDBusConnection::connectToBus(QDBusConnection::SessionBus, names[1]));
+        ReminderService second(
+            clock, PointShower{}, &secondWindow,
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, names[1]));
         QTRY_COMPARE(second.Turn()->Now(), ReminderTurn::State::Another);
         first->SetItems(items);
         second.SetItems(items);

@@ -113,7 +113,8 @@ mode_t NewFileMode() {
 QByteArray TemporaryNameBeside(const QFileInfo& target) {
     const QByteArray folder = QFile::encodeName(target.absolutePath());
     const long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
-    const qsizetype room = (longest > 0 ? longest : NAME_MAX) - qsizetype(sizeof(".XXXXXX") - 1) - 1;
+    const qsizetype room =
+        (longest > 0 ? longest : NAME_MAX) - qsizetype(sizeof(".XXXXXX") - 1) - 1;
     QString base = target.fileName();
     while (!base.isEmpty() && QFile::encodeName(base).size() > room) {
         base.chop(base.size() >= 2 && base.back().isLowSurrogate() ? 2 : 1);

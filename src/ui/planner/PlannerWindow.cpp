@@ -417,10 +417,9 @@ void PlannerWindow::TellUnsaved(const QString& why) {
         return;
     }
     toldUnsaved_ = true;
-    now_->SetNotice(
-        tr("Settings cannot be saved, so changes (the reminders too) will be lost when "
-           "Kelvaro ends: %1.")
-            .arg(why));
+    now_->SetNotice(tr("Settings cannot be saved, so changes (the reminders too) will be lost when "
+                       "Kelvaro ends: %1.")
+                        .arg(why));
 }
 
 void PlannerWindow::showEvent(QShowEvent* event) {

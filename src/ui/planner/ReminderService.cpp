@@ -44,11 +44,12 @@ ReminderService::ReminderService(InstantClock clock, PointShower showPoint, QWid
     connect(timer_, &QTimer::timeout, this, &ReminderService::Fire);
     notifier_ = new DesktopNotifier(bus, this);
     connect(notifier_, &DesktopNotifier::Unavailable, this, &ReminderService::Notice);
-    connect(notifier_, &DesktopNotifier::NotShown, this,
-            [this](const QString& summary, const QString& body, const QString& why) {
-                emit Notice(tr("A reminder was not shown on the desktop (%1): %2. %3")
-                                .arg(why, summary, body));
-            });
+    connect(
+        notifier_, &DesktopNotifier::NotShown, this,
+        [this](const QString& summary, const QString& body, const QString& why) {
+            emit Notice(
+                tr("A reminder was not shown on the desktop (%1): %2. %3").arg(why, summary, body));
+        });
     turn_ = new ReminderTurn(bus, this);
     connect(turn_, &ReminderTurn::Changed, this, [this](ReminderTurn::State state) {
         std::vector<Message> held = std::move(held_);

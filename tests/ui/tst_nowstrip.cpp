@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 #include <ctime>
@@ -158,20 +159,23 @@ class StoppedBus {
     bool stopped_ = false;
 };
 
-// The longest the event loop stood still while `wait` milliseconds passed.
-qint64 LongestStall(int wait) {
+// The longest that one turn of the event loop took, turn after turn for
+// `wait` milliseconds: what the window thread does with whatever came. The
+// pauses between turns are left out, where a loaded machine may well run
+// other work for a tenth of a second.
+qint64 LongestTurn(int wait) {
     QElapsedTimer since;
     since.start();
-    qint64 last = 0;
     qint64 longest = 0;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        longest = std::max(longest, since.elapsed() - last);
-        last = since.elapsed();
-    });
-    tick.start(5);
-    QTest::qWait(wait);
-    return std::max(longest, since.elapsed() - last);
+    while (since.elapsed() < wait) {
+        QElapsedTimer turn;
+        turn.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        longest = std::max(longest, turn.elapsed());
+        QThread::msleep(5);
+    }
+    return longest;
 }
 
 QString Label(std::int32_t point) {
@@ -601,9 +605,6 @@ class NowStripTest : public QObject {
         reminders.SetItems(
             {WatchItem{at15, -1, false, true, 10}, WatchItem{at17, -1, false, true, 10}});
         QTRY_COMPARE(reminders.Turn()->Now(), ReminderTurn::State::Ours);
-        // The thread's first idle turns do one-time work of their own
-        // (about 0.1 s on a loaded machine, the bus running or not).
-        LongestStall(300);
         {
             StoppedBus stopped;
             QVERIFY(stopped.Stopped());
@@ -612,7 +613,7 @@ class NowStripTest : public QObject {
             fire.start();
             reminders.Fire();
             QVERIFY2(fire.elapsed() < 100, qPrintable(QString::number(fire.elapsed())));
-            const qint64 stall = LongestStall(1500);
+            const qint64 stall = LongestTurn(1500);
             QVERIFY2(stall < 100, qPrintable(QString::number(stall)));
             now_ = {2003, 12, 6, 16, 53};
             fire.restart();

@@ -8,6 +8,7 @@
 
 #include "Application.h"
 #include "DisplayCheck.h"
+#include "HomeFolder.h"
 #include "StartClock.h"
 #include "StartOptions.h"
 #include "WindowSet.h"
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
     if (display->Problem()) {
         std::fputs(display->Problem()->c_str(), stderr);
         return 1;
+    }
+    if (const std::optional<std::string> homeless = kelvaro::SettleHomeFolder()) {
+        std::fputs(homeless->c_str(), stderr);
     }
     kelvaro::TApplication app(argc, argv);
     display.reset();  // the toolkit has its own connection now

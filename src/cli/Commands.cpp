@@ -372,9 +372,14 @@ int RunBatch(const CommandLine& command, std::FILE* in, std::FILE* out, std::FIL
     std::string answers;
     answers.reserve(Block + 4096);
     std::string input(Block / 4, '\0');
+    int readError = 0;
     for (;;) {
+        errno = 0;
         const std::size_t count = std::fread(input.data(), 1, input.size(), in);
-        if (count == 0) break;
+        if (count == 0) {
+            readError = errno;  // why, while it still says (a folder: EISDIR)
+            break;
+        }
         runner.Feed(std::string_view(input.data(), count), answers);
         if (answers.size() >= Block) {
             if (!Write(out, answers)) return OutputFailed(err);
@@ -383,7 +388,11 @@ int RunBatch(const CommandLine& command, std::FILE* in, std::FILE* out, std::FIL
     }
     const bool readFailed = std::ferror(in) != 0;
     runner.Finish(answers);
-    if (readFailed) Complain(err, Tr("standard input could not be read"));
+    if (readFailed) {
+        Complain(err, readError != 0 ? TrFilled("standard input could not be read: %1",
+                                                {std::strerror(readError)})
+                                     : std::string(Tr("standard input could not be read")));
+    }
     const bool allAccepted = runner.FailedLines() == 0 && !readFailed;
     return Finish(out, err, answers, allAccepted ? ExitDone : ExitFailedLines);
 }

@@ -191,6 +191,13 @@ ZoneChoice ZoneOfTzVariable(const char* tz) {
 
 ZoneChoice LocalZone() { return ZoneOfTzVariable(std::getenv("TZ")); }
 
+std::string LocalZoneLabel(const ZoneRules& local) {
+    if (!local.Name().empty()) return local.Name();
+    const char* tz = std::getenv("TZ");
+    if (tz == nullptr) return {};
+    return std::string(tz[0] == ':' ? tz + 1 : tz);
+}
+
 std::vector<ZonePlace> ZonePlaces() {
     std::vector<ZonePlace> places;
     std::ifstream table("/usr/share/zoneinfo/zone1970.tab");

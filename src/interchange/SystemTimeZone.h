@@ -40,6 +40,11 @@ ZoneChoice ZoneOfTzVariable(const char* tz);
 // The zone of this process's TZ.
 ZoneChoice LocalZone();
 
+// What to call `local`, this process's zone: its name, or for a POSIX rule
+// in TZ (a zone without a name, whose events are written in UTC) the rule
+// as TZ gives it.
+std::string LocalZoneLabel(const ZoneRules& local);
+
 // A name made only of the characters of zone names, in slash-separated parts
 // that are never "." or ".."; anything else could make a zone lookup read
 // another file.

@@ -100,7 +100,8 @@ class TestBatchReader : public QObject {
         std::free(outText);
         std::free(errText);
         QCOMPARE(status, 1);
-        QCOMPARE(errors, QByteArray("kelvaro-calc: standard input could not be read\n"));
+        QCOMPARE(errors,
+                 QByteArray("kelvaro-calc: standard input could not be read: Is a directory\n"));
     }
 
     void jsonStrings_data() {

@@ -468,6 +468,52 @@ class TestInterchange : public QObject {
         }
     }
 
+    // POSIX rules in the forms the C library accepts, judged by it minute
+    // by minute: the local reading (offsets with seconds read on whole
+    // minutes), summer time and the abbreviation, every week of the range
+    // and on both sides of every change it makes.
+    void posixRulesAsTheCLibrary_data() {
+        QTest::addColumn<QByteArray>("tz");
+        QTest::addColumn<int>("changes");  // within 2002-2061
+        QTest::newRow("hours past 24, changes a week off their day")
+            << QByteArray("AAA+24:59:59BBB,M3.5.0/-167,M10.5.0/167") << 120;
+        QTest::newRow("an offset past 24 hours, kept at 24") << QByteArray("XXX-25") << 0;
+        QTest::newRow("a quoted name, half hours") << QByteArray("<+0330>-3:30") << 0;
+        QTest::newRow("United States") << QByteArray("EST5EDT,M3.2.0,M11.1.0") << 120;
+        QTest::newRow("Julian and zero-based days, seconds")
+            << QByteArray("<-03>3<-02>,J60/1:30:30,300/25") << 120;
+        QTest::newRow("southern summer") << QByteArray("AEST-10AEDT,M10.1.0,M4.1.0/3") << 120;
+    }
+    void posixRulesAsTheCLibrary() {
+        QFETCH(QByteArray, tz);
+        QFETCH(int, changes);
+        const ZoneChoice choice = ZoneOfTzVariable(tz.constData());
+        QVERIFY2(choice.Zone.has_value(), choice.Error.c_str());
+        const ZoneRules& zone = *choice.Zone;
+        const TzSetting setting(tz);
+        const UtcMinute from = ReadingMinuteOf({2002, 1, 1}, 0);
+        const UtcMinute until = ReadingMinuteOf({2062, 1, 1}, 0);
+        const std::vector<UtcMinute> found = CLibraryChanges(from, until);
+        QCOMPARE(int(found.size()), changes);
+        std::vector<UtcMinute> probes;
+        for (UtcMinute at = from; at < until; at += 7 * MinutesPerDay64 + 61) probes.push_back(at);
+        for (const UtcMinute change : found) {
+            probes.insert(probes.end(), {change - 1, change, change + 1});
+        }
+        for (const UtcMinute at : probes) {
+            const time_t seconds = static_cast<time_t>(at * 60);
+            std::tm local{};
+            localtime_r(&seconds, &local);
+            // The minute the C library reads (its seconds are positive here).
+            const std::int64_t reading = (seconds + local.tm_gmtoff) / 60;
+            const ZoneOffset& offset = zone.OffsetAt(at);
+            QCOMPARE(at + offset.Minutes, reading);
+            QCOMPARE(offset.Daylight, local.tm_isdst > 0);
+            QCOMPARE(QString::fromStdString(offset.Abbreviation),
+                     QString::fromLatin1(local.tm_zone));
+        }
+    }
+
     // The system zone is the file /etc/localtime, whatever it is: a link into
     // the zone data, or a plain copy that many installers make. Its rules
     // come from its bytes, as the C library reads them; its name from the

@@ -7,16 +7,23 @@
 // when nobody serves notifications, and an export with reminders read back
 // by libical. The clock is a fake clock of instants: the second pass of a
 // repeated hour, and a wall clock set on or back, are judged against
-// instants that the C library (timegm) gives.
+// instants that the C library (timegm) gives. A bus daemon stopped with
+// SIGSTOP, a service that refuses or never answers, and two Kelvaros on one
+// bus show that the window never waits on the bus and that each reminder
+// is sent once, or said in the window.
 #include <libical/ical.h>
+#include <signal.h>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
 #include <QDBusMessage>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 #include <ctime>
@@ -30,6 +37,7 @@
 #include "PlannerWindow.h"
 #include "PointLabels.h"
 #include "ReminderService.h"
+#include "ReminderTurn.h"
 #include "UiTestSupport.h"
 #include "WatchList.h"
 
@@ -43,7 +51,7 @@ const QString NotificationPath = QStringLiteral("/org/freedesktop/Notifications"
 
 // A stand-in for the desktop's notification service: it records each
 // Notify and then, as a user would, chooses the notification's "show".
-class FakeNotifications : public QObject {
+class FakeNotifications : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 
@@ -56,11 +64,23 @@ class FakeNotifications : public QObject {
         QStringList Actions;
     };
     QList<Call> Calls;
+    // How it takes the next calls: as a desktop does, with an error, or not
+    // at all (no reply ever).
+    enum class Manner { Answer, Refuse, Ignore };
+    Manner Takes = Manner::Answer;
 
  public slots:
     uint Notify(const QString&, uint, const QString&, const QString& summary, const QString& body,
                 const QStringList& actions, const QVariantMap&, int) {
         Calls.append({summary, body, actions});
+        if (Takes == Manner::Refuse) {
+            sendErrorReply(QDBusError::LimitsExceeded, QStringLiteral("Too many notifications"));
+            return 0;
+        }
+        if (Takes == Manner::Ignore) {
+            setDelayedReply(true);
+            return 0;
+        }
         const uint id = static_cast<uint>(Calls.size()) + 40;
         // After the reply, as a click comes after the notification.
         QTimer::singleShot(0, this, [this, id] {
@@ -104,6 +124,7 @@ class NotificationsOnBus {
 
     bool Ready() const { return bus_.isConnected(); }
     const QList<FakeNotifications::Call>& Calls() const { return fake_.Calls; }
+    void Take(FakeNotifications::Manner manner) { fake_.Takes = manner; }
 
  private:
     static QString Name() { return QStringLiteral("fake-notifications-on-bus"); }
@@ -111,6 +132,51 @@ class NotificationsOnBus {
     QDBusConnection bus_;
     FakeNotifications fake_;
 };
+
+// The session bus's daemon stopped, as a hung daemon stands still, until
+// the end of the scope, whatever happens in between.
+class StoppedBus {
+ public:
+    StoppedBus()
+        : pid_(static_cast<pid_t>(QDBusConnection::sessionBus()
+                                      .interface()
+                                      ->servicePid(QStringLiteral("org.freedesktop.DBus"))
+                                      .value())) {
+        stopped_ = pid_ > 0 && kill(pid_, SIGSTOP) == 0;
+    }
+    ~StoppedBus() {
+        if (stopped_) {
+            kill(pid_, SIGCONT);
+        }
+    }
+    StoppedBus(const StoppedBus&) = delete;
+    StoppedBus& operator=(const StoppedBus&) = delete;
+
+    bool Stopped() const { return stopped_; }
+
+ private:
+    pid_t pid_;
+    bool stopped_ = false;
+};
+
+// The longest that one turn of the event loop took, turn after turn for
+// `wait` milliseconds: what the window thread does with whatever came. The
+// pauses between turns are left out, where a loaded machine may well run
+// other work for a tenth of a second.
+qint64 LongestTurn(int wait) {
+    QElapsedTimer since;
+    since.start();
+    qint64 longest = 0;
+    while (since.elapsed() < wait) {
+        QElapsedTimer turn;
+        turn.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        longest = std::max(longest, turn.elapsed());
+        QThread::msleep(5);
+    }
+    return longest;
+}
 
 QString Label(std::int32_t point) {
     return QString::fromLatin1(LabelOf(point).data(), 3).trimmed();
@@ -342,7 +408,7 @@ class NowStripTest : public QObject {
         QSignalSpy notices(planner->Reminders(), &ReminderService::Notice);
         planner->Reminders()->SetItems(
             {WatchItem{0, 0, true, true, 10}});  // every point of a meridian
-        QCOMPARE(notices.count(), 1);
+        QTRY_COMPARE(notices.count(), 1);        // as soon as the bus has answered
         QVERIFY(planner->Now()->NoticeLine()->isVisible());
         QVERIFY(
             planner->Now()->NoticeLine()->text().contains(QLatin1String("notification service")));
@@ -522,6 +588,126 @@ class NowStripTest : public QObject {
                  qPrintable(planner->Now()->CurrentLine()->text()));
         QVERIFY(reminders->Timer()->isActive());
         QVERIFY(reminders->Timer()->interval() <= 60000 + 50);
+    }
+
+    // The bus daemon stops just before two reminders fall due (the clock
+    // set on into 15:00's open period, 8 minutes before 17:00's): the
+    // thread of the window answers within 100 ms throughout (the service
+    // stands without a window, whose painting under a loaded machine would
+    // be measured too), and once the daemon runs again both reminders
+    // arrive, each once, and no notice says the service is missing.
+    void stalledBus() {
+        NotificationsOnBus service;
+        QVERIFY(service.Ready());
+        const DaySchedule day = ScheduleOf({2003, 12, 6}, ZoneRules::Fixed("UTC", 0, "UTC"), {});
+        const std::int32_t at15 =
+            day.Rows[static_cast<std::size_t>(day.RowAt(Minutes(15, 0)))].Period.Man.PointIndex;
+        const std::int32_t at17 =
+            day.Rows[static_cast<std::size_t>(day.RowAt(Minutes(17, 0)))].Period.Man.PointIndex;
+        now_ = {2003, 12, 6, 14, 49};
+        QWidget window;
+        ReminderService reminders([this] { return InstantOfLocalReading(now_); }, PointShower{},
+                                  &window);
+        QSignalSpy notices(&reminders, &ReminderService::Notice);
+        reminders.SetItems(
+            {WatchItem{at15, -1, false, true, 10}, WatchItem{at17, -1, false, true, 10}});
+        QTRY_COMPARE(reminders.Turn()->Now(), ReminderTurn::State::Ours);
+        {
+            StoppedBus stopped;
+            QVERIFY(stopped.Stopped());
+            now_ = {2003, 12, 6, 16, 52};
+            QElapsedTimer fire;
+            fire.start();
+            reminders.Fire();
+            QVERIFY2(fire.elapsed() < 100, qPrintable(QString::number(fire.elapsed())));
+            const qint64 stall = LongestTurn(1500);
+            QVERIFY2(stall < 100, qPrintable(QString::number(stall)));
+            now_ = {2003, 12, 6, 16, 53};
+            fire.restart();
+            reminders.Fire();
+            reminders.SetItems(reminders.Items());  // as the watch list's dialog does
+            QVERIFY2(fire.elapsed() < 100, qPrintable(QString::number(fire.elapsed())));
+        }
+        QTRY_COMPARE(service.Calls().size(), 2);
+        QTest::qWait(200);
+        QCOMPARE(service.Calls().size(), 2);
+        QCOMPARE(notices.count(), 0);
+    }
+
+    // A service that refuses a reminder, or never answers: the window says
+    // which reminder was not shown, and why.
+    void reminderNotTaken_data() {
+        QTest::addColumn<int>("manner");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("refused") << int(FakeNotifications::Manner::Refuse)
+                                 << "refused it: Too many notifications";
+        QTest::newRow("unanswered") << int(FakeNotifications::Manner::Ignore) << "did not answer";
+    }
+    void reminderNotTaken() {
+        QFETCH(int, manner);
+        QFETCH(QString, why);
+        NotificationsOnBus service;
+        QVERIFY(service.Ready());
+        service.Take(static_cast<FakeNotifications::Manner>(manner));
+        const DaySchedule day = ScheduleOf({2003, 12, 6}, ZoneRules::Fixed("UTC", 0, "UTC"), {});
+        const std::int32_t at15 =
+            day.Rows[static_cast<std::size_t>(day.RowAt(Minutes(15, 0)))].Period.Man.PointIndex;
+        now_ = {2003, 12, 6, 14, 49};
+        PlannerWindow* planner = Open();
+        ReminderService* reminders = planner->Reminders();
+        reminders->Notifier()->SetReplyTimeout(300);
+        reminders->SetItems({WatchItem{at15, -1, false, true, 10}});
+        now_ = {2003, 12, 6, 14, 50};
+        reminders->Fire();
+        QTRY_COMPARE(service.Calls().size(), 1);
+        QTRY_VERIFY(planner->Now()->NoticeLine()->isVisible());
+        const QString notice = planner->Now()->NoticeLine()->text();
+        QVERIFY2(notice.contains(why) && notice.contains(Label(at15)), qPrintable(notice));
+    }
+
+    // Two Kelvaros with one watch list on one bus: only the first sends;
+    // when it ends, the second takes over, and still each reminder comes
+    // once.
+    void twoInstances() {
+        NotificationsOnBus service;
+        QVERIFY(service.Ready());
+        const DaySchedule day = ScheduleOf({2003, 12, 6}, ZoneRules::Fixed("UTC", 0, "UTC"), {});
+        const std::int32_t at15 =
+            day.Rows[static_cast<std::size_t>(day.RowAt(Minutes(15, 0)))].Period.Man.PointIndex;
+        const std::int32_t at17 =
+            day.Rows[static_cast<std::size_t>(day.RowAt(Minutes(17, 0)))].Period.Man.PointIndex;
+        const std::vector<WatchItem> items{WatchItem{at15, -1, false, true, 10},
+                                           WatchItem{at17, -1, false, true, 10}};
+        const InstantClock clock = [this] { return InstantOfLocalReading(now_); };
+        now_ = {2003, 12, 6, 14, 49};
+        const QString names[] = {QStringLiteral("first-kelvaro"), QStringLiteral("second-kelvaro")};
+        QWidget firstWindow;
+        QWidget secondWindow;
+        auto first = std::make_unique<ReminderService>(
+            clock, PointShower{}, &firstWindow,
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, names[0]));
+        QTRY_COMPARE(first->Turn()->Now(), ReminderTurn::State::Ours);
+        ReminderService second(
+            clock, PointShower{}, &secondWindow,
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, names[1]));
+        QTRY_COMPARE(second.Turn()->Now(), ReminderTurn::State::Another);
+        first->SetItems(items);
+        second.SetItems(items);
+        now_ = {2003, 12, 6, 14, 50};
+        first->Fire();
+        second.Fire();
+        QTRY_COMPARE(service.Calls().size(), 1);
+
+        first.reset();  // the first Kelvaro ends
+        QDBusConnection::disconnectFromBus(names[0]);
+        QTRY_COMPARE(second.Turn()->Now(), ReminderTurn::State::Ours);
+        now_ = {2003, 12, 6, 16, 50};
+        second.Fire();
+        QTRY_COMPARE(service.Calls().size(), 2);
+        QTest::qWait(200);
+        QCOMPARE(service.Calls().size(), 2);
+        QVERIFY(service.Calls()[1].Body.contains(Label(at17)));
+        QDBusConnection::disconnectFromBus(names[1]);
     }
 
     // The reminders' check box, or a time chosen from the menu (which also

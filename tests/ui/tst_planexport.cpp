@@ -255,6 +255,12 @@ class PlanExportTest : public QObject {
         QTest::newRow("no extension, iCalendar") << "plan" << 0 << "plan.ics" << true;
         QTest::newRow("no extension, CSV") << "plan" << 1 << "plan.csv" << false;
         QTest::newRow("the name's own extension") << "plan.csv" << 0 << "plan.csv" << false;
+        // 252 and 255 bytes: no room is left for a temporary name built on the whole name.
+        QTest::newRow("a name near the longest")
+            << QString(248, u'p') << 0 << QString(248, u'p') + QStringLiteral(".ics") << true;
+        QTest::newRow("a name of the longest length")
+            << QString(251, u'q') + QStringLiteral(".csv") << 0
+            << QString(251, u'q') + QStringLiteral(".csv") << false;
     }
     void exportThroughTheDialog() {
         QFETCH(QString, typed);
@@ -615,6 +621,9 @@ class PlanExportTest : public QObject {
             << QStringLiteral("/proc/kelvaro.ics") << QStringLiteral("Permission denied");
         QTest::newRow("no such folder")
             << QStringLiteral("missing/plan.ics") << QStringLiteral("No such file or directory");
+        // Typed without a suffix: the device itself, written in place, not "/dev/full.ics".
+        QTest::newRow("a full device")
+            << QStringLiteral("/dev/full") << QStringLiteral("No space left on device");
     }
     void failedSaveAsksAgain() {
         QFETCH(QString, typed);
@@ -641,6 +650,8 @@ class PlanExportTest : public QObject {
                 askedFolder = again->directory().absolutePath();
                 again->reject();
             });
+            // An existing device is confirmed as the user would.
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
             SaveAs(dialog, target);
         });
         planner->Output()->ExportAction()->trigger();

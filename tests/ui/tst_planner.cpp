@@ -11,13 +11,16 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -44,6 +47,7 @@
 #include "KelvaroVersion.h"
 #include "LongitudeEntry.h"
 #include "MeridianColors.h"
+#include "NowStrip.h"
 #include "OrganClock.h"
 #include "PersonSwitch.h"
 #include "PictureForm.h"
@@ -64,6 +68,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
+#include "WatchList.h"
 #include "WeekGridModel.h"
 #include "WeekView.h"
 #include "WhyDialog.h"
@@ -1026,6 +1031,37 @@ class PlannerTest : public QObject {
                  static_cast<int>(planner->Day()->Model()->Schedule().Rows.size()));
     }
 
+    // A POSIX rule in TZ names the system's zone in the zone box; another
+    // zone chosen and then the rule again give the rule's periods back, and
+    // the settings keep no zone for it.
+    void systemZoneOfARule() {
+        const QByteArray rule("CET-1CEST,M3.5.0,M10.5.0/3");
+        const QByteArray old = qgetenv("TZ");
+        qputenv("TZ", rule);
+        tzset();
+        const auto restore = qScopeGuard([&] {
+            planner_.reset();
+            qputenv("TZ", old);
+            tzset();
+        });
+        now_ = {2003, 7, 6, 14, 5};
+        PlannerWindow* planner = OpenPlanner();
+        ZoneChooser* chooser = planner->Solar()->Zone();
+        QCOMPARE(chooser->currentText(), QString::fromLatin1(rule));
+        const auto intervals = IntervalsOf(planner->Day()->Model()->Schedule());
+        QCOMPARE(intervals, IntervalsOf(ScheduleOf({2003, 7, 6}, PlannerLocalZone(), {})));
+        for (const QString& name : {QStringLiteral("Asia/Kolkata"), QString::fromLatin1(rule)}) {
+            chooser->lineEdit()->selectAll();
+            QTest::keyClicks(chooser->lineEdit(), name);
+            QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
+            QCOMPARE(chooser->currentText(), name);
+        }
+        QCOMPARE(IntervalsOf(planner->Day()->Model()->Schedule()), intervals);
+        planner->close();
+        QVERIFY(!QSettings(QStringLiteral("kelvaro"), QStringLiteral("kelvaro"))
+                     .contains(QStringLiteral("Planner/zone")));
+    }
+
     // In a chosen zone, today and the current period are that zone's: the
     // host's clock is read in it.
     void nowInTheChosenZone() {
@@ -1733,19 +1769,92 @@ class PlannerTest : public QObject {
     void settingsRestored() {
         {
             PlannerWindow* planner = OpenPlanner();
-            planner->resize(900, 600);
+            planner->resize(740, 580);  // within the test's screen, whose size wins
             planner->Tabs()->setCurrentIndex(PlannerWindow::FindTab);
             planner->Person()->SetMan(true);
             planner->close();
             planner_.reset();
         }
         PlannerWindow* again = OpenPlanner();
-        QCOMPARE(again->size(), QSize(900, 600));
+        QCOMPARE(again->size(), QSize(740, 580));
         QCOMPARE(again->Tabs()->currentIndex(), int(PlannerWindow::FindTab));
         QVERIFY(again->Person()->IsMan());
         QVERIFY(Child<QToolButton>(again, "ManSwitch")->isChecked());
         QCOMPARE(again->Week()->Model()->index(0, 0).data().toString(),
                  GridText(WeekOf({2003, 12, 6})[0].Periods[ZiPeriod].Man));
+    }
+
+    // Saved geometry from another screen or a hand-edited file: the window
+    // opens wholly on the screen that exists, and a saved size that fits
+    // is kept.
+    void savedGeometryOnTheScreen_data() {
+        QTest::addColumn<QRect>("saved");
+        QTest::addColumn<bool>("sizeKept");
+        QTest::newRow("huge") << QRect(0, 0, 99999, 99999) << false;
+        QTest::newRow("partly below the screen") << QRect(20, 300, 720, 560) << true;
+        QTest::newRow("beyond every screen") << QRect(5000, -3000, 720, 560) << true;
+    }
+    void savedGeometryOnTheScreen() {
+        QFETCH(QRect, saved);
+        QFETCH(bool, sizeKept);
+        {
+            QWidget shape;
+            shape.setGeometry(saved);
+            QSettings(QStringLiteral("kelvaro"), QStringLiteral("kelvaro"))
+                .setValue(QStringLiteral("Planner/geometry"), shape.saveGeometry());
+        }
+        PlannerWindow* planner = OpenPlanner();
+        const QRect area = planner->screen()->availableGeometry();
+        QVERIFY2(area.contains(planner->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(planner->frameGeometry().x())
+                                .arg(planner->frameGeometry().y())
+                                .arg(planner->frameGeometry().width())
+                                .arg(planner->frameGeometry().height())));
+        if (sizeKept) {
+            QCOMPARE(planner->size(), saved.size());
+        }
+    }
+
+    // Settings that cannot be written (a folder where the file goes, a file
+    // where its folder goes): the window says so as it opens, with the
+    // reason; saving the watch list says why it failed; what stands in the
+    // way is left as it was.
+    void settingsNotWritable_data() {
+        QTest::addColumn<bool>("folderForFile");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder in the file's place") << true << "kelvaro.conf is a folder";
+        QTest::newRow("a file in the folder's place") << false << "cannot be made";
+    }
+    void settingsNotWritable() {
+        QFETCH(bool, folderForFile);
+        QFETCH(QString, reason);
+        const QString file =
+            QSettings(QStringLiteral("kelvaro"), QStringLiteral("kelvaro")).fileName();
+        const QString blocked = folderForFile ? file : QFileInfo(file).absolutePath();
+        QVERIFY(QDir(QFileInfo(file).absolutePath()).removeRecursively());
+        const auto restore = qScopeGuard([&] {
+            QFile::remove(blocked);
+            QDir(blocked).removeRecursively();
+            QDir().mkpath(QFileInfo(file).absolutePath());
+        });
+        if (folderForFile) {
+            QVERIFY(QDir().mkpath(file));
+        } else {
+            QFile standIn(blocked);
+            QVERIFY(standIn.open(QIODevice::WriteOnly));
+            standIn.write("not a folder\n");
+        }
+        PlannerWindow* planner = OpenPlanner();
+        const QLabel* notice = planner->Now()->NoticeLine();
+        QVERIFY(notice->isVisible());
+        QVERIFY2(notice->text().contains(reason), qPrintable(notice->text()));
+        const QString why = SaveWatchList({WatchItem{0, -1, false, true, 10}});
+        QVERIFY2(why.contains(reason), qPrintable(why));
+        planner->close();
+        planner_.reset();
+        QCOMPARE(QFileInfo(blocked).isDir(), folderForFile);
+        QCOMPARE(QFileInfo(blocked).isFile(), !folderForFile);
     }
 
     // Values the Planner does not write take their defaults, and a file it

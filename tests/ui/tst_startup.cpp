@@ -3,6 +3,8 @@
 // build (one error box, no later windows, no event loop, status 1), the
 // program started without any display or with one that does not answer, and
 // the command line: its errors, --now and the clock it starts.
+#include <pwd.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -12,6 +14,7 @@
 
 #include "Application.h"
 #include "Exception.h"
+#include "HomeFolder.h"
 #include "KelvaroVersion.h"
 #include "StartClock.h"
 #include "StartOptions.h"
@@ -106,6 +109,32 @@ class StartupTest : public QObject {
 
  private slots:
     void cleanup() { watchdog_.Check(); }
+
+    // Without HOME (or with it empty) the settings go under the home the
+    // password database gives, as XDG's rules build on it, never under "/";
+    // a HOME that is set is left alone.
+    void homeFolderWithoutHome_data() {
+        QTest::addColumn<QByteArray>("home");  // "-": unset
+        QTest::addColumn<bool>("fromDatabase");
+        QTest::newRow("unset") << QByteArray("-") << true;
+        QTest::newRow("empty") << QByteArray("") << true;
+        QTest::newRow("set") << QByteArray("/tmp/elsewhere") << false;
+    }
+    void homeFolderWithoutHome() {
+        QFETCH(QByteArray, home);
+        QFETCH(bool, fromDatabase);
+        const QByteArray old = qgetenv("HOME");
+        const auto restore = qScopeGuard([&] { qputenv("HOME", old); });
+        if (home == "-") {
+            qunsetenv("HOME");
+        } else {
+            qputenv("HOME", home);
+        }
+        const passwd* entry = getpwuid(getuid());
+        QVERIFY(entry != nullptr);
+        QVERIFY(!SettleHomeFolder().has_value());
+        QCOMPARE(qgetenv("HOME"), fromDatabase ? QByteArray(entry->pw_dir) : home);
+    }
 
     void sixWindowsOnlyTheMainOneShownAndCloseEndsWithZero() {
         QStringList seen;

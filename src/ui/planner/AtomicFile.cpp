@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include "SystemFolders.h"
@@ -106,6 +107,22 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
+// ".name.XXXXXX" beside the target, the name cut short (never within a
+// character) so that the whole stays within the folder's longest name: a
+// target with a name of the longest length allowed is still written.
+QByteArray TemporaryNameBeside(const QFileInfo& target) {
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    const long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    const qsizetype room =
+        (longest > 0 ? longest : NAME_MAX) - qsizetype(sizeof(".XXXXXX") - 1) - 1;
+    QString base = target.fileName();
+    while (!base.isEmpty() && QFile::encodeName(base).size() > room) {
+        base.chop(base.size() >= 2 && base.back().isLowSurrogate() ? 2 : 1);
+    }
+    return QFile::encodeName(
+        QDir(target.absolutePath()).filePath(u'.' + base + QStringLiteral(".XXXXXX")));
+}
+
 QString ReplaceRegularFile(const QString& path, const QByteArray& bytes) {
     // A link is followed, so the file it names is replaced, not the link.
     const QFileInfo info(path);
@@ -116,10 +133,7 @@ QString ReplaceRegularFile(const QString& path, const QByteArray& bytes) {
     if (exists && S_ISDIR(existing.st_mode)) {
         return SystemReason(EISDIR);
     }
-    const QFileInfo targetInfo(target);
-    QByteArray temporary =
-        QFile::encodeName(QDir(targetInfo.absolutePath())
-                              .filePath(u'.' + targetInfo.fileName() + QStringLiteral(".XXXXXX")));
+    QByteArray temporary = TemporaryNameBeside(QFileInfo(target));
     const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (file < 0) {
         return SystemReason(errno);

@@ -1,13 +1,16 @@
-// Calls are asynchronous: the Planner never waits on the bus, and a service
-// living in this very process (as in the tests) can answer. Notifications
-// that are closed drop their action, so the map does not grow.
+// The service's state comes from the bus daemon alone: the answer to
+// GetNameOwner, then NameOwnerChanged, both asynchronous, so a stalled bus
+// delays notifications but never the window. The signals of the service
+// are matched without its name, because Qt looks up the owner of a named
+// sender with a blocking call. Notifications that are closed drop their
+// action, so the map does not grow.
 #include "DesktopNotifier.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -24,59 +27,124 @@ const QString ShowAction = QStringLiteral("show");
 
 }  // namespace
 
-DesktopNotifier::DesktopNotifier(QObject* parent) : QObject(parent) {}
-
-bool DesktopNotifier::Available() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    QString why;
-    if (!bus.isConnected()) {
-        why = tr("Reminders cannot be shown: there is no session bus.");
-    } else if (bus.interface() == nullptr || !bus.interface()->isServiceRegistered(Service)) {
-        why = tr("Reminders cannot be shown: no desktop notification service runs.");
+DesktopNotifier::DesktopNotifier(QDBusConnection bus, QObject* parent)
+    : QObject(parent), bus_(std::move(bus)) {
+    if (!bus_.isConnected()) {
+        service_ = State::NoBus;
+        return;
     }
-    if (!why.isEmpty()) {
-        if (!told_) {
-            told_ = true;
-            emit Unavailable(why);
-        }
-        return false;
-    }
-    if (!listening_) {
-        listening_ = bus.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this,
-                                 SLOT(ActionInvoked(uint, QString))) &&
-                     bus.connect(Service, Path, Interface, QStringLiteral("NotificationClosed"),
-                                 this, SLOT(NotificationClosed(uint, uint)));
-    }
-    return true;
+    bus_.connect(QString(), Path, Interface, QStringLiteral("ActionInvoked"), this,
+                 SLOT(ActionInvoked(uint, QString)));
+    bus_.connect(QString(), Path, Interface, QStringLiteral("NotificationClosed"), this,
+                 SLOT(NotificationClosed(uint, uint)));
+    watcher_ =
+        new QDBusServiceWatcher(Service, bus_, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(watcher_, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& owner) {
+                OwnerKnown(!owner.isEmpty());
+            });
+    const QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                            QStringLiteral("/org/freedesktop/DBus"),
+                                                            QStringLiteral("org.freedesktop.DBus"),
+                                                            QStringLiteral("GetNameOwner"))
+                             << Service;
+    auto* owner = new QDBusPendingCallWatcher(bus_.asyncCall(ask), this);
+    connect(owner, &QDBusPendingCallWatcher::finished, this,
+            [this](QDBusPendingCallWatcher* finished) {
+                finished->deleteLater();
+                // A change seen meanwhile is newer than this answer.
+                if (service_ == State::Unknown) {
+                    const QDBusPendingReply<QString> reply = *finished;
+                    OwnerKnown(!reply.isError() && !reply.value().isEmpty());
+                }
+            });
 }
 
-bool DesktopNotifier::Notify(const QString& summary, const QString& body,
+void DesktopNotifier::OwnerKnown(bool running) {
+    service_ = running ? State::Running : State::Absent;
+    if (running) {
+        told_ = false;  // should it go away again, that is said again
+    } else if (wanted_ || !waiting_.empty()) {
+        Tell();
+    }
+    std::vector<Waiting> waiting = std::move(waiting_);
+    waiting_.clear();
+    for (Waiting& notification : waiting) {
+        Send(std::move(notification));
+    }
+}
+
+void DesktopNotifier::Tell() {
+    if (told_) {
+        return;
+    }
+    told_ = true;
+    emit Unavailable(service_ == State::NoBus
+                         ? tr("Reminders cannot be shown: there is no session bus.")
+                         : tr("Reminders cannot be shown: no desktop notification service runs."));
+}
+
+void DesktopNotifier::Check() {
+    wanted_ = true;
+    if (service_ == State::NoBus || service_ == State::Absent) {
+        Tell();
+    }
+}
+
+void DesktopNotifier::Notify(const QString& summary, const QString& body,
                              std::function<void()> show) {
-    if (!Available()) {
-        return false;
+    Send({summary, body, std::move(show)});
+}
+
+void DesktopNotifier::Send(Waiting notification) {
+    switch (service_) {
+        case State::Unknown:
+            waiting_.push_back(std::move(notification));
+            return;
+        case State::Absent:
+        case State::NoBus:
+            Tell();  // the one notice stands for every reminder not shown
+            return;
+        case State::Running:
+            break;
     }
     QDBusMessage call =
         QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
-    call << QStringLiteral("Kelvaro") << uint(0) << QStringLiteral("kelvaro") << summary << body
+    call << QStringLiteral("Kelvaro") << uint(0) << QStringLiteral("kelvaro")
+         << notification.Summary << notification.Body
          << QStringList{ShowAction, tr("Show the point")}
          << QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral("kelvaro")}} << -1;
-    auto* watcher =
-        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, replyTimeout_), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, show = std::move(show)](QDBusPendingCallWatcher* finished) {
-                const QDBusPendingReply<uint> reply = *finished;
-                if (reply.isError()) {
-                    // The service is there but refused this one: the user
-                    // sees nothing, so the reason goes to the log.
-                    qCWarning(PlannerLog).noquote()
-                        << "The notification service refused a reminder:" << reply.error().name()
-                        << reply.error().message();
-                } else if (reply.isValid() && show) {
-                    shows_[reply.value()] = show;
-                }
+            [this, notification = std::move(notification)](QDBusPendingCallWatcher* finished) {
                 finished->deleteLater();
+                const QDBusPendingReply<uint> reply = *finished;
+                if (!reply.isError()) {
+                    if (reply.isValid() && notification.Show) {
+                        shows_[reply.value()] = notification.Show;
+                    }
+                    return;
+                }
+                const QDBusError error = reply.error();
+                QString why;
+                switch (error.type()) {
+                    case QDBusError::NoReply:
+                    case QDBusError::Timeout:
+                    case QDBusError::TimedOut:
+                        why = tr("the notification service did not answer");
+                        break;
+                    case QDBusError::ServiceUnknown:
+                    case QDBusError::Disconnected:
+                        why = tr("no desktop notification service runs");
+                        break;
+                    default:
+                        why = tr("the notification service refused it: %1").arg(error.message());
+                        break;
+                }
+                qCWarning(PlannerLog).noquote()
+                    << "A reminder was not shown:" << error.name() << error.message();
+                emit NotShown(notification.Summary, notification.Body, why);
             });
-    return true;
 }
 
 void DesktopNotifier::ActionInvoked(uint id, const QString& action) {

@@ -138,7 +138,11 @@ QString PlanOutput::AskSavePath(const QString& title, const QString& start,
         return {};
     }
     *chosen = std::max<int>(0, static_cast<int>(filters.indexOf(selected)));
-    if (QFileInfo(path).suffix().isEmpty()) {
+    // A device named as it stands (/dev/null, /dev/full) is written in
+    // place, not taken for a file name that lacks its suffix.
+    const QFileInfo typed(path);
+    const bool device = typed.exists() && !typed.isFile() && !typed.isDir();
+    if (typed.suffix().isEmpty() && !device) {
         path += u'.' + SuffixOfFilter(filters.value(*chosen));
     }
     return path;

@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include "LongitudeEntry.h"
+#include "SettingsStore.h"
 #include "SystemTimeZone.h"
 #include "WorkingHoursText.h"
 
@@ -37,8 +38,8 @@ bool IsReadableZone(const QString& name) {
 }  // namespace
 
 PlannerSettings LoadPlannerSettings(int tabs) {
-    QSettings store(QStringLiteral("kelvaro"), QStringLiteral("kelvaro"));
-    store.beginGroup(QStringLiteral("Planner"));
+    const std::unique_ptr<QSettings> opened = OpenPlannerStore();
+    QSettings& store = *opened;
     PlannerSettings settings;
     settings.Geometry = store.value(GeometryKey).toByteArray();
     bool read = false;
@@ -76,9 +77,9 @@ PlannerSettings LoadPlannerSettings(int tabs) {
     return settings;
 }
 
-void SavePlannerSettings(const PlannerSettings& settings, const PlannerSettings& stored) {
-    QSettings store(QStringLiteral("kelvaro"), QStringLiteral("kelvaro"));
-    store.beginGroup(QStringLiteral("Planner"));
+QString SavePlannerSettings(const PlannerSettings& settings, const PlannerSettings& stored) {
+    const std::unique_ptr<QSettings> opened = OpenPlannerStore();
+    QSettings& store = *opened;
     if (settings.Geometry != stored.Geometry) {
         store.setValue(GeometryKey, settings.Geometry);
     }
@@ -117,6 +118,7 @@ void SavePlannerSettings(const PlannerSettings& settings, const PlannerSettings&
     if (settings.LeastMinutes != stored.LeastMinutes) {
         store.setValue(LeastMinutesKey, settings.LeastMinutes);
     }
+    return FinishPlannerStore(store);
 }
 
 }  // namespace kelvaro

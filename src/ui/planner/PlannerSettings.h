@@ -40,7 +40,8 @@ PlannerSettings LoadPlannerSettings(int tabs);
 
 // Writes only the values that differ from `stored`, what the file held as
 // read: a value the Planner could not read stays as the user wrote it until
-// the user chooses another.
-void SavePlannerSettings(const PlannerSettings& settings, const PlannerSettings& stored);
+// the user chooses another. Returns why the file could not be written, or
+// empty when it was.
+QString SavePlannerSettings(const PlannerSettings& settings, const PlannerSettings& stored);
 
 }  // namespace kelvaro

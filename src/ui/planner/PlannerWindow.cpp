@@ -33,6 +33,8 @@
 #include "PlannerSettings.h"
 #include "PlannerTime.h"
 #include "ReminderService.h"
+#include "ScreenFit.h"
+#include "SettingsStore.h"
 #include "SolarBar.h"
 #include "SystemTimeZone.h"
 #include "ViewPlans.h"
@@ -61,7 +63,7 @@ PlannerWindow::PlannerWindow(PlannerHost host, QWidget* parent)
       host_(std::move(host)),
       zone_(PlannerLocalZone()),
       zoneClock_([this] { return ZoneReadingAt(host_.Clock(), zone_); }),
-      systemZone_(TextOf(zone_.Name())) {
+      systemZone_(TextOf(LocalZoneLabel(zone_))) {
     setObjectName(QStringLiteral("Planner"));
     setWindowTitle(tr("Kelvaro Planner"));
     setAccessibleName(tr("Planner"));
@@ -203,14 +205,13 @@ void PlannerWindow::ConnectViews() {
 void PlannerWindow::RestoreSettings() {
     const PlannerSettings settings = LoadPlannerSettings(tabs_->count());
     stored_ = settings;
+    TellUnsaved(PlannerStoreProblem());  // said now, not when the window closes
     readGeometry_ = settings.Geometry;
     if (settings.Geometry.isEmpty() || !restoreGeometry(settings.Geometry)) {
-        // Wide enough for the Day table's columns where the screen allows,
-        // with room for the window manager's frame; on a smaller screen the
-        // clock gives way first, then the table scrolls.
-        const QSize wanted = QSize(1220, 700).expandedTo(sizeHint());
-        resize(screen() != nullptr ? wanted.boundedTo(screen()->availableSize() - QSize(24, 64))
-                                   : wanted);
+        // Wide enough for the Day table's columns where the screen allows;
+        // on a smaller screen the clock gives way first, then the table
+        // scrolls.
+        resize(QSize(1220, 700).expandedTo(sizeHint()));
     }
     tabs_->setCurrentIndex(settings.Tab);
     person_->SetMan(settings.IsMan);
@@ -236,6 +237,9 @@ void PlannerWindow::RestoreSettings() {
     solar_->SetBasis(basis);
     SetTimeBasis(basis);
     reminders_->SetItems(LoadWatchList());
+    // Saved or not, the window opens wholly on a screen that exists, once
+    // all that shows or hides a line of it is settled.
+    KeepOnScreen(this);
 }
 
 // The keyboard starts in the shown view, and a view shown by Alt+D,
@@ -280,7 +284,9 @@ void PlannerWindow::SetTimeBasis(const TimeBasis& basis) {
 }
 
 void PlannerWindow::SetZone(const QString& name) {
-    const ZoneChoice chosen = ZoneNamed(name.toStdString());
+    // The system's zone may be a POSIX rule, which no zone name reaches.
+    const ZoneChoice chosen =
+        name == systemZone_ ? ZoneChoice{PlannerLocalZone(), {}} : ZoneNamed(name.toStdString());
     if (!chosen.Zone) {
         return;
     }
@@ -289,14 +295,14 @@ void PlannerWindow::SetZone(const QString& name) {
 }
 
 QString PlannerWindow::ChosenZone() const {
-    const QString name = TextOf(zone_.Name());
+    const QString name = TextOf(LocalZoneLabel(zone_));
     return name == systemZone_ ? QString() : name;
 }
 
 void PlannerWindow::EditReminders() {
     WatchDialog dialog(reminders_->Items(), this);
     if (dialog.exec() == QDialog::Accepted) {
-        SaveWatchList(dialog.Items());
+        TellUnsaved(SaveWatchList(dialog.Items()));
         reminders_->SetItems(dialog.Items());
     }
 }
@@ -410,8 +416,22 @@ void PlannerWindow::SaveSettings() {
                                    find_->OnlyWorkingHours(),
                                    find_->HoursSetting(),
                                    find_->LeastMinutes()};
-    SavePlannerSettings(settings, stored_);
-    stored_ = settings;
+    const QString unsaved = SavePlannerSettings(settings, stored_);
+    if (unsaved.isEmpty()) {
+        stored_ = settings;
+    }
+    TellUnsaved(unsaved);
+}
+
+// Once in a session: every later save fails for the same reason.
+void PlannerWindow::TellUnsaved(const QString& why) {
+    if (why.isEmpty() || toldUnsaved_) {
+        return;
+    }
+    toldUnsaved_ = true;
+    now_->SetNotice(tr("Settings cannot be saved, so changes (the reminders too) will be lost when "
+                       "Kelvaro ends: %1.")
+                        .arg(why));
 }
 
 void PlannerWindow::showEvent(QShowEvent* event) {

@@ -97,6 +97,7 @@ class PlannerWindow : public QWidget {
     void SetPerson(bool isMan);
     // Only what changed since the settings were read or last saved.
     void SaveSettings();
+    void TellUnsaved(const QString& why);
     void SetTimeBasis(const TimeBasis& basis);
     // Reads every view in another zone; an unreadable name keeps the zone.
     void SetZone(const QString& name);
@@ -125,6 +126,7 @@ class PlannerWindow : public QWidget {
     ReminderService* reminders_;
     PlannerSettings stored_;    // what the settings file holds, as read or last saved
     QByteArray readGeometry_;   // as read when the window was made
+    bool toldUnsaved_ = false;  // the window has said settings cannot be written
     QByteArray shownGeometry_;  // when the window first became active
 };
 

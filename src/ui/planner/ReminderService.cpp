@@ -4,7 +4,9 @@
 // machine slept, the wall clock was set on) and sent late while its point
 // is still open, dropped once it has closed. A clock set back lives those
 // minutes again, and the record of reminders sent keeps one from coming
-// twice.
+// twice. Reminders due before the bus has said whose turn it is wait for
+// that answer, then go out or not; one the service did not take is shown in
+// the window.
 #include "ReminderService.h"
 
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include "NowPeriod.h"
 #include "PointLabels.h"
 #include "ReminderTimes.h"
+#include "ReminderTurn.h"
 
 namespace kelvaro {
 
@@ -32,14 +35,31 @@ constexpr UtcMinute RememberSent = 2 * MinutesPerDay64;
 
 }  // namespace
 
-ReminderService::ReminderService(InstantClock clock, PointShower showPoint, QWidget* window)
+ReminderService::ReminderService(InstantClock clock, PointShower showPoint, QWidget* window,
+                                 QDBusConnection bus)
     : QObject(window), clock_(std::move(clock)), showPoint_(std::move(showPoint)), window_(window) {
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("ReminderTimer"));
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, &ReminderService::Fire);
-    notifier_ = new DesktopNotifier(this);
+    notifier_ = new DesktopNotifier(bus, this);
     connect(notifier_, &DesktopNotifier::Unavailable, this, &ReminderService::Notice);
+    connect(
+        notifier_, &DesktopNotifier::NotShown, this,
+        [this](const QString& summary, const QString& body, const QString& why) {
+            emit Notice(
+                tr("A reminder was not shown on the desktop (%1): %2. %3").arg(why, summary, body));
+        });
+    turn_ = new ReminderTurn(bus, this);
+    connect(turn_, &ReminderTurn::Changed, this, [this](ReminderTurn::State state) {
+        std::vector<Message> held = std::move(held_);
+        held_.clear();
+        if (state == ReminderTurn::State::Ours) {
+            for (Message& message : held) {
+                Deliver(std::move(message));
+            }
+        }
+    });
 }
 
 void ReminderService::SetTime(const PlanTime& time) {
@@ -52,7 +72,7 @@ void ReminderService::SetTime(const PlanTime& time) {
 void ReminderService::SetItems(std::vector<WatchItem> items) {
     items_ = std::move(items);
     if (!items_.empty()) {
-        notifier_->Available();  // tells at once where they cannot be shown
+        notifier_->Check();  // tells as soon as it is known where they cannot be shown
     }
     const UtcInstant now = clock_();
     handled_ = std::max(handled_.value_or(MinuteOf(now) - 1), MinuteOf(now) - 1);
@@ -113,8 +133,21 @@ void ReminderService::Send(const Reminder& reminder, UtcMinute now) {
                                 : tr("%1 opened at %2").arg(label, opens);
     const QString body =
         onTime ? ReminderText(reminder, time_.Zone) : LateReminderText(reminder, now, time_.Zone);
-    const ActivePoint point = reminder.Point;
-    notifier_->Notify(summary, body, [this, point] {
+    Deliver({summary, body, reminder.Point});
+}
+
+void ReminderService::Deliver(Message message) {
+    switch (turn_->Now()) {
+        case ReminderTurn::State::Asking:
+            held_.push_back(std::move(message));
+            return;
+        case ReminderTurn::State::Another:
+            return;  // that Kelvaro sends it
+        case ReminderTurn::State::Ours:
+            break;
+    }
+    const ActivePoint point = message.Point;
+    notifier_->Notify(message.Summary, message.Body, [this, point] {
         if (showPoint_) {
             showPoint_(HandOverOf(point), window_);
         }

@@ -4,9 +4,12 @@
 // clock that was set is noticed soon; a desktop notification when a
 // reminder falls due (or, missed by such a jump, late while its point's
 // period lasts), and the point's picture when the notification's "show"
-// action is chosen.
+// action is chosen. Only the Kelvaro whose turn it is (ReminderTurn) sends;
+// another with the same watch list follows the clock silently, ready to
+// take over.
 #pragma once
 
+#include <QDBusConnection>
 #include <QObject>
 #include <optional>
 #include <vector>
@@ -23,13 +26,16 @@ class QWidget;
 namespace kelvaro {
 
 class DesktopNotifier;
+class ReminderTurn;
 
 class ReminderService : public QObject {
     Q_OBJECT
 
  public:
-    // `window` is where points are shown above, and the service's parent.
-    ReminderService(InstantClock clock, PointShower showPoint, QWidget* window);
+    // `window` is where points are shown above, and the service's parent;
+    // `bus` is where notifications go and the turn is taken.
+    ReminderService(InstantClock clock, PointShower showPoint, QWidget* window,
+                    QDBusConnection bus = QDBusConnection::sessionBus());
 
     void SetTime(const PlanTime& time);
     void SetItems(std::vector<WatchItem> items);
@@ -39,6 +45,7 @@ class ReminderService : public QObject {
     const std::vector<Reminder>& Pending() const { return pending_; }
     QTimer* Timer() const { return timer_; }
     DesktopNotifier* Notifier() const { return notifier_; }
+    ReminderTurn* Turn() const { return turn_; }
 
     // Sends the reminders that are due by the clock (those a jump of the
     // clock went past, late or not at all) and sets the timer again; the
@@ -46,7 +53,8 @@ class ReminderService : public QObject {
     void Fire();
 
  signals:
-    // A notice for the Planner's window (no notification service).
+    // A notice for the Planner's window (no notification service, a
+    // reminder the service did not take).
     void Notice(const QString& text);
     // The clock moved otherwise than time passed: whatever waits for a
     // minute of it should look again.
@@ -63,6 +71,12 @@ class ReminderService : public QObject {
 
     void Arm(UtcInstant now);
     void Send(const Reminder& reminder, UtcMinute now);
+    struct Message {
+        QString Summary;
+        QString Body;
+        ActivePoint Point;
+    };
+    void Deliver(Message message);
 
     InstantClock clock_;
     PointShower showPoint_;
@@ -75,6 +89,8 @@ class ReminderService : public QObject {
     ClockJumps jumps_;
     QTimer* timer_;
     DesktopNotifier* notifier_;
+    ReminderTurn* turn_;
+    std::vector<Message> held_;  // due while the bus had not yet said whose turn it is
 };
 
 }  // namespace kelvaro

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QSettings>
 #include <algorithm>
+#include <memory>
 #include <tuple>
 
 #include "CoreText.h"
@@ -14,6 +15,7 @@
 #include "NowPeriod.h"
 #include "PlannerDates.h"
 #include "PointLabels.h"
+#include "SettingsStore.h"
 
 namespace kelvaro {
 
@@ -91,10 +93,8 @@ QString WatchItemDescription(const WatchItem& item) {
 }
 
 std::vector<WatchItem> LoadWatchList() {
-    QSettings store(QStringLiteral("kelvaro"), QStringLiteral("kelvaro"));
-    store.beginGroup(QStringLiteral("Planner"));
     std::vector<WatchItem> items;
-    for (const QString& line : store.value(WatchKey).toStringList()) {
+    for (const QString& line : OpenPlannerStore()->value(WatchKey).toStringList()) {
         if (const std::optional<WatchItem> item = WatchItemOfText(line)) {
             items.push_back(*item);
         }
@@ -102,9 +102,9 @@ std::vector<WatchItem> LoadWatchList() {
     return items;
 }
 
-void SaveWatchList(const std::vector<WatchItem>& items) {
-    QSettings store(QStringLiteral("kelvaro"), QStringLiteral("kelvaro"));
-    store.beginGroup(QStringLiteral("Planner"));
+QString SaveWatchList(const std::vector<WatchItem>& items) {
+    const std::unique_ptr<QSettings> opened = OpenPlannerStore();
+    QSettings& store = *opened;
     QStringList lines;
     for (const WatchItem& item : items) {
         lines << TextOfWatchItem(item);
@@ -114,6 +114,7 @@ void SaveWatchList(const std::vector<WatchItem>& items) {
     } else {
         store.setValue(WatchKey, lines);
     }
+    return FinishPlannerStore(store);
 }
 
 std::vector<Reminder> NextReminders(const std::vector<WatchItem>& items, UtcMinute after,

@@ -34,9 +34,10 @@ QString TextOfWatchItem(const WatchItem& item);
 QString WatchItemDescription(const WatchItem& item);
 
 // Lines that cannot be read are left out of the list (and stay in the file
-// until the list is saved).
+// until the list is saved). Saving returns why the list could not be
+// written, or empty when it was.
 std::vector<WatchItem> LoadWatchList();
-void SaveWatchList(const std::vector<WatchItem>& items);
+QString SaveWatchList(const std::vector<WatchItem>& items);
 
 struct Reminder {
     UtcMinute At = 0;     // when to remind

@@ -1,0 +1,59 @@
+// QSettings says only that writing failed, never why: the reason comes from
+// trying the same file the way QSettings writes it, a temporary file beside
+// it and a rename.
+#include "SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+
+namespace kelvaro {
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("kelvaro::SettingsStore", text); }
+
+// Empty when a temporary file can be made beside `path` and `path` is not a
+// folder, which is all QSettings needs to replace it.
+QString Obstacle(const QString& path) {
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo file(path);
+    if (file.isDir()) {
+        return Tr("%1 is a folder").arg(shown);
+    }
+    const QString folder = file.absolutePath();
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        return Tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
+    }
+    QSaveFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly)) {
+        return QStringLiteral("%1: %2").arg(shown, probe.errorString());
+    }
+    probe.cancelWriting();
+    return {};
+}
+
+}  // namespace
+
+std::unique_ptr<QSettings> OpenPlannerStore() {
+    auto store = std::make_unique<QSettings>(QStringLiteral("kelvaro"), QStringLiteral("kelvaro"));
+    store->beginGroup(QStringLiteral("Planner"));
+    return store;
+}
+
+QString FinishPlannerStore(QSettings& store) {
+    store.sync();
+    if (store.status() == QSettings::NoError) {
+        return {};
+    }
+    const QString obstacle = Obstacle(store.fileName());
+    return !obstacle.isEmpty() ? obstacle
+                               : Tr("%1 could not be written (is the disk full?)")
+                                     .arg(QDir::toNativeSeparators(store.fileName()));
+}
+
+QString PlannerStoreProblem() { return Obstacle(OpenPlannerStore()->fileName()); }
+
+}  // namespace kelvaro

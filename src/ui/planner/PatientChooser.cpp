@@ -60,7 +60,8 @@ PatientChooser::PatientChooser(QWidget* parent, QString path)
     field_->setToolTip(
         tr("Whom the plan is for: a name or a file number, printed and exported "
            "with the plan"));
-    auto* label = new QLabel(tr("F&or:"), this);
+    // No mnemonic: the letters of "For" are taken in this window.
+    auto* label = new QLabel(tr("For:"), this);
     label->setBuddy(field_);
 
     keep_ = MakeAction(this, "KeepPatientAction", tr("&Keep in my list"),

@@ -195,10 +195,10 @@ void PatientChooser::Remove() {
 
 void PatientChooser::ForgetAll() {
     const QString question =
-        problem_.isEmpty()
-            ? tr("Forget all %n patient(s) of your list? The list file is removed.", "",
-                 static_cast<int>(kept_.size()))
-            : problem_ + u"\n\n" + tr("Forget all the same? The list file is removed.");
+        problem_.isEmpty() ? tr("Forget all %n patient(s) of your list? The list file is removed.",
+                                "", static_cast<int>(kept_.size()))
+                           : problem_ + QStringLiteral("\n\n") +
+                                 tr("Forget all the same? The list file is removed.");
     if (!ask_(question)) {
         return;
     }
@@ -219,7 +219,7 @@ void PatientChooser::ForgetAll() {
 
 bool PatientChooser::MayReplaceRefusedFile() {
     return problem_.isEmpty() ||
-           ask_(problem_ + u"\n\n" +
+           ask_(problem_ + QStringLiteral("\n\n") +
                 tr("Store a new list in its place? The patients of the old file are lost."));
 }
 

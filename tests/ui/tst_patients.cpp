@@ -158,7 +158,7 @@ class PatientsTest : public QObject {
         QTest::newRow("no tab") << QByteArray("Anna K.\n") << "Line 1";
         QTest::newRow("not UTF-8") << QByteArray("woman\tM\xfcller\n") << "UTF-8";
         QTest::newRow("control character") << QByteArray("woman\tAn\x1bna\n") << "control";
-        QTest::newRow("CRLF") << QByteArray("woman\tAnna\r\n") << "control";
+        QTest::newRow("CRLF") << QByteArray("woman\tAnna\r\n") << "Line 1";
         QTest::newRow("padded name") << QByteArray("woman\t Anna\n") << "space";
         QTest::newRow("empty name") << QByteArray("woman\t\n") << "empty";
         QTest::newRow("twice") << QByteArray("woman\tAnna\nman\tAnna\n") << "twice";

@@ -572,6 +572,9 @@ class PlanExportTest : public QObject {
         QVERIFY(output->SavePdfTo(pdf));
         QVERIFY(!PdfInfoTitle(pdf).startsWith(u"For "));
         QVERIFY(!PdfText(pdf, 1).contains(name));
+        for (const char* file : {"plan.csv", "plan.ics", "clock.svg", "clock.png", "day.pdf"}) {
+            QVERIFY(QFile::remove(files_.filePath(file)));
+        }
     }
 
     // One page with the date and every point of the Day view as text.

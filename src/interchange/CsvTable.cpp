@@ -24,13 +24,17 @@ void AppendField(std::string& out, std::string_view field, bool first = false) {
 
 }  // namespace
 
-std::string CsvTableOf(const std::vector<ScheduleRow>& rows, Persons persons) {
+std::string CsvTableOf(const std::vector<ScheduleRow>& rows, Persons persons,
+                       std::string_view patient) {
     std::string out;
     out += "date,weekday,from,to,hour_code,meridian,point";
     if (IncludesWoman(persons)) out += ",woman_hand,woman_side";
     if (IncludesMan(persons)) out += ",man_hand,man_side";
     // Readings that a switch back repeats are told apart by their offset.
-    out += ",utc_offset\r\n";
+    out += ",utc_offset";
+    // Last, so a reader of the table without one finds every column in place.
+    if (!patient.empty()) out += ",patient";
+    out += "\r\n";
     for (const ScheduleRow& row : rows) {
         AppendField(out, DateString(row.Interval.Date), true);
         AppendField(out, WeekdayName(WeekdayOf(row.Interval.Date)));
@@ -46,6 +50,7 @@ std::string CsvTableOf(const std::vector<ScheduleRow>& rows, Persons persons) {
             AppendField(out, FaceText(point));
         }
         AppendField(out, OffsetText(row.Offset));
+        if (!patient.empty()) AppendField(out, patient);
         out += "\r\n";
     }
     return out;

@@ -36,6 +36,10 @@ std::string PersonsWord(Persons persons) {
     return "both";
 }
 
+// A calendar holds the plans of several patients side by side, so the name
+// leads the summary, where a calendar program's narrow cell still shows it.
+std::string PatientPrefix(const std::string& patient) { return "For " + patient + ": "; }
+
 bool WrittenInUtc(const ZoneRules& zone) { return zone.Name().empty() || zone.Name() == "UTC"; }
 
 // A reading minute as a floating date-time.
@@ -182,7 +186,9 @@ std::string IcsCalendarOf(const std::vector<ScheduleRow>& rows, Persons persons,
             event, TimeProperty(icalproperty_new_dtstart, row.Start, settings.Zone));
         icalcomponent_add_property(event,
                                    TimeProperty(icalproperty_new_dtend, row.End, settings.Zone));
-        const std::string summary = EventSummary(row, persons);
+        const std::string summary =
+            settings.Patient.empty() ? EventSummary(row, persons)
+                                     : PatientPrefix(settings.Patient) + EventSummary(row, persons);
         icalcomponent_add_property(event, icalproperty_new_summary(summary.c_str()));
         icalcomponent_add_property(event,
                                    icalproperty_new_description(EventDescription(row).c_str()));

@@ -24,6 +24,8 @@ struct IcsSettings {
     std::int64_t StampUtcSeconds = 0;  // DTSTAMP, seconds since 1970 in UTC
     // A reminder this many minutes before each event.
     std::optional<std::int32_t> AlarmMinutes;
+    // Whom the plan is for; when not empty each summary starts "For <name>: ".
+    std::string Patient;
 };
 
 // This program's version, the zone and the current time as DTSTAMP: what

@@ -191,6 +191,8 @@ class NowStripTest : public QObject {
     void initTestCase() {
         QVERIFY(configHome_.isValid());
         qputenv("XDG_CONFIG_HOME", configHome_.path().toLocal8Bit());
+        // The patient list is user data, not the tester's.
+        qputenv("XDG_DATA_HOME", configHome_.path().toLocal8Bit());
         qputenv("TZ", "UTC");
         QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under dbus-run-session");
     }

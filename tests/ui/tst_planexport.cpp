@@ -3,7 +3,8 @@
 // the Week's landscape page, a long Find list over pages, the print preview,
 // pictures of the organ clock, files that cannot be written (and the dialog
 // that asks again), a named pipe that must not hold the window, and true
-// solar time in the views and the header, under a fixed clock and zone.
+// solar time in the views and the header, and the patient's name on every
+// output, under a fixed clock and zone.
 #include <fcntl.h>
 #include <libical/ical.h>
 #include <sys/resource.h>
@@ -28,6 +29,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <atomic>
 #include <chrono>
@@ -44,6 +46,7 @@
 #include "DayView.h"
 #include "FindView.h"
 #include "OrganClock.h"
+#include "PatientChooser.h"
 #include "PersonSwitch.h"
 #include "PlanOutput.h"
 #include "PlannerDates.h"
@@ -103,6 +106,49 @@ int CalendarEvents(const QByteArray& text) {
     const int events = icalcomponent_count_components(calendar, ICAL_VEVENT_COMPONENT);
     icalcomponent_free(calendar);
     return events;
+}
+
+// The SUMMARY of each VEVENT and of each alarm, read back with libical.
+QList<QByteArray> SummariesOf(const QByteArray& text) {
+    QList<QByteArray> summaries;
+    icalcomponent* calendar = icalparser_parse_string(text.constData());
+    if (calendar == nullptr) {
+        return summaries;
+    }
+    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+         event != nullptr;
+         event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        summaries << QByteArray(icalcomponent_get_summary(event));
+    }
+    icalcomponent_free(calendar);
+    return summaries;
+}
+
+// A calendar without its DTSTAMP lines, which hold the second it was made.
+QByteArray WithoutStamps(const QByteArray& calendar) {
+    QByteArray kept;
+    for (const QByteArray& line : calendar.split('\n')) {
+        if (!line.startsWith("DTSTAMP:")) {
+            kept += line + '\n';
+        }
+    }
+    return kept;
+}
+
+QString SvgTitle(const QByteArray& svg) {
+    QXmlStreamReader reader(svg);
+    while (reader.readNextStartElement() || !reader.atEnd()) {
+        if (reader.isStartElement() && reader.name() == u"title") {
+            return reader.readElementText();
+        }
+    }
+    return {};
+}
+
+QString PdfInfoTitle(const QString& path) {
+    const auto match = QRegularExpression(QStringLiteral("Title:\\s+([^\\n]*)"))
+                           .match(Poppler(QStringLiteral("pdfinfo"), {path}));
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
 }
 
 // Answers the next file dialog from inside its own event loop.
@@ -229,6 +275,7 @@ class PlanExportTest : public QObject {
         QVERIFY(configHome_.isValid());
         QVERIFY(files_.isValid());
         qputenv("XDG_CONFIG_HOME", configHome_.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", configHome_.path().toLocal8Bit());
         // A fixed zone: the calendar's times and the sun's shift depend on it.
         qputenv("TZ", "Europe/Berlin");
         tzset();
@@ -430,6 +477,110 @@ class PlanExportTest : public QObject {
         QCOMPARE(text.contains(">Man</text>") || text.contains(">Man<"), man);
         QCOMPARE(text.contains(">Woman</text>") || text.contains(">Woman<"), !man);
         QFile::remove(path);
+    }
+
+    // The patient is named on every output: before each calendar summary,
+    // in a last CSV column, in the PDF's title and heading, in the clock
+    // picture's title; with the field emptied again every file is as it
+    // was before a patient was chosen.
+    void patientNamedOnEveryOutput_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("csvField");
+        QTest::newRow("name") << "Anna K."
+                              << "Anna K." << QByteArray("Anna K.");
+        QTest::newRow("file number, spaces trimmed") << "  12-345 "
+                                                     << "12-345" << QByteArray("12-345");
+        QTest::newRow("comma, quote, accents")
+            << QString::fromUtf8("Müller, \"Jo\"") << QString::fromUtf8("Müller, \"Jo\"")
+            << QByteArray("\"M\xc3\xbcller, \"\"Jo\"\"\"");
+    }
+    void patientNamedOnEveryOutput() {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, csvField);
+        PlannerWindow* planner = OpenPlanner();
+        PlanOutput* output = planner->Output();
+        const auto write = [&](const QString& file,
+                               const std::function<bool(const QString&)>& how) {
+            const QString path = files_.filePath(file);
+            QFile::remove(path);
+            return how(path) ? ReadAll(path) : QByteArray("failed");
+        };
+        const auto csv = [&] {
+            return write("plan.csv", [&](const QString& path) {
+                return output->ExportTo(path, ExportFormat::Table);
+            });
+        };
+        const auto ics = [&] {
+            return write("plan.ics", [&](const QString& path) {
+                return output->ExportTo(path, ExportFormat::Calendar);
+            });
+        };
+        const auto svg = [&] {
+            return write("clock.svg", [&](const QString& path) {
+                return output->SaveClockTo(path, 512, PictureFormat::Svg);
+            });
+        };
+        const auto png = [&] {
+            return write("clock.png", [&](const QString& path) {
+                return output->SaveClockTo(path, 512, PictureFormat::Png);
+            });
+        };
+        const QByteArray csvBefore = csv();
+        const QByteArray icsBefore = ics();
+        const QByteArray svgBefore = svg();
+        const QByteArray pngBefore = png();
+
+        planner->Patients()->Choose(typed);
+        QCOMPARE(planner->Patients()->CurrentName(), name);
+
+        // Every CSV line as before with the name last.
+        const QList<QByteArray> lines = csvBefore.split('\n');
+        const QList<QByteArray> named = csv().split('\n');
+        QCOMPARE(named.size(), lines.size());
+        QCOMPARE(named.first(), lines.first().chopped(1) + ",patient\r");
+        for (qsizetype row = 1; row + 1 < lines.size(); ++row) {
+            QCOMPARE(named[row], lines[row].chopped(1) + ',' + csvField + '\r');
+        }
+
+        // Every summary (and its alarm) as before behind "For <name>: ".
+        const QList<QByteArray> summaries = SummariesOf(icsBefore);
+        const QList<QByteArray> namedSummaries = SummariesOf(ics());
+        QCOMPARE(summaries.size(), 13);
+        QCOMPARE(namedSummaries.size(), summaries.size());
+        for (qsizetype event = 0; event < summaries.size(); ++event) {
+            QCOMPARE(namedSummaries[event], "For " + name.toUtf8() + ": " + summaries[event]);
+        }
+
+        // The PDF: its title and its heading.
+        const QString pdf = files_.filePath("day.pdf");
+        QVERIFY(output->SavePdfTo(pdf));
+        const QString title = QStringLiteral("For %1: ").arg(name);
+        QVERIFY2(PdfInfoTitle(pdf).startsWith(title), qPrintable(PdfInfoTitle(pdf)));
+        QVERIFY2(PdfText(pdf, 1).simplified().contains(title.simplified()),
+                 qPrintable(PdfText(pdf, 1)));
+        QVERIFY(output->PrintedPage().Title.startsWith(title));
+
+        // The clock picture's title, in SVG and PNG.
+        QCOMPARE(SvgTitle(svg()), title + QStringLiteral("Organ clock"));
+        QImage picture;
+        QVERIFY(picture.loadFromData(png(), "PNG"));
+        QCOMPARE(picture.text(QStringLiteral("Title")), title + QStringLiteral("Organ clock"));
+
+        // No patient: as before, to the byte (a calendar's stamp aside).
+        planner->Patients()->Choose(QString());
+        QVERIFY(!planner->Patients()->Current());
+        QCOMPARE(csv(), csvBefore);
+        QCOMPARE(WithoutStamps(ics()), WithoutStamps(icsBefore));
+        QCOMPARE(svg(), svgBefore);
+        QCOMPARE(png(), pngBefore);
+        QVERIFY(output->SavePdfTo(pdf));
+        QVERIFY(!PdfInfoTitle(pdf).startsWith(u"For "));
+        QVERIFY(!PdfText(pdf, 1).contains(name));
+        for (const char* file : {"plan.csv", "plan.ics", "clock.svg", "clock.png", "day.pdf"}) {
+            QVERIFY(QFile::remove(files_.filePath(file)));
+        }
     }
 
     // One page with the date and every point of the Day view as text.

@@ -147,6 +147,8 @@ class PlannerTest : public QObject {
     void initTestCase() {
         QVERIFY(configHome_.isValid());
         qputenv("XDG_CONFIG_HOME", configHome_.path().toLocal8Bit());
+        // The patient list is user data, not the tester's.
+        qputenv("XDG_DATA_HOME", configHome_.path().toLocal8Bit());
         const QSettings store(QStringLiteral("kelvaro"), QStringLiteral("kelvaro"));
         QVERIFY2(store.fileName().startsWith(configHome_.path()), qPrintable(store.fileName()));
     }

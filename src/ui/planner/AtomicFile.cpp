@@ -123,7 +123,7 @@ QByteArray TemporaryNameBeside(const QFileInfo& target) {
         QDir(target.absolutePath()).filePath(u'.' + base + QStringLiteral(".XXXXXX")));
 }
 
-QString ReplaceRegularFile(const QString& path, const QByteArray& bytes) {
+QString ReplaceRegularFile(const QString& path, const QByteArray& bytes, FileAccess access) {
     // A link is followed, so the file it names is replaced, not the link.
     const QFileInfo info(path);
     const QString target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
@@ -143,7 +143,9 @@ QString ReplaceRegularFile(const QString& path, const QByteArray& bytes) {
         ::unlink(temporary.constData());
         return SystemReason(error);
     };
-    if (exists) {
+    if (access == FileAccess::OwnerOnly) {
+        ::fchmod(file, S_IRUSR | S_IWUSR);
+    } else if (exists) {
         // The replacement keeps the file's permissions and, where allowed, its owner.
         ::fchmod(file, existing.st_mode & 07777);
         [[maybe_unused]] const int owned = ::fchown(file, existing.st_uid, existing.st_gid);
@@ -168,7 +170,7 @@ QString ReplaceRegularFile(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
+QString WriteWholeFile(const QString& path, const QByteArray& bytes, FileAccess access) {
     const QFileInfo target(path);
     if (target.exists() && !target.isFile() && !target.isDir()) {
         return WriteToDevice(path, bytes);
@@ -182,7 +184,7 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
                                            "%1: %2 is a system folder (%3), not a place for files.")
             .arg(SystemReason(EACCES), QDir::toNativeSeparators(target.absolutePath()), system);
     }
-    return ReplaceRegularFile(path, bytes);
+    return ReplaceRegularFile(path, bytes, access);
 }
 
 bool SaveWithMessage(QWidget* parent, const QString& path, const QByteArray& bytes) {

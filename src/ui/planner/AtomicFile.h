@@ -11,8 +11,13 @@ class QWidget;
 
 namespace kelvaro {
 
+// Who may read a file written: as the user's umask and the file replaced
+// allow, or the user alone (mode 0600) from its first byte on.
+enum class FileAccess { AsUsual, OwnerOnly };
+
 // The reason the file could not be written; empty when it was.
-QString WriteWholeFile(const QString& path, const QByteArray& bytes);
+QString WriteWholeFile(const QString& path, const QByteArray& bytes,
+                       FileAccess access = FileAccess::AsUsual);
 
 // Writes, and on failure tells the user which file and why, in a warning box
 // over `parent`. True when written.

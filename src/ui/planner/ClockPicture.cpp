@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "PaperPalette.h"
+#include "PatientList.h"
 #include "SuffixFormat.h"
 
 namespace kelvaro {
@@ -32,12 +33,30 @@ void PaintPerson(QPainter& painter, const OrganClockContent& content, int side) 
                                    : QCoreApplication::translate("ClockPicture", "Woman"));
 }
 
-void PaintOnWhite(QPainter& painter, const OrganClockContent& content, int side) {
+// The patient in the bottom corner, shortened to what the corner holds;
+// the title keeps the whole name.
+void PaintPatient(QPainter& painter, const QString& patient, int side) {
+    QFont font = painter.font();
+    font.setPixelSize(std::max(8, side / 36));
+    font.setBold(false);
+    painter.setFont(font);
+    const double margin = side * 0.02;
+    const QRectF corner(margin, side - margin - side / 8.0, side / 3.0, side / 8.0);
+    painter.drawText(corner, Qt::AlignLeft | Qt::AlignBottom,
+                     painter.fontMetrics().elidedText(patient, Qt::ElideRight,
+                                                      static_cast<int>(corner.width())));
+}
+
+void PaintOnWhite(QPainter& painter, const OrganClockContent& content, int side,
+                  const QString& patient) {
     const QRectF area(0, 0, side, side);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(area, Qt::white);
     OrganClock::Paint(painter, area, content, PaperPalette());
     PaintPerson(painter, content, side);
+    if (!patient.isEmpty()) {
+        PaintPatient(painter, patient, side);
+    }
 }
 
 }  // namespace
@@ -51,19 +70,30 @@ OrganClockContent PictureContent(OrganClockContent screen, bool withNow) {
     return screen;
 }
 
-QImage ClockImage(const OrganClockContent& content, int side) {
+QString ClockPictureTitle(const QString& patient) {
+    return TitleForPatient(QCoreApplication::translate("ClockPicture", "Organ clock"), patient);
+}
+
+QImage ClockImage(const OrganClockContent& content, int side, const QString& patient) {
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
-    QPainter painter(&image);
-    PaintOnWhite(painter, content, side);
+    {
+        QPainter painter(&image);
+        PaintOnWhite(painter, content, side, patient);
+    }
+    // A PNG's "Title" text; a picture without a patient stays as it was.
+    if (!patient.isEmpty()) {
+        image.setText(QStringLiteral("Title"), ClockPictureTitle(patient));
+    }
     return image;
 }
 
-QByteArray ClockPictureBytes(const OrganClockContent& content, int side, PictureFormat format) {
+QByteArray ClockPictureBytes(const OrganClockContent& content, int side, PictureFormat format,
+                             const QString& patient) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (format == PictureFormat::Png) {
-        if (!ClockImage(content, side).save(&buffer, "PNG")) {
+        if (!ClockImage(content, side, patient).save(&buffer, "PNG")) {
             return {};
         }
         return buffer.data();
@@ -74,10 +104,10 @@ QByteArray ClockPictureBytes(const OrganClockContent& content, int side, Picture
         generator.setSize(QSize(side, side));
         generator.setViewBox(QRect(0, 0, side, side));
         generator.setResolution(SvgDotsPerInch);
-        generator.setTitle(QCoreApplication::translate("ClockPicture", "Organ clock"));
+        generator.setTitle(ClockPictureTitle(patient));
         generator.setDescription(OrganClock::Description(content));
         QPainter painter(&generator);
-        PaintOnWhite(painter, content, side);
+        PaintOnWhite(painter, content, side, patient);
     }
     return buffer.data();
 }
@@ -87,8 +117,8 @@ PictureFormat PictureFormatOfName(const QString& path, PictureFormat fallback) {
                           fallback);
 }
 
-void CopyClockPicture(const OrganClockContent& content, int side) {
-    QGuiApplication::clipboard()->setImage(ClockImage(content, side));
+void CopyClockPicture(const OrganClockContent& content, const QString& patient, int side) {
+    QGuiApplication::clipboard()->setImage(ClockImage(content, side, patient));
 }
 
 }  // namespace kelvaro

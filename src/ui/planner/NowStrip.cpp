@@ -49,6 +49,8 @@ NowStrip::NowStrip(InstantClock clock, QWidget* parent) : QFrame(parent), clock_
     current_->setFont(bold);
     next_ = LineOf("NextLine", tr("Next period"), this);
     notice_ = LineOf("NoticeLine", tr("Notice"), this);
+    // Notices quote names the user typed: shown as typed, never as markup.
+    notice_->setTextFormat(Qt::PlainText);
     notice_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 3, 8, 3);

@@ -19,10 +19,12 @@ ExportFormat FormatOfName(const QString& path, ExportFormat fallback) {
 
 QByteArray ExportBytes(const PlanRows& plan, ExportFormat format, std::optional<int> alarmMinutes) {
     if (format == ExportFormat::Table) {
-        return QByteArray::fromStdString(CsvTableOf(plan.Rows, plan.Who));
+        return QByteArray::fromStdString(
+            CsvTableOf(plan.Rows, plan.Who, plan.Patient.toStdString()));
     }
     IcsSettings settings = IcsSettingsFor(plan.Zone);
     settings.AlarmMinutes = alarmMinutes;
+    settings.Patient = plan.Patient.toStdString();
     return QByteArray::fromStdString(IcsCalendarOf(plan.Rows, plan.Who, settings));
 }
 

@@ -24,6 +24,9 @@ struct PlanRows {
     QString BaseName;
     // The zone the rows were read in; the calendar's times and VTIMEZONE.
     ZoneRules Zone = UtcZone();
+    // Whom the plan is for; empty: no one named, the files as without it.
+    // The views leave it empty; the output names the chosen patient.
+    QString Patient;
 };
 
 QString SuffixOf(ExportFormat format);  // "ics", "csv"

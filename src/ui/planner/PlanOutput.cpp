@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "AtomicFile.h"
+#include "PatientList.h"
 #include "PlanPrinter.h"
 #include "ReminderTimes.h"
 #include "SystemFolders.h"
@@ -90,7 +91,8 @@ PlanOutput::PlanOutput(QWidget* window, Sources sources)
     connect(export_, &QAction::triggered, this, &PlanOutput::Export);
     connect(print_, &QAction::triggered, this, &PlanOutput::Print);
     connect(pdf_, &QAction::triggered, this, &PlanOutput::SavePdf);
-    connect(copyClock_, &QAction::triggered, this, [this] { CopyClockPicture(PictureClock()); });
+    connect(copyClock_, &QAction::triggered, this,
+            [this] { CopyClockPicture(PictureClock(), Patient()); });
     connect(saveClock_, &QAction::triggered, this, &PlanOutput::SaveClockPicture);
 }
 
@@ -98,8 +100,18 @@ OrganClockContent PlanOutput::PictureClock() const {
     return PictureContent(sources_.Clock(), clockNow_->isChecked());
 }
 
+QString PlanOutput::Patient() const { return sources_.Patient ? sources_.Patient() : QString(); }
+
+PlanRows PlanOutput::ExportedRows() const {
+    PlanRows rows = sources_.Rows();
+    rows.Patient = Patient();
+    return rows;
+}
+
 PrintedPlan PlanOutput::PrintedPage() const {
     PrintedPlan plan = sources_.Page();
+    // The title is the PDF's title and the print job's name too.
+    plan.Title = TitleForPatient(plan.Title, Patient());
     if (plan.Clock) {
         plan.Clock = PictureContent(*plan.Clock, clockNow_->isChecked());
     }
@@ -118,7 +130,7 @@ void PlanOutput::SetReminderMinutes(int minutes) {
 bool PlanOutput::ExportTo(const QString& path, ExportFormat format) const {
     const std::optional<int> alarm =
         reminders_->isChecked() ? std::optional<int>(reminderMinutes_) : std::nullopt;
-    return SaveWithMessage(window_, path, ExportBytes(sources_.Rows(), format, alarm));
+    return SaveWithMessage(window_, path, ExportBytes(ExportedRows(), format, alarm));
 }
 
 bool PlanOutput::SavePdfTo(const QString& path) const {
@@ -126,7 +138,8 @@ bool PlanOutput::SavePdfTo(const QString& path) const {
 }
 
 bool PlanOutput::SaveClockTo(const QString& path, int side, PictureFormat format) const {
-    return SaveWithMessage(window_, path, ClockPictureBytes(PictureClock(), side, format));
+    return SaveWithMessage(window_, path,
+                           ClockPictureBytes(PictureClock(), side, format, Patient()));
 }
 
 QString PlanOutput::AskSavePath(const QString& title, const QString& start,

@@ -3,8 +3,9 @@
 // picture of the organ clock. The clock goes on paper and into pictures
 // without the screen's selection, and with the current time only when its
 // menu entry asks for it. The window hands in what its current view
-// shows; the dialogs ask where, the ...To functions write (the tests call
-// those), every file through the safe write with a message on failure.
+// shows and whom it is for; the dialogs ask where, the ...To functions
+// write (the tests call those), every file through the safe write with a
+// message on failure.
 #pragma once
 
 #include <QObject>
@@ -31,6 +32,8 @@ class PlanOutput : public QObject {
         std::function<PlanRows()> Rows;
         std::function<PrintedPlan()> Page;
         std::function<OrganClockContent()> Clock;
+        // Whom the plan is for, or empty; named on every way out.
+        std::function<QString()> Patient;
     };
 
     PlanOutput(QWidget* window, Sources sources);
@@ -51,9 +54,12 @@ class PlanOutput : public QObject {
     // One of ExportReminderChoices; another time is ignored.
     void SetReminderMinutes(int minutes);
 
-    // The clock and the page as they go on paper and into pictures.
+    // The clock and the page as they go on paper and into pictures, and
+    // the rows as they go into files.
     OrganClockContent PictureClock() const;
     PrintedPlan PrintedPage() const;
+    PlanRows ExportedRows() const;
+    QString Patient() const;
 
     // True when written; otherwise the user has been told why.
     bool ExportTo(const QString& path, ExportFormat format) const;

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include "NowPeriod.h"
 #include "NowStrip.h"
 #include "OrganClock.h"
+#include "PatientChooser.h"
 #include "PersonSwitch.h"
 #include "PlanOutput.h"
 #include "PlannerDates.h"
@@ -97,14 +99,23 @@ void PlannerWindow::BuildViews() {
     tabs_->setTabToolTip(DayTab, tr("A day's periods (Alt+D)"));
     tabs_->setTabToolTip(WeekTab, tr("A week's points (Alt+E)"));
     tabs_->setTabToolTip(FindTab, tr("When a point opens (Alt+F)"));
-    person_ = new PersonSwitch(tabs_);
-    tabs_->setCornerWidget(person_, Qt::TopRightCorner);
+    // The patient beside the person the patient's points are for.
+    auto* corner = new QWidget(tabs_);
+    patients_ = new PatientChooser(corner);
+    person_ = new PersonSwitch(corner);
+    auto* cornerLayout = new QHBoxLayout(corner);
+    cornerLayout->setContentsMargins(0, 0, 0, 0);
+    cornerLayout->setSpacing(0);
+    cornerLayout->addWidget(patients_);
+    cornerLayout->addWidget(person_);
+    tabs_->setCornerWidget(corner, Qt::TopRightCorner);
 }
 
 void PlannerWindow::BuildOutput() {
     output_ =
         new PlanOutput(this, {[this] { return CurrentRows(); }, [this] { return CurrentPage(); },
-                              [this] { return day_->Clock()->Content(); }});
+                              [this] { return day_->Clock()->Content(); },
+                              [this] { return patients_->CurrentName(); }});
     // The clock's own menu holds its picture actions, where one looks for them.
     day_->Clock()->setContextMenuPolicy(Qt::ActionsContextMenu);
     day_->Clock()->addAction(output_->CopyClockAction());
@@ -200,6 +211,24 @@ void PlannerWindow::ConnectViews() {
     connect(solar_, &SolarBar::BasisChanged, this, &PlannerWindow::SetTimeBasis);
     connect(solar_, &SolarBar::ZoneChanged, this, &PlannerWindow::SetZone);
     connect(day_, &DayView::DateChanged, this, &PlannerWindow::UpdateTimeHeader);
+    ConnectPatients();
+}
+
+// A patient chosen sets the person everywhere one person is shown; the
+// Now strip shows both persons anyway.
+void PlannerWindow::ConnectPatients() {
+    connect(patients_, &PatientChooser::PatientChanged, this,
+            [this](const std::optional<Patient>& patient) {
+                if (patient) {
+                    person_->SetMan(patient->IsMan);
+                    find_->SetPersons(patient->IsMan ? Persons::Man : Persons::Woman);
+                }
+            });
+    connect(person_, &PersonSwitch::PersonChanged, patients_, &PatientChooser::SetPerson);
+    connect(patients_, &PatientChooser::Notice, now_, &NowStrip::SetNotice);
+    if (!patients_->Problem().isEmpty()) {
+        now_->SetNotice(patients_->Problem());
+    }
 }
 
 void PlannerWindow::RestoreSettings() {
@@ -216,6 +245,7 @@ void PlannerWindow::RestoreSettings() {
     tabs_->setCurrentIndex(settings.Tab);
     person_->SetMan(settings.IsMan);
     SetPerson(settings.IsMan);
+    patients_->SetPerson(settings.IsMan);
     const TimeBasis basis{settings.Solar, settings.Longitude};
     if (!settings.Zone.isEmpty()) {
         const ZoneChoice chosen = ZoneNamed(settings.Zone.toStdString());
@@ -301,6 +331,10 @@ QString PlannerWindow::ChosenZone() const {
 
 void PlannerWindow::EditReminders() {
     WatchDialog dialog(reminders_->Items(), this);
+    // A reminder added for a patient is for the patient's person.
+    if (const std::optional<Patient>& patient = patients_->Current()) {
+        dialog.Who()->setCurrentIndex(patient->IsMan ? 1 : 0);
+    }
     if (dialog.exec() == QDialog::Accepted) {
         TellUnsaved(SaveWatchList(dialog.Items()));
         reminders_->SetItems(dialog.Items());

@@ -1,10 +1,10 @@
 // The Planner: one resizable window with the Day, Week and Find views and
 // the Woman / Man switch. It owns the clock the views read and the one timer
 // that moves the current period on; Week and Find hand a chosen period to
-// the Day view. Its bar exports and prints the shown view, edits the
-// reminders and switches all views between clock and true solar time; the
-// Now strip above the tabs says what is active now and next. It follows the desktop's theme
-// and style.
+// the Day view. The "For:" chooser beside the switch names the patient,
+// whose person it sets and whose name every output carries. Its bar exports and prints the shown
+// view, edits the reminders and switches all views between clock and true solar time; the Now strip
+// above the tabs says what is active now and next. It follows the desktop's theme and style.
 #pragma once
 
 #include <QWidget>
@@ -25,6 +25,7 @@ namespace kelvaro {
 class DayView;
 class FindView;
 class NowStrip;
+class PatientChooser;
 class PersonSwitch;
 class ReminderService;
 class PlanOutput;
@@ -48,6 +49,7 @@ class PlannerWindow : public QWidget {
     FindView* Find() const { return find_; }
     QTabWidget* Tabs() const { return tabs_; }
     PersonSwitch* Person() const { return person_; }
+    PatientChooser* Patients() const { return patients_; }
     QTimer* ClockTimer() const { return clockTimer_; }
     SolarBar* Solar() const { return solar_; }
     QLabel* TimeHeader() const { return timeHeader_; }
@@ -95,6 +97,7 @@ class PlannerWindow : public QWidget {
 
     void ScheduleClockTimer();
     void SetPerson(bool isMan);
+    void ConnectPatients();
     // Only what changed since the settings were read or last saved.
     void SaveSettings();
     void TellUnsaved(const QString& why);
@@ -115,6 +118,7 @@ class PlannerWindow : public QWidget {
     CalendarDate lastToday_;
     QTabWidget* tabs_;
     PersonSwitch* person_;
+    PatientChooser* patients_;
     DayView* day_;
     WeekView* week_;
     FindView* find_;

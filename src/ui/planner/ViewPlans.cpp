@@ -48,20 +48,28 @@ QString PointText(const FindView& find) {
 }  // namespace
 
 PlanRows DayPlanRows(const DayView& day) {
-    return {RowsOfDays({day.Model()->Schedule()}), Persons::Both,
-            QStringLiteral("kelvaro-") + IsoDateText(day.Date()), day.Time().Zone};
+    return {RowsOfDays({day.Model()->Schedule()}),
+            Persons::Both,
+            QStringLiteral("kelvaro-") + IsoDateText(day.Date()),
+            day.Time().Zone,
+            {}};
 }
 
 PlanRows WeekPlanRows(const WeekView& week, bool isMan) {
-    return {RowsOfDays(week.Model()->Days()), PersonOf(isMan),
-            QStringLiteral("kelvaro-week-") + IsoDateText(week.FirstDay()), week.Time().Zone};
+    return {RowsOfDays(week.Model()->Days()),
+            PersonOf(isMan),
+            QStringLiteral("kelvaro-week-") + IsoDateText(week.FirstDay()),
+            week.Time().Zone,
+            {}};
 }
 
 PlanRows FindPlanRows(const FindView& find) {
     return {
-        RowsOfSearch(find.Result()), find.ChosenPersons(),
+        RowsOfSearch(find.Result()),
+        find.ChosenPersons(),
         QStringLiteral("kelvaro-") + PointText(find) + u'-' + IsoDateText(find.Result().FirstDay),
-        find.Time().Zone};
+        find.Time().Zone,
+        {}};
 }
 
 PrintedPlan DayPrint(const DayView& day, const QString& timeNote) {

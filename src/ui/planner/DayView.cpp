@@ -126,8 +126,7 @@ void DayView::AddWhyAction() {
 
 void DayView::ConnectParts() {
     connect(stepper_, &DateStepper::DateChanged, this, &DayView::Rebuild);
-    connect(stepper_, &DateStepper::TodayRequested, this,
-            [this] { SetDate(ReadClock(clock_).Date); });
+    connect(stepper_, &DateStepper::TodayRequested, this, &DayView::ShowToday);
     connect(table_, &QTableView::activated, this, &DayView::OpenCell);
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &DayView::UpdateOrganClock);
@@ -263,6 +262,8 @@ void DayView::UpdateOrganClock() {
 }
 
 bool DayView::ShowsToday() const { return Date() == ReadClock(clock_).Date; }
+
+void DayView::ShowToday() { SetDate(ReadClock(clock_).Date); }
 
 void DayView::SetNowNote(const QString& note) { model_->SetCurrentNote(note); }
 

@@ -46,6 +46,8 @@ class DayView : public QWidget {
     // Marks the current period when the date is the clock's date.
     void RefreshNow();
     bool ShowsToday() const;
+    // Shows the clock's date.
+    void ShowToday();
     // The current row's notice that its point is about to change.
     void SetNowNote(const QString& note);
 

@@ -34,7 +34,11 @@ SolarBar::SolarBar(const QString& systemZone, QWidget* parent) : QWidget(parent)
     zone_->setAccessibleName(tr("Zone"));
     zone_->setToolTip(
         tr("The zone whose clock the periods are read in; type part "
-           "of a name to filter"));
+           "of a name to filter, or a city, and press Enter"));
+    zoneMessage_ = new QLabel(this);
+    zoneMessage_->setObjectName(QStringLiteral("ZoneMessage"));
+    zoneMessage_->setTextFormat(Qt::PlainText);
+    zoneMessage_->hide();
     auto* zoneLabel = new QLabel(tr("&Zone:"), this);
     zoneLabel->setBuddy(zone_);
     placeLongitude_ = new QToolButton(this);
@@ -79,6 +83,7 @@ SolarBar::SolarBar(const QString& systemZone, QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(zoneLabel);
     layout->addWidget(zone_);
+    layout->addWidget(zoneMessage_);
     layout->addWidget(switch_);
     layout->addWidget(label);
     layout->addWidget(longitude_);
@@ -109,6 +114,10 @@ SolarBar::SolarBar(const QString& systemZone, QWidget* parent) : QWidget(parent)
     connect(zone_, &ZoneChooser::ZoneChosen, this, [this](const QString& name) {
         EnablePlaceLongitude();
         emit ZoneChanged(name);
+    });
+    connect(zone_, &ZoneChooser::Problem, this, [this](const QString& problem) {
+        zoneMessage_->setText(problem);
+        zoneMessage_->setVisible(!problem.isEmpty());
     });
     connect(placeLongitude_, &QToolButton::clicked, this, &SolarBar::UsePlaceLongitude);
     EnablePlaceLongitude();

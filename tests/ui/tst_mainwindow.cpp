@@ -4,6 +4,7 @@
 // and Man handing the active point to the right picture window, the windows
 // belonging to the main one, and readable texts under any desktop theme.
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QAccessible>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -21,6 +22,7 @@
 #include "AboutText.h"
 #include "Application.h"
 #include "Beep.h"
+#include "Conversions.h"
 #include "CycleCodes.h"
 #include "CycleTables.h"
 #include "EntrySteps.h"
@@ -566,6 +568,42 @@ class MainWindowTest : public QObject {
         QCOMPARE(BoxOfStep(step)->text(), kept);
         QCOMPARE(Form1->focusWidget(), BoxOfStep(step));
         QCOMPARE(EnabledButtons(), attempt.EnabledBefore);
+    }
+
+    // A pasted page in a box: the message quotes its start, and the box
+    // comes at once instead of laying out the whole text.
+    void pastedPage_data() {
+        QTest::addColumn<QStringList>("accepted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString page = QString(10000, u'x');
+        const QString start = QString(QuotedLength, u'x');
+        QTest::newRow("year") << QStringList{} << page
+                              << QStringLiteral("'") + start + QStringLiteral("…' is not a valid integer value.");
+        QTest::newRow("month") << QStringList{"2003"} << QStringLiteral("1") + page
+                               << QStringLiteral("'1") + start.left(QuotedLength - 1) +
+                                      QStringLiteral("…' is not a valid integer value.");
+        QTest::newRow("just short enough")
+            << QStringList{} << start << QStringLiteral("'") + start + QStringLiteral("' is not a valid integer value.");
+    }
+    void pastedPage() {
+        QFETCH(QStringList, accepted);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        for (int step = 0; step < accepted.size(); ++step) {
+            Type(BoxOfStep(step), accepted[step]);
+        }
+        QLineEdit* box = BoxOfStep(static_cast<int>(accepted.size()));
+        box->setText(text);  // pasted: one change, not ten thousand keys
+        BoxCatcher catcher(Form1);
+        QElapsedTimer took;
+        took.start();
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY2(took.elapsed() < 1500, qPrintable(QString::number(took.elapsed())));
+        const QList<CaughtBox> boxes = catcher.Caught();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().Text, message);
+        QCOMPARE(box->text(), text);  // the text itself is kept to be corrected
     }
 
     void newInTheMiddleOfAnEntry() {

@@ -4,8 +4,8 @@
 // and Man handing the active point to the right picture window, the windows
 // belonging to the main one, and readable texts under any desktop theme.
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QScreen>
@@ -579,12 +579,14 @@ class MainWindowTest : public QObject {
         const QString page = QString(10000, u'x');
         const QString start = QString(QuotedLength, u'x');
         QTest::newRow("year") << QStringList{} << page
-                              << QStringLiteral("'") + start + QStringLiteral("…' is not a valid integer value.");
+                              << QStringLiteral("'") + start +
+                                     QStringLiteral("…' is not a valid integer value.");
         QTest::newRow("month") << QStringList{"2003"} << QStringLiteral("1") + page
                                << QStringLiteral("'1") + start.left(QuotedLength - 1) +
                                       QStringLiteral("…' is not a valid integer value.");
         QTest::newRow("just short enough")
-            << QStringList{} << start << QStringLiteral("'") + start + QStringLiteral("' is not a valid integer value.");
+            << QStringList{} << start
+            << QStringLiteral("'") + start + QStringLiteral("' is not a valid integer value.");
     }
     void pastedPage() {
         QFETCH(QStringList, accepted);

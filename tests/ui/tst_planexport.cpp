@@ -55,6 +55,7 @@
 #include "UiTestSupport.h"
 #include "WeekGridModel.h"
 #include "WeekView.h"
+#include "ZoneChooser.h"
 
 using namespace kelvaro;
 using namespace kelvaro::testing;
@@ -446,6 +447,44 @@ class PlanExportTest : public QObject {
             QVERIFY2(text.contains(line), qPrintable(line));
         }
         QFile::remove(path);
+    }
+
+    // A day the clocks go back: the page has the screen's lines, the switch
+    // among them, is titled for both persons as its table shows them, and
+    // its table is printed at a size read without a lens.
+    void dayPdfOnASwitchDay() {
+        PlannerWindow* planner = OpenPlanner();
+        ZoneChooser* chooser = planner->Solar()->Zone();
+        chooser->lineEdit()->selectAll();
+        QTest::keyClicks(chooser->lineEdit(), QStringLiteral("Europe/Berlin"));
+        QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
+        planner->Day()->SetDate({2010, 10, 31});
+        const QString path = files_.filePath("switch.pdf");
+        QVERIFY(planner->Output()->SavePdfTo(path));
+        const QString text = PdfText(path).simplified();
+        QFile::remove(path);
+        const QString switchLine = planner->Day()->SwitchLine();
+        QVERIFY(!switchLine.isEmpty());
+        for (const QString& line :
+             QStringList{switchLine, QStringLiteral("Sunday 2010-10-31, woman and man")}) {
+            QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" in ") + text));
+        }
+        QVERIFY(planner->Output()->SavePdfTo(path));
+        // Every word of the table's points is at least 9 pt high: pdftotext's
+        // boxes span the font's ascent and descent, a little more than its size.
+        const QString boxes = Poppler(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+        QFile::remove(path);
+        const QRegularExpression word(QStringLiteral(
+            "yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">(fingers|toes|hand|foot)<"));
+        int seen = 0;
+        for (auto match = word.globalMatch(boxes); match.hasNext();) {
+            const auto found = match.next();
+            const double height = found.captured(2).toDouble() - found.captured(1).toDouble();
+            QVERIFY2(height >= 9.0, qPrintable(QString::number(height)));
+            ++seen;
+        }
+        QVERIFY(seen > 10);
     }
 
     // The week grid is one landscape page.

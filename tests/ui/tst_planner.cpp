@@ -1046,6 +1046,35 @@ class PlannerTest : public QObject {
                     .Interval.Contains(there.Minute));
     }
 
+    // Views that showed today show the new zone's today; a view at another
+    // date stays there.
+    void viewsFollowTodayIntoANewZone_data() {
+        QTest::addColumn<bool>("atToday");
+        QTest::newRow("at today") << true;
+        QTest::newRow("at another date") << false;
+    }
+    void viewsFollowTodayIntoANewZone() {
+        QFETCH(bool, atToday);
+        now_ = {2003, 12, 6, 14, 5};
+        PlannerWindow* planner = OpenPlanner();
+        const CalendarDate other{2004, 2, 3};
+        if (!atToday) {
+            planner->Day()->SetDate(other);
+            planner->Week()->SetFirstDay(other);
+        }
+        QCOMPARE(planner->Day()->ShowsToday(), atToday);
+        ZoneChooser* chooser = planner->Solar()->Zone();
+        chooser->lineEdit()->selectAll();
+        QTest::keyClicks(chooser->lineEdit(), QStringLiteral("Pacific/Chatham"));
+        QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
+        const DayMinute there = ReadingInZone({{2003, 12, 6}, 14 * 60 + 5}, PlannerLocalZone(),
+                                              *ZoneNamed("Pacific/Chatham").Zone);
+        QCOMPARE(planner->Day()->Date(), atToday ? there.Date : other);
+        QCOMPARE(planner->Day()->ShowsToday(), atToday);
+        QCOMPARE(planner->Week()->ShowsToday(), atToday);
+        if (!atToday) QCOMPARE(planner->Week()->FirstDay(), other);
+    }
+
     void keyboardOnly() {
         PlannerWindow* planner = OpenPlanner();
         auto* dayDate = Child<DateField>(planner, "DayDate");
@@ -1378,6 +1407,18 @@ class PlannerTest : public QObject {
                                            << "Asia/Tokyo";
         QTest::newRow("not a zone") << "Nowhere/City" << QString();
         QTest::newRow("a path") << "../../etc/passwd" << QString();
+        // Names beyond the zone table, and cities as people write them.
+        QTest::newRow("a city") << "Chatham"
+                                << "Pacific/Chatham";
+        QTest::newRow("a city with a space") << "lord howe"
+                                             << "Australia/Lord_Howe";
+        QTest::newRow("a city as the zone writes it") << "Lord_Howe"
+                                                      << "Australia/Lord_Howe";
+        QTest::newRow("a zone that links to another") << "Europe/Oslo"
+                                                      << "Europe/Oslo";
+        QTest::newRow("its city") << "amsterdam"
+                                  << "Europe/Amsterdam";
+        QTest::newRow("part of many names") << "Indiana" << QString();
     }
     void placeChooser() {
         QFETCH(QString, typed);
@@ -1403,6 +1444,11 @@ class PlannerTest : public QObject {
             const QString chosen = zone.isEmpty() ? system : zone;
             QCOMPARE(chooser->Zone(), chosen);
             QCOMPARE(chooser->currentText(), chosen);
+            // A refused name is said to be refused, beside the box.
+            QLabel* message = planner->Solar()->ZoneMessage();
+            QCOMPARE(message->isVisibleTo(planner), zone.isEmpty());
+            if (zone.isEmpty())
+                QVERIFY2(message->text().contains(typed), qPrintable(message->text()));
             const ZoneRules rules = *ZoneNamed(chosen.toStdString()).Zone;
             const PlanTime time{rules, TimeBasis{}};
             QCOMPARE(planner->Day()->Time(), time);

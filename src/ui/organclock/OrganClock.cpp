@@ -646,7 +646,8 @@ QString OrganClock::Description(const OrganClockContent& content) {
 QString OrganClock::SectorSpan(const DaySchedule& schedule, int doubleHour) {
     std::vector<TimelineInterval> own;
     for (const ScheduleRow& row : schedule.Rows) {
-        if (row.Period.DoubleHour == doubleHour && row.CodeDate == schedule.Date) own.push_back(row);
+        if (row.Period.DoubleHour == doubleHour && row.CodeDate == schedule.Date)
+            own.push_back(row);
     }
     const std::vector<PeriodSpan> periods = PeriodsOf(own);
     if (periods.empty()) return SpanText(doubleHour);

@@ -216,6 +216,8 @@ std::array<QString, 3> DayView::CodeLines() const {
     return {codeLines_[0]->text(), codeLines_[1]->text(), codeLines_[2]->text()};
 }
 
+QString DayView::SwitchLine() const { return switchLine_->text(); }
+
 void DayView::SelectRow(int row) {
     if (row < 0 || row >= model_->rowCount()) {
         return;

@@ -43,6 +43,8 @@ class DayView : public QWidget {
     void SetTimeBasis(const PlanTime& basis);
     const PlanTime& Time() const { return basis_; }
     std::array<QString, 3> CodeLines() const;
+    // What the clocks skip or repeat on the date; empty on most days.
+    QString SwitchLine() const;
     // Marks the current period when the date is the clock's date.
     void RefreshNow();
     bool ShowsToday() const;

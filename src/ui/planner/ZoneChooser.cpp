@@ -50,6 +50,9 @@ ZoneChooser::ZoneChooser(const QString& systemZone, QWidget* parent)
     completer()->setCompletionMode(QCompleter::PopupCompletion);
     connect(this, &QComboBox::activated, this, [this](int index) { Choose(itemText(index)); });
     connect(lineEdit(), &QLineEdit::returnPressed, this, [this] { Choose(currentText()); });
+    // A refusal stands until the name is typed anew: Enter and the popup
+    // both ask again with the zone in use, which must not hide it.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit Problem({}); });
 }
 
 QStringList ZoneChooser::Names() const {
@@ -94,7 +97,6 @@ void ZoneChooser::Choose(const QString& typed) {
     const QString text = typed.trimmed();
     if (text.isEmpty()) {
         SetZone(before);  // nothing typed: nothing refused
-        emit Problem({});
         return;
     }
     QStringList matches = Matches(text, Names());
@@ -115,16 +117,18 @@ void ZoneChooser::Choose(const QString& typed) {
                                .arg(text)
                                .arg(matches.size())
                                .arg(matches.mid(0, 3).join(QStringLiteral(", "))));
+        SetZone(before);
         return;
     }
     const ZoneChoice opened = ZoneNamed(matches.front().toStdString());
     if (!opened.Zone) {
         emit Problem(tr("%1; the periods keep %2.").arg(TextOf(opened.Error), before));
+        SetZone(before);
         return;
     }
     SetZone(matches.front());
-    emit Problem({});
     if (zone_ != before) {
+        emit Problem({});
         emit ZoneChosen(zone_);
     }
 }
@@ -133,8 +137,6 @@ void ZoneChooser::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason) {
         Choose(currentText());
-        // What is left in the box is the zone in use; the message says why.
-        if (currentText() != zone_) SetZone(zone_);
     }
 }
 

@@ -3,8 +3,8 @@
 // anywhere in a name ("berl" finds Europe/Berlin). Enter takes the zone a
 // typed text names: a whole name in any case, a city ("lord howe" for
 // Australia/Lord_Howe) or the one name the filter leaves. A text that names
-// no zone, or several, keeps the zone in use and says why through
-// Problem(), never by quietly showing the old name again.
+// no zone, or several, keeps the zone in use and says why through Problem(),
+// never by quietly showing the old name again.
 #pragma once
 
 #include <QComboBox>

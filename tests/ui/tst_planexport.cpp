@@ -45,6 +45,7 @@
 #include "FindView.h"
 #include "OrganClock.h"
 #include "PersonSwitch.h"
+#include "PlainFileIcons.h"
 #include "PlanOutput.h"
 #include "PlannerDates.h"
 #include "PlannerTime.h"
@@ -292,6 +293,54 @@ class PlanExportTest : public QObject {
         QCOMPARE(folder, QDir(files_.path()).absolutePath());
         QCOMPARE(QDir(files_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{saved});
         QFile::remove(files_.filePath(saved));
+    }
+
+    // The dialog's icons and types come from names and kinds: a special
+    // file, here a pipe no one writes to, is listed without a read, which
+    // would never return.
+    void fileDialogReadsNoFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("a pipe") << "kmsg"
+                                << "File";
+        QTest::newRow("a plan") << "plan.pdf"
+                                << "pdf file";
+        QTest::newRow("a folder") << "folder"
+                                  << "Folder";
+    }
+    void fileDialogReadsNoFile() {
+        QFETCH(QString, name);
+        QFETCH(QString, type);
+        const QString path = files_.filePath(name);
+        if (name == QStringLiteral("kmsg")) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (name == QStringLiteral("folder")) {
+            QVERIFY(QDir(files_.path()).mkdir(name));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        PlannerWindow* planner = OpenPlanner();
+        bool plain = false;
+        QString shownType;
+        AnswerNextFileDialog([&](QFileDialog* dialog) {
+            const QAbstractFileIconProvider* icons = dialog->iconProvider();
+            plain = dynamic_cast<const PlainFileIcons*>(icons) != nullptr &&
+                    dialog->testOption(QFileDialog::DontUseCustomDirectoryIcons);
+            if (icons != nullptr) {
+                (void)icons->icon(QFileInfo(path));
+                shownType = icons->type(QFileInfo(path));
+            }
+            dialog->reject();
+        });
+        QElapsedTimer took;
+        took.start();
+        planner->Output()->ExportAction()->trigger();
+        QVERIFY(took.elapsed() < 5000);
+        QVERIFY(plain);
+        QCOMPARE(shownType, type);
+        QFile::remove(path);
+        QDir(files_.path()).rmdir(name);
     }
 
     // Each view exports the rows it shows: 13 a day, 7 x 13 a week, one per

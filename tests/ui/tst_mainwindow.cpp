@@ -724,11 +724,13 @@ class MainWindowTest : public QObject {
         TPictureForm* picture = PictureForm(QStringLiteral("Form%1").arg(golden.Window));
         QVERIFY(picture != nullptr);
         QStringList seen;
+        QString title;
         WhenShown(picture, [&] {
             seen << picture->Edit1->text() << picture->Edit2->text() << picture->StaticText3->text()
                  << picture->StaticText2->text() << picture->Edit3->text()
                  << picture->StaticText1->text();
             seen << (picture->Button1->isDefault() ? "BACK is default" : "BACK not default");
+            title = picture->windowTitle();
             QTest::keyClick(picture->Button1, Qt::Key_Return);  // BACK holds the focus
         });
         TButton* person = golden.IsMan ? Form1->Button5 : Form1->Button3;
@@ -740,6 +742,13 @@ class MainWindowTest : public QObject {
                                     QStringLiteral("meridian - %1").arg(golden.Meridian),
                                     QString::fromLatin1(golden.MarkerFlag),
                                     left ? "left hand" : "right hand", "BACK is default"}));
+        // The caption, then whose point it is and the moment entered.
+        const QDate date = QDate::fromString(QString::fromLatin1(golden.Date), "yyyy-M-d");
+        const QString time = QString::fromLatin1(golden.Time);
+        QCOMPARE(title, Caption() + QStringLiteral(" \u2014 ") +
+                            (golden.IsMan ? QStringLiteral("Man") : QStringLiteral("Woman")) +
+                            QStringLiteral(" \u2014 ") + date.toString(Qt::ISODate) + u' ' +
+                            time.left(2) + u':' + time.mid(2));
         QCOMPARE(beeps_->Beeps(), QList<unsigned>{SelectionBeep});
         QVERIFY(!Form1->Button3->isEnabled());
         QVERIFY(!Form1->Button5->isEnabled());

@@ -514,10 +514,12 @@ class PlannerTest : public QObject {
         TPictureForm* picture = PictureFormNamed(window);
         QVERIFY(picture != nullptr);
         QStringList seen;
+        QString title;
         bool above = false;
         WhenShown(picture, [&] {
             seen << picture->Edit1->text() << picture->Edit2->text() << picture->StaticText3->text()
                  << picture->StaticText2->text() << picture->Edit3->text();
+            title = picture->windowTitle();
             above = picture->windowHandle() != nullptr &&
                     picture->windowHandle()->transientParent() == planner->windowHandle();
             QTest::keyClick(picture->Button1, Qt::Key_Return);
@@ -525,6 +527,13 @@ class PlannerTest : public QObject {
         QTest::keyClick(table, Qt::Key_Return);
         QCOMPARE(seen, boxes);
         QVERIFY(above);
+        // The title names whose point it shows and the period's date and time.
+        const ScheduleRow& shown =
+            planner->Day()->Model()->Schedule().Rows[static_cast<std::size_t>(row)];
+        QVERIFY2(title.endsWith(QStringLiteral(" \u2014 ") + (man ? "Man" : "Woman") +
+                                QStringLiteral(" \u2014 ") + date.toString(Qt::ISODate) + u' ' +
+                                RowText(shown)),
+                 qPrintable(title));
         QCOMPARE(beeps_->Beeps(), QList<unsigned>{100});
         QVERIFY(!picture->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(planner));

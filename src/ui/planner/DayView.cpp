@@ -311,7 +311,14 @@ void DayView::ExplainCurrentRow() {
 void DayView::OpenCell(const QModelIndex& index) {
     const auto point = model_->PointAt(index);
     if (point && showPoint_) {
-        showPoint_(HandOverOf(*point), this);
+        PointHandOver handOver = HandOverOf(*point);
+        const ScheduleRow& row = model_->Schedule().Rows[static_cast<std::size_t>(index.row())];
+        handOver.Subject =
+            tr("%1 — %2 %3")
+                .arg(index.column() == DayTableModel::ManColumn ? tr("Man") : tr("Woman"),
+                     IsoDateText(Date()), RowText(row))
+                .toStdString();
+        showPoint_(handOver, this);
     }
 }
 

@@ -771,12 +771,18 @@ class PlannerTest : public QObject {
         bar->SetBasis({true, 10.0});
         bar->Switch()->toggle();
         bar->Switch()->toggle();  // the views follow the sun at 10° E
+        // As narrow as the window goes: a message must not widen it.
+        planner->resize(planner->minimumSizeHint());
+        QCoreApplication::processEvents();
+        const int width = planner->width();
         CheckedNumberBox* box = bar->Longitude();
         box->setFocus();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClicks(box, typed);
         QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(planner->width(), width);
 
         QCOMPARE(box->IsRefused(), refused);
         QCOMPARE(bar->Basis().Longitude, stored);

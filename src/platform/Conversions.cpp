@@ -18,7 +18,7 @@ QString IntToStr(std::int32_t value) { return QString::fromStdString(IntegerToTe
 
 QString NotAnIntegerText(const QString& text) {
     const AnsiText ansi(text);
-    return WithShortQuote(ansi.Decode(NotAnIntegerMessage(ansi.Bytes())));
+    return ansi.Decode(NotAnIntegerMessage(ansi.Bytes()));
 }
 
 QString WithShortQuote(const QString& message) {

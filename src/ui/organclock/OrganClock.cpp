@@ -328,7 +328,11 @@ void PaintLabels(QPainter& painter, const Dial& dial, const OrganClockContent& c
     std::vector<SectorLine> times, codes, meridians, points;
     for (const Sector& sector : sectors) {
         if (!wide(sector)) continue;
-        times.push_back({sector.Time, Radii.Time * r, sector.Span});
+        // A period that a switch of the clocks cuts into runs ("01:00-02:59,
+        // 02:00-02:59") has a label of its own length, drawn smaller alone
+        // rather than shrinking every sector's time with it.
+        if (!sector.Time.contains(u','))
+            times.push_back({sector.Time, Radii.Time * r, sector.Span});
         codes.push_back({TextOf(sector.Period->HourCode), Radii.Code * r, sector.Span});
         points.push_back(
             {ShortPoint(sector.Period->For(content.IsMan)), Radii.Point * r, sector.Span});

@@ -4,6 +4,7 @@
 // codes of the window's state when it asks. Both meet in PointOfLetters.
 #include "ActivePoint.h"
 
+#include "CalendarDate.h"
 #include "CycleCodes.h"
 #include "CycleTables.h"
 #include "PointLabels.h"
@@ -113,6 +114,9 @@ PointHandOver SelectActivePoint(CalculationState& state) {
     state.PointY = point.Y;
     PointHandOver handOver = HandOverOf(point);
     state.LineBuffer = handOver.MeridianLine;
+    handOver.Subject = std::string(state.IsMan ? "Man" : "Woman") + " \u2014 " +
+                       DateString({state.Year, state.Month, state.Day}) + ' ' +
+                       MinuteString(state.Hours * 60 + state.Minutes);
     return handOver;
 }
 

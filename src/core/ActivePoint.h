@@ -28,6 +28,9 @@ struct PointHandOver {
     std::string LabelLine;     // StaticText3: "kelvaro - " and the three-character label
     std::string MeridianLine;  // StaticText2: "meridian - " and the organ
     std::string MarkerFlag;    // Edit3: "1" puts the marker's tail right of the point
+    // Whose point and when, for the window's title: "Woman — 2003-12-06
+    // 14:05"; empty where the opener does not say.
+    std::string Subject;
 };
 
 // Thrown when the day or hour code is not one of the tables' (nothing entered yet).

@@ -198,9 +198,13 @@ std::string LocalZoneLabel(const ZoneRules& local) {
     return std::string(tz[0] == ':' ? tz + 1 : tz);
 }
 
-std::vector<ZonePlace> ZonePlaces() {
+namespace {
+
+// The places of a zone table file (zone1970.tab and zone.tab share the
+// columns that matter here), in the file's order.
+std::vector<ZonePlace> PlacesOfTable(const std::string& path) {
     std::vector<ZonePlace> places;
-    std::ifstream table("/usr/share/zoneinfo/zone1970.tab");
+    std::ifstream table(path);
     std::string line;
     while (std::getline(table, line)) {
         if (line.empty() || line.front() == '#') continue;
@@ -226,6 +230,57 @@ std::vector<ZonePlace> ZonePlaces() {
         if (coordinates[sign] == '-') value = -value;
         places.push_back({name, std::round(value * 100.0) / 100.0});
     }
+    return places;
+}
+
+// The names of tzdata.zi's zone ("Z name ...") and link ("L target name")
+// lines; empty where the file is missing.
+std::vector<std::string> NamesOfTzdataZi() {
+    std::vector<std::string> names;
+    std::ifstream data(std::string(ZoneDataFolder) + "tzdata.zi");
+    std::string line;
+    while (std::getline(data, line)) {
+        std::istringstream fields(line);
+        std::string kind;
+        std::string first;
+        std::string second;
+        fields >> kind >> first;
+        if (kind == "Z") {
+            names.push_back(first);
+        } else if (kind == "L" && (fields >> second)) {
+            names.push_back(second);
+        }
+    }
+    return names;
+}
+
+// The zone files under the zone folder, by their names; a zone file starts
+// with "TZif", which tells it from the tables and lists beside it.
+std::vector<std::string> NamesOfZoneFolder() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    std::error_code error;
+    const fs::path root(ZoneDataFolder);
+    fs::recursive_directory_iterator walk(root, error);
+    for (; !error && walk != fs::recursive_directory_iterator(); walk.increment(error)) {
+        const fs::path relative = walk->path().lexically_relative(root);
+        const std::string name = relative.generic_string();
+        if (walk->is_directory(error)) {
+            if (name == "posix" || name == "right") walk.disable_recursion_pending();
+            continue;
+        }
+        if (!walk->is_regular_file(error) || !IsPlainZoneName(name)) continue;
+        std::ifstream file(walk->path(), std::ios::binary);
+        char magic[4] = {};
+        if (file.read(magic, 4) && std::string_view(magic, 4) == "TZif") names.push_back(name);
+    }
+    return names;
+}
+
+}  // namespace
+
+std::vector<ZonePlace> ZonePlaces() {
+    std::vector<ZonePlace> places = PlacesOfTable(std::string(ZoneDataFolder) + "zone1970.tab");
     std::sort(places.begin(), places.end(),
               [](const ZonePlace& a, const ZonePlace& b) { return a.Name < b.Name; });
     return places;
@@ -235,7 +290,19 @@ std::optional<double> LongitudeOfZone(std::string_view name) {
     for (const ZonePlace& place : ZonePlaces()) {
         if (place.Name == name) return place.Longitude;
     }
+    for (const ZonePlace& place : PlacesOfTable(std::string(ZoneDataFolder) + "zone.tab")) {
+        if (place.Name == name) return place.Longitude;
+    }
     return std::nullopt;
+}
+
+std::vector<std::string> ZoneNames() {
+    std::vector<std::string> names = NamesOfTzdataZi();
+    if (names.empty()) names = NamesOfZoneFolder();
+    std::erase_if(names, [](const std::string& name) { return !IsPlainZoneName(name); });
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
 }
 
 }  // namespace kelvaro

@@ -60,7 +60,14 @@ struct ZonePlace {
 // where the table is missing.
 std::vector<ZonePlace> ZonePlaces();
 
-// The longitude of a zone's principal city, where the table has it.
+// The longitude of a zone's principal city: zone1970.tab's, else
+// zone.tab's, which also names the zones that now link to another (Oslo).
 std::optional<double> LongitudeOfZone(std::string_view name);
+
+// Every zone name the system's zone data knows, links included, sorted:
+// the zones and links of tzdata.zi, or where it is missing the zone files
+// under the zone folder (posix/ and right/ are the same zones again). Only
+// plain names the zone reader opens are listed.
+std::vector<std::string> ZoneNames();
 
 }  // namespace kelvaro

@@ -21,4 +21,11 @@ QString NotAnIntegerText(const QString& text) {
     return ansi.Decode(NotAnIntegerMessage(ansi.Bytes()));
 }
 
+QString WithShortQuote(const QString& message) {
+    // The closing quote is the last one: the words after it have none.
+    const qsizetype close = message.lastIndexOf(u'\'');
+    if (!message.startsWith(u'\'') || close - 1 <= QuotedLength) return message;
+    return message.left(1 + QuotedLength) + QChar(0x2026) + message.mid(close);
+}
+
 }  // namespace kelvaro

@@ -19,4 +19,10 @@ QString IntToStr(std::int32_t value);
 // The conversion message for a text, as shown in the error box.
 QString NotAnIntegerText(const QString& text);
 
+// A message that opens with a quoted text ("'<text>' is not ..."), its quote
+// cut to its start and "…" where it runs past QuotedLength characters: a
+// pasted page would make the box unreadable and slow to lay out.
+constexpr qsizetype QuotedLength = 40;
+QString WithShortQuote(const QString& message);
+
 }  // namespace kelvaro

@@ -172,6 +172,9 @@ void TPictureForm::SetPoint(const PicturePoint& point) {
     Edit1->setText(IntToStr(MarkerX));
     Edit2->setText(IntToStr(MarkerY));
     Edit3->setText(IntToStr(tailRight_ ? 1 : 0));
+    setWindowTitle(point.Subject.isEmpty()
+                       ? ProgramCaption()
+                       : ProgramCaption() + QStringLiteral(" \u2014 ") + point.Subject);
 }
 
 void TPictureForm::EnableTimer() {

@@ -47,6 +47,8 @@ struct PicturePoint {
     bool TailRight = false;
     QString LabelLine;
     QString MeridianLine;
+    // Whose point and when, after the caption; empty: the caption alone.
+    QString Subject;
 };
 
 class TPictureForm : public TForm {

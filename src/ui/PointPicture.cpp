@@ -39,6 +39,7 @@ PicturePoint PicturePointOf(const PointHandOver& handOver) {
         .TailRight = StrToInt(QString::fromStdString(handOver.MarkerFlag)) == 1,
         .LabelLine = QString::fromStdString(handOver.LabelLine),
         .MeridianLine = QString::fromStdString(handOver.MeridianLine),
+        .Subject = QString::fromStdString(handOver.Subject),
     };
 }
 

@@ -193,7 +193,7 @@ bool TForm1::ApplyStep(QLineEdit* box, const AnsiText& typed, const StepReturn& 
             FocusBox(box);
             return false;
         case StepResult::NotAnInteger:
-            throw EConvertError(typed.Decode(step.Outcome.Message));
+            throw EConvertError(WithShortQuote(typed.Decode(step.Outcome.Message)));
     }
     return false;
 }

@@ -5,6 +5,7 @@
 // belonging to the main one, and readable texts under any desktop theme.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QScreen>
@@ -21,6 +22,7 @@
 #include "AboutText.h"
 #include "Application.h"
 #include "Beep.h"
+#include "Conversions.h"
 #include "CycleCodes.h"
 #include "CycleTables.h"
 #include "EntrySteps.h"
@@ -568,6 +570,44 @@ class MainWindowTest : public QObject {
         QCOMPARE(EnabledButtons(), attempt.EnabledBefore);
     }
 
+    // A pasted page in a box: the message quotes its start, and the box
+    // comes at once instead of laying out the whole text.
+    void pastedPage_data() {
+        QTest::addColumn<QStringList>("accepted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString page = QString(10000, u'x');
+        const QString start = QString(QuotedLength, u'x');
+        QTest::newRow("year") << QStringList{} << page
+                              << QStringLiteral("'") + start +
+                                     QStringLiteral("…' is not a valid integer value.");
+        QTest::newRow("month") << QStringList{"2003"} << QStringLiteral("1") + page
+                               << QStringLiteral("'1") + start.left(QuotedLength - 1) +
+                                      QStringLiteral("…' is not a valid integer value.");
+        QTest::newRow("just short enough")
+            << QStringList{} << start
+            << QStringLiteral("'") + start + QStringLiteral("' is not a valid integer value.");
+    }
+    void pastedPage() {
+        QFETCH(QStringList, accepted);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        for (int step = 0; step < accepted.size(); ++step) {
+            Type(BoxOfStep(step), accepted[step]);
+        }
+        QLineEdit* box = BoxOfStep(static_cast<int>(accepted.size()));
+        box->setText(text);  // pasted: one change, not ten thousand keys
+        BoxCatcher catcher(Form1);
+        QElapsedTimer took;
+        took.start();
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY2(took.elapsed() < 1500, qPrintable(QString::number(took.elapsed())));
+        const QList<CaughtBox> boxes = catcher.Caught();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().Text, message);
+        QCOMPARE(box->text(), text);  // the text itself is kept to be corrected
+    }
+
     void newInTheMiddleOfAnEntry() {
         Type(Form1->Edit1, "2004");
         Type(Form1->Edit3, "2");
@@ -684,11 +724,13 @@ class MainWindowTest : public QObject {
         TPictureForm* picture = PictureForm(QStringLiteral("Form%1").arg(golden.Window));
         QVERIFY(picture != nullptr);
         QStringList seen;
+        QString title;
         WhenShown(picture, [&] {
             seen << picture->Edit1->text() << picture->Edit2->text() << picture->StaticText3->text()
                  << picture->StaticText2->text() << picture->Edit3->text()
                  << picture->StaticText1->text();
             seen << (picture->Button1->isDefault() ? "BACK is default" : "BACK not default");
+            title = picture->windowTitle();
             QTest::keyClick(picture->Button1, Qt::Key_Return);  // BACK holds the focus
         });
         TButton* person = golden.IsMan ? Form1->Button5 : Form1->Button3;
@@ -700,6 +742,13 @@ class MainWindowTest : public QObject {
                                     QStringLiteral("meridian - %1").arg(golden.Meridian),
                                     QString::fromLatin1(golden.MarkerFlag),
                                     left ? "left hand" : "right hand", "BACK is default"}));
+        // The caption, then whose point it is and the moment entered.
+        const QDate date = QDate::fromString(QString::fromLatin1(golden.Date), "yyyy-M-d");
+        const QString time = QString::fromLatin1(golden.Time);
+        QCOMPARE(title, Caption() + QStringLiteral(" \u2014 ") +
+                            (golden.IsMan ? QStringLiteral("Man") : QStringLiteral("Woman")) +
+                            QStringLiteral(" \u2014 ") + date.toString(Qt::ISODate) + u' ' +
+                            time.left(2) + u':' + time.mid(2));
         QCOMPARE(beeps_->Beeps(), QList<unsigned>{SelectionBeep});
         QVERIFY(!Form1->Button3->isEnabled());
         QVERIFY(!Form1->Button5->isEnabled());

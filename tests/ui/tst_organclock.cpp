@@ -13,6 +13,7 @@
 #include "OrganClock.h"
 #include "PointLabels.h"
 #include "SolarTime.h"
+#include "SystemTimeZone.h"
 
 using namespace kelvaro;
 
@@ -290,23 +291,42 @@ class OrganClockTest : public QObject {
         QTest::addColumn<bool>("solar");
         QTest::addColumn<int>("doubleHour");
         QTest::addColumn<QString>("span");
-        QTest::newRow("03:00 by the clock") << false << 0 << "03:00-04:59";
-        QTest::newRow("Zi by the clock") << false << 10 << "23:00-00:59";
-        QTest::newRow("01:00 by the clock") << false << 11 << "01:00-02:59";
+        QTest::addColumn<QString>("zone");  // empty: a fixed zone an hour east
+        QTest::addColumn<QDate>("date");
+        const QDate december(2026, 12, 17);
+        QTest::newRow("03:00 by the clock") << false << 0 << "03:00-04:59" << QString() << december;
+        QTest::newRow("Zi by the clock") << false << 10 << "23:00-00:59" << QString() << december;
+        QTest::newRow("01:00 by the clock")
+            << false << 11 << "01:00-02:59" << QString() << december;
         // 13.40 degrees east on 2026-12-17 in a zone one hour east: the sun
         // is 2.4 minutes behind the clock, so each period starts 3 minutes late.
-        QTest::newRow("03:00 by the sun") << true << 0 << "03:03-05:02";
-        QTest::newRow("Zi by the sun") << true << 10 << "23:03-01:02";
-        QTest::newRow("01:00 by the sun") << true << 11 << "01:03-03:02";
+        QTest::newRow("03:00 by the sun") << true << 0 << "03:03-05:02" << QString() << december;
+        QTest::newRow("Zi by the sun") << true << 10 << "23:03-01:02" << QString() << december;
+        QTest::newRow("01:00 by the sun") << true << 11 << "01:03-03:02" << QString() << december;
+        // A switch back repeats readings: the label names both passes, never
+        // a span that runs backwards.
+        QTest::newRow("Berlin, clocks back an hour") << false << 11 << "01:00-02:59, 02:00-02:59"
+                                                     << "Europe/Berlin" << QDate(2010, 10, 31);
+        QTest::newRow("Lord Howe, clocks back half an hour")
+            << false << 11 << "01:00-01:59, 01:30-02:59"
+            << "Australia/Lord_Howe" << QDate(2026, 4, 5);
+        QTest::newRow("Berlin, clocks forward") << false << 11 << "01:00-01:59"
+                                                << "Europe/Berlin" << QDate(2010, 3, 28);
+        QTest::newRow("Berlin, the period after the switch back")
+            << false << 0 << "03:00-04:59"
+            << "Europe/Berlin" << QDate(2010, 10, 31);
     }
     void SectorSpans() {
         QFETCH(bool, solar);
         QFETCH(int, doubleHour);
         QFETCH(QString, span);
-        const CalendarDate date{2026, 12, 17};
-        const ZoneRules plusOne = ZoneRules::Fixed("Test/PlusOne", 60);
+        QFETCH(QString, zone);
+        QFETCH(QDate, date);
+        const ZoneRules rules = zone.isEmpty() ? ZoneRules::Fixed("Test/PlusOne", 60)
+                                               : *ZoneNamed(zone.toStdString()).Zone;
         const DaySchedule schedule =
-            ScheduleOf(date, plusOne, solar ? TimeBasis{true, 13.40} : TimeBasis{});
+            ScheduleOf(CalendarDate{date.year(), date.month(), date.day()}, rules,
+                       solar ? TimeBasis{true, 13.40} : TimeBasis{});
         QCOMPARE(OrganClock::SectorSpan(schedule, doubleHour), span);
     }
 };

@@ -48,6 +48,7 @@
 #include "OrganClock.h"
 #include "PatientChooser.h"
 #include "PersonSwitch.h"
+#include "PlainFileIcons.h"
 #include "PlanOutput.h"
 #include "PlannerDates.h"
 #include "PlannerTime.h"
@@ -58,6 +59,7 @@
 #include "UiTestSupport.h"
 #include "WeekGridModel.h"
 #include "WeekView.h"
+#include "ZoneChooser.h"
 
 using namespace kelvaro;
 using namespace kelvaro::testing;
@@ -346,6 +348,54 @@ class PlanExportTest : public QObject {
         QFile::remove(files_.filePath(saved));
     }
 
+    // The dialog's icons and types come from names and kinds: a special
+    // file, here a pipe no one writes to, is listed without a read, which
+    // would never return.
+    void fileDialogReadsNoFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("a pipe") << "kmsg"
+                                << "File";
+        QTest::newRow("a plan") << "plan.pdf"
+                                << "pdf file";
+        QTest::newRow("a folder") << "folder"
+                                  << "Folder";
+    }
+    void fileDialogReadsNoFile() {
+        QFETCH(QString, name);
+        QFETCH(QString, type);
+        const QString path = files_.filePath(name);
+        if (name == QStringLiteral("kmsg")) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (name == QStringLiteral("folder")) {
+            QVERIFY(QDir(files_.path()).mkdir(name));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        PlannerWindow* planner = OpenPlanner();
+        bool plain = false;
+        QString shownType;
+        AnswerNextFileDialog([&](QFileDialog* dialog) {
+            const QAbstractFileIconProvider* icons = dialog->iconProvider();
+            plain = dynamic_cast<const PlainFileIcons*>(icons) != nullptr &&
+                    dialog->testOption(QFileDialog::DontUseCustomDirectoryIcons);
+            if (icons != nullptr) {
+                (void)icons->icon(QFileInfo(path));
+                shownType = icons->type(QFileInfo(path));
+            }
+            dialog->reject();
+        });
+        QElapsedTimer took;
+        took.start();
+        planner->Output()->ExportAction()->trigger();
+        QVERIFY(took.elapsed() < 5000);
+        QVERIFY(plain);
+        QCOMPARE(shownType, type);
+        QFile::remove(path);
+        QDir(files_.path()).rmdir(name);
+    }
+
     // Each view exports the rows it shows: 13 a day, 7 x 13 a week, one per
     // interval found (both persons in one event); the table has a header.
     void exportsTheShownView_data() {
@@ -603,6 +653,44 @@ class PlanExportTest : public QObject {
             QVERIFY2(text.contains(line), qPrintable(line));
         }
         QFile::remove(path);
+    }
+
+    // A day the clocks go back: the page has the screen's lines, the switch
+    // among them, is titled for both persons as its table shows them, and
+    // its table is printed at a size read without a lens.
+    void dayPdfOnASwitchDay() {
+        PlannerWindow* planner = OpenPlanner();
+        ZoneChooser* chooser = planner->Solar()->Zone();
+        chooser->lineEdit()->selectAll();
+        QTest::keyClicks(chooser->lineEdit(), QStringLiteral("Europe/Berlin"));
+        QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
+        planner->Day()->SetDate({2010, 10, 31});
+        const QString path = files_.filePath("switch.pdf");
+        QVERIFY(planner->Output()->SavePdfTo(path));
+        const QString text = PdfText(path).simplified();
+        QFile::remove(path);
+        const QString switchLine = planner->Day()->SwitchLine();
+        QVERIFY(!switchLine.isEmpty());
+        for (const QString& line :
+             QStringList{switchLine, QStringLiteral("Sunday 2010-10-31, woman and man")}) {
+            QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" in ") + text));
+        }
+        QVERIFY(planner->Output()->SavePdfTo(path));
+        // Every word of the table's points is at least 9 pt high: pdftotext's
+        // boxes span the font's ascent and descent, a little more than its size.
+        const QString boxes = Poppler(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+        QFile::remove(path);
+        const QRegularExpression word(QStringLiteral(
+            "yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">(fingers|toes|hand|foot)<"));
+        int seen = 0;
+        for (auto match = word.globalMatch(boxes); match.hasNext();) {
+            const auto found = match.next();
+            const double height = found.captured(2).toDouble() - found.captured(1).toDouble();
+            QVERIFY2(height >= 9.0, qPrintable(QString::number(height)));
+            ++seen;
+        }
+        QVERIFY(seen > 10);
     }
 
     // The week grid is one landscape page.

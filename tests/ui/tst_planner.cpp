@@ -524,10 +524,12 @@ class PlannerTest : public QObject {
         TPictureForm* picture = PictureFormNamed(window);
         QVERIFY(picture != nullptr);
         QStringList seen;
+        QString title;
         bool above = false;
         WhenShown(picture, [&] {
             seen << picture->Edit1->text() << picture->Edit2->text() << picture->StaticText3->text()
                  << picture->StaticText2->text() << picture->Edit3->text();
+            title = picture->windowTitle();
             above = picture->windowHandle() != nullptr &&
                     picture->windowHandle()->transientParent() == planner->windowHandle();
             QTest::keyClick(picture->Button1, Qt::Key_Return);
@@ -535,6 +537,13 @@ class PlannerTest : public QObject {
         QTest::keyClick(table, Qt::Key_Return);
         QCOMPARE(seen, boxes);
         QVERIFY(above);
+        // The title names whose point it shows and the period's date and time.
+        const ScheduleRow& shown =
+            planner->Day()->Model()->Schedule().Rows[static_cast<std::size_t>(row)];
+        QVERIFY2(title.endsWith(QStringLiteral(" \u2014 ") + (man ? "Man" : "Woman") +
+                                QStringLiteral(" \u2014 ") + date.toString(Qt::ISODate) + u' ' +
+                                RowText(shown)),
+                 qPrintable(title));
         QCOMPARE(beeps_->Beeps(), QList<unsigned>{100});
         QVERIFY(!picture->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(planner));
@@ -772,12 +781,18 @@ class PlannerTest : public QObject {
         bar->SetBasis({true, 10.0});
         bar->Switch()->toggle();
         bar->Switch()->toggle();  // the views follow the sun at 10° E
+        // As narrow as the window goes: a message must not widen it.
+        planner->resize(planner->minimumSizeHint());
+        QCoreApplication::processEvents();
+        const int width = planner->width();
         CheckedNumberBox* box = bar->Longitude();
         box->setFocus();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClicks(box, typed);
         QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(planner->width(), width);
 
         QCOMPARE(box->IsRefused(), refused);
         QCOMPARE(bar->Basis().Longitude, stored);
@@ -1085,6 +1100,35 @@ class PlannerTest : public QObject {
                     ->Schedule()
                     .Rows[static_cast<std::size_t>(current)]
                     .Interval.Contains(there.Minute));
+    }
+
+    // Views that showed today show the new zone's today; a view at another
+    // date stays there.
+    void viewsFollowTodayIntoANewZone_data() {
+        QTest::addColumn<bool>("atToday");
+        QTest::newRow("at today") << true;
+        QTest::newRow("at another date") << false;
+    }
+    void viewsFollowTodayIntoANewZone() {
+        QFETCH(bool, atToday);
+        now_ = {2003, 12, 6, 14, 5};
+        PlannerWindow* planner = OpenPlanner();
+        const CalendarDate other{2004, 2, 3};
+        if (!atToday) {
+            planner->Day()->SetDate(other);
+            planner->Week()->SetFirstDay(other);
+        }
+        QCOMPARE(planner->Day()->ShowsToday(), atToday);
+        ZoneChooser* chooser = planner->Solar()->Zone();
+        chooser->lineEdit()->selectAll();
+        QTest::keyClicks(chooser->lineEdit(), QStringLiteral("Pacific/Chatham"));
+        QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
+        const DayMinute there = ReadingInZone({{2003, 12, 6}, 14 * 60 + 5}, PlannerLocalZone(),
+                                              *ZoneNamed("Pacific/Chatham").Zone);
+        QCOMPARE(planner->Day()->Date(), atToday ? there.Date : other);
+        QCOMPARE(planner->Day()->ShowsToday(), atToday);
+        QCOMPARE(planner->Week()->ShowsToday(), atToday);
+        if (!atToday) QCOMPARE(planner->Week()->FirstDay(), other);
     }
 
     void keyboardOnly() {
@@ -1419,6 +1463,18 @@ class PlannerTest : public QObject {
                                            << "Asia/Tokyo";
         QTest::newRow("not a zone") << "Nowhere/City" << QString();
         QTest::newRow("a path") << "../../etc/passwd" << QString();
+        // Names beyond the zone table, and cities as people write them.
+        QTest::newRow("a city") << "Chatham"
+                                << "Pacific/Chatham";
+        QTest::newRow("a city with a space") << "lord howe"
+                                             << "Australia/Lord_Howe";
+        QTest::newRow("a city as the zone writes it") << "Lord_Howe"
+                                                      << "Australia/Lord_Howe";
+        QTest::newRow("a zone that links to another") << "Europe/Oslo"
+                                                      << "Europe/Oslo";
+        QTest::newRow("its city") << "amsterdam"
+                                  << "Europe/Amsterdam";
+        QTest::newRow("part of many names") << "Indiana" << QString();
     }
     void placeChooser() {
         QFETCH(QString, typed);
@@ -1444,6 +1500,11 @@ class PlannerTest : public QObject {
             const QString chosen = zone.isEmpty() ? system : zone;
             QCOMPARE(chooser->Zone(), chosen);
             QCOMPARE(chooser->currentText(), chosen);
+            // A refused name is said to be refused, beside the box.
+            QLabel* message = planner->Solar()->ZoneMessage();
+            QCOMPARE(message->isVisibleTo(planner), zone.isEmpty());
+            if (zone.isEmpty())
+                QVERIFY2(message->text().contains(typed), qPrintable(message->text()));
             const ZoneRules rules = *ZoneNamed(chosen.toStdString()).Zone;
             const PlanTime time{rules, TimeBasis{}};
             QCOMPARE(planner->Day()->Time(), time);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPicture>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "CoreText.h"
 #include "CycleCodes.h"
 #include "MeridianColors.h"
+#include "MomentQuery.h"
 #include "PointLabels.h"
 
 namespace kelvaro {
@@ -327,7 +329,11 @@ void PaintLabels(QPainter& painter, const Dial& dial, const OrganClockContent& c
     std::vector<SectorLine> times, codes, meridians, points;
     for (const Sector& sector : sectors) {
         if (!wide(sector)) continue;
-        times.push_back({sector.Time, Radii.Time * r, sector.Span});
+        // A period that a switch of the clocks cuts into runs ("01:00-02:59,
+        // 02:00-02:59") has a label of its own length, drawn smaller alone
+        // rather than shrinking every sector's time with it.
+        if (!sector.Time.contains(u','))
+            times.push_back({sector.Time, Radii.Time * r, sector.Span});
         codes.push_back({TextOf(sector.Period->HourCode), Radii.Code * r, sector.Span});
         points.push_back(
             {ShortPoint(sector.Period->For(content.IsMan)), Radii.Point * r, sector.Span});
@@ -704,11 +710,40 @@ QString OrganClock::Description(const OrganClockContent& content) {
 }
 
 QString OrganClock::SectorSpan(const DaySchedule& schedule, int doubleHour) {
-    const std::vector<ClockInterval> intervals = schedule.OwnIntervals(doubleHour);
-    if (intervals.empty()) return SpanText(doubleHour);
-    if (intervals.size() == 1) return IntervalText(intervals.front());
-    // Over midnight, as the dial runs: from the evening interval to the morning one.
-    return MinuteText(intervals.back().First) + u'-' + MinuteText(intervals.front().Last);
+    std::vector<TimelineInterval> own;
+    for (const ScheduleRow& row : schedule.Rows) {
+        if (row.Period.DoubleHour == doubleHour && row.CodeDate == schedule.Date)
+            own.push_back(row);
+    }
+    const std::vector<PeriodSpan> periods = PeriodsOf(own);
+    if (periods.empty()) return SpanText(doubleHour);
+    // The Zi period, cut by midnight into the morning's part and the
+    // evening's, which runs to the date's end: as the dial runs, from the
+    // evening to the morning. A switch of the clocks only cuts a period
+    // into pieces that follow one another in real time, one period still.
+    const PeriodSpan& morning = periods.front();
+    const PeriodSpan& evening = periods.back();
+    if (periods.size() == 2 && evening.ClockLast.Minute == MinutesPerDay - 1) {
+        return MinuteText(evening.ClockFirst.Minute) + u'-' + MinuteText(morning.ClockLast.Minute);
+    }
+    // Otherwise each run of readings that follow one another on the clock,
+    // in real time: a switch back gives "01:00-02:59, 02:00-02:59".
+    QStringList runs;
+    int first = -1;
+    int last = -1;
+    for (const PeriodSpan& period : periods) {
+        for (const TimelineInterval& piece : period.Pieces) {
+            if (first >= 0 && piece.ClockFirst.Minute == last + 1) {
+                last = piece.ClockLast.Minute;
+                continue;
+            }
+            if (first >= 0) runs << MinuteText(first) + u'-' + MinuteText(last);
+            first = piece.ClockFirst.Minute;
+            last = piece.ClockLast.Minute;
+        }
+    }
+    runs << MinuteText(first) + u'-' + MinuteText(last);
+    return runs.join(QStringLiteral(", "));
 }
 
 QSize OrganClock::sizeHint() const { return {360, 360}; }

@@ -137,8 +137,7 @@ void DayView::AddWhyAction() {
 
 void DayView::ConnectParts() {
     connect(stepper_, &DateStepper::DateChanged, this, &DayView::Rebuild);
-    connect(stepper_, &DateStepper::TodayRequested, this,
-            [this] { SetDate(ReadClock(clock_).Date); });
+    connect(stepper_, &DateStepper::TodayRequested, this, &DayView::ShowToday);
     connect(table_, &QTableView::activated, this, &DayView::OpenCell);
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &DayView::UpdateOrganClock);
@@ -228,6 +227,8 @@ std::array<QString, 3> DayView::CodeLines() const {
     return {codeLines_[0]->text(), codeLines_[1]->text(), codeLines_[2]->text()};
 }
 
+QString DayView::SwitchLine() const { return switchLine_->text(); }
+
 void DayView::SelectRow(int row) {
     if (row < 0 || row >= model_->rowCount()) {
         return;
@@ -284,6 +285,8 @@ void DayView::UpdateOrganClock() {
 
 bool DayView::ShowsToday() const { return Date() == ReadClock(clock_).Date; }
 
+void DayView::ShowToday() { SetDate(ReadClock(clock_).Date); }
+
 void DayView::SetNowNote(const QString& note) { model_->SetCurrentNote(note); }
 
 int DayView::NowRow() const {
@@ -334,7 +337,14 @@ void DayView::ExplainCurrentRow() {
 void DayView::OpenCell(const QModelIndex& index) {
     const auto point = model_->PointAt(index);
     if (point && showPoint_) {
-        showPoint_(HandOverOf(*point), this);
+        PointHandOver handOver = HandOverOf(*point);
+        const ScheduleRow& row = model_->Schedule().Rows[static_cast<std::size_t>(index.row())];
+        handOver.Subject =
+            tr("%1 — %2 %3")
+                .arg(index.column() == DayTableModel::ManColumn ? tr("Man") : tr("Woman"),
+                     IsoDateText(Date()), RowText(row))
+                .toStdString();
+        showPoint_(handOver, this);
     }
 }
 

@@ -47,12 +47,16 @@ class DayView : public QWidget {
     void SetTimeBasis(const PlanTime& basis);
     const PlanTime& Time() const { return basis_; }
     std::array<QString, 3> CodeLines() const;
+    // What the clocks skip or repeat on the date; empty on most days.
+    QString SwitchLine() const;
     // Marks the current period when the date is the clock's date.
     void RefreshNow();
     bool ShowsToday() const;
     // The classical points layer on the organ clock and in the table.
     void SetClassical(bool shown);
     bool Classical() const;
+    // Shows the clock's date.
+    void ShowToday();
     // The current row's notice that its point is about to change.
     void SetNowNote(const QString& note);
 

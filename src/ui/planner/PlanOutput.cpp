@@ -18,6 +18,7 @@
 
 #include "AtomicFile.h"
 #include "PatientList.h"
+#include "PlainFileIcons.h"
 #include "PlanPrinter.h"
 #include "ReminderTimes.h"
 #include "SystemFolders.h"
@@ -144,13 +145,26 @@ bool PlanOutput::SaveClockTo(const QString& path, int side, PictureFormat format
 
 QString PlanOutput::AskSavePath(const QString& title, const QString& start,
                                 const QStringList& filters, int* chosen) {
-    QString selected = filters.value(*chosen);
-    QString path = QFileDialog::getSaveFileName(window_, title, start,
-                                                filters.join(QStringLiteral(";;")), &selected);
+    // The icons go by name and kind only, so a folder of special files
+    // (/proc, /dev) is listed without a read of any of them.
+    PlainFileIcons icons;
+    const QFileInfo startInfo(start);
+    QFileDialog dialog(window_, title, startInfo.absolutePath(),
+                       filters.join(QStringLiteral(";;")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons);
+    dialog.setIconProvider(&icons);
+    dialog.selectNameFilter(filters.value(*chosen));
+    dialog.selectFile(startInfo.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    QString path = dialog.selectedFiles().constFirst();
     if (path.isEmpty()) {
         return {};
     }
-    *chosen = std::max<int>(0, static_cast<int>(filters.indexOf(selected)));
+    *chosen = std::max<int>(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())));
     // A device named as it stands (/dev/null, /dev/full) is written in
     // place, not taken for a file name that lacks its suffix.
     const QFileInfo typed(path);

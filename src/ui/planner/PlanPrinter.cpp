@@ -28,6 +28,9 @@ constexpr double TitlePoints = 15.0;
 constexpr double LinePoints = 10.0;
 constexpr double TablePoints = 10.0;
 constexpr double SmallestTablePoints = 5.0;
+// A day's table is read at the needle: never smaller than this; a cell too
+// wide then wraps within its row.
+constexpr double SmallestDayTablePoints = 9.0;
 constexpr double MarginMillimetres = 15.0;
 // The clock never takes more than this share of the page width.
 constexpr double ClockWidthShare = 0.62;
@@ -70,7 +73,8 @@ double WidestLine(const QFontMetricsF& metrics, const QString& text) {
     return widest;
 }
 
-TableGeometry FitTable(const PrintedTable& table, double width, QPaintDevice& device) {
+TableGeometry FitTable(const PrintedTable& table, double width, QPaintDevice& device,
+                       double smallest) {
     const auto columns = static_cast<std::size_t>(table.Header.size());
     TableGeometry geometry;
     for (double points = TablePoints;; points -= 0.5) {
@@ -95,13 +99,28 @@ TableGeometry FitTable(const PrintedTable& table, double width, QPaintDevice& de
             rowLines = std::max(rowLines, MostLines(row));
         }
         const double total = std::accumulate(geometry.Widths.begin(), geometry.Widths.end(), 0.0);
-        if (total <= width || points <= SmallestTablePoints) {
+        if (total <= width || points <= smallest) {
             // Spread what is left (or take what is missing) in proportion.
             const double scale = total > 0 ? width / total : 1.0;
             for (double& column : geometry.Widths) {
                 column *= scale;
             }
-            geometry.RowHeight = metrics.lineSpacing() * rowLines + geometry.Padding * 0.7;
+            // Where columns had to give up width, their text wraps.
+            double tallest = metrics.lineSpacing() * rowLines;
+            if (total > width) {
+                for (const QStringList& row : table.Rows) {
+                    for (std::size_t c = 0; c < columns && c < static_cast<std::size_t>(row.size());
+                         ++c) {
+                        const QRectF room(0, 0, geometry.Widths[c] - geometry.Padding, 1e6);
+                        tallest =
+                            std::max(tallest, metrics
+                                                  .boundingRect(room, Qt::TextWordWrap,
+                                                                row[static_cast<qsizetype>(c)])
+                                                  .height());
+                    }
+                }
+            }
+            geometry.RowHeight = tallest + geometry.Padding * 0.7;
             geometry.HeaderHeight =
                 metrics.lineSpacing() * MostLines(table.Header) + geometry.Padding * 0.7;
             return geometry;
@@ -117,7 +136,7 @@ void PaintRow(QPainter& painter, const TableGeometry& geometry, const QStringLis
         const QRectF cell(left + geometry.Padding / 2, top, geometry.Widths[c] - geometry.Padding,
                           height);
         if (static_cast<qsizetype>(c) < cells.size()) {
-            painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
+            painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                              cells[static_cast<qsizetype>(c)]);
         }
         left += geometry.Widths[c];
@@ -197,7 +216,9 @@ void PaintPlan(QPagedPaintDevice& device, const PrintedPlan& plan) {
     const QRectF page(0, 0, device.width(), device.height());
     const double width = page.width();
     double y = PaintHeading(painter, plan, width);
-    const TableGeometry geometry = FitTable(plan.Table, width, device);
+    const TableGeometry geometry =
+        FitTable(plan.Table, width, device,
+                 plan.Layout == PlanLayout::Day ? SmallestDayTablePoints : SmallestTablePoints);
     const double tableHeight =
         geometry.HeaderHeight + geometry.RowHeight * static_cast<double>(plan.Table.Rows.size());
 

@@ -320,8 +320,14 @@ void PlannerWindow::SetZone(const QString& name) {
     if (!chosen.Zone) {
         return;
     }
+    // A view that showed today shows the new zone's today, which may be
+    // another date; a view at another date stays there.
+    const bool dayShowedToday = day_->ShowsToday();
+    const bool weekShowedToday = week_->ShowsToday();
     zone_ = *chosen.Zone;
     SetTimeBasis(solar_->Basis());
+    if (dayShowedToday) day_->ShowToday();
+    if (weekShowedToday) week_->ShowToday();
 }
 
 QString PlannerWindow::ChosenZone() const {

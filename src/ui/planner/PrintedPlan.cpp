@@ -29,8 +29,10 @@ PrintedTable TableOfModel(const QAbstractItemModel& model, const QString& rowTit
     return table;
 }
 
+// A day's table holds both persons' points in full, at a size read at the
+// needle: only a landscape page is wide enough for it.
 QPageLayout::Orientation OrientationOf(const PrintedPlan& plan) {
-    return plan.Layout == PlanLayout::Week ? QPageLayout::Landscape : QPageLayout::Portrait;
+    return plan.Layout == PlanLayout::List ? QPageLayout::Portrait : QPageLayout::Landscape;
 }
 
 }  // namespace kelvaro

@@ -23,7 +23,7 @@ struct PrintedTable {
 };
 
 enum class PlanLayout {
-    Day,   // one portrait page: clock and table
+    Day,   // one landscape page: clock and table
     Week,  // one landscape page: the grid
     List,  // as many portrait pages as the rows need, the header on each
 };

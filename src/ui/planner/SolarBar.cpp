@@ -34,7 +34,20 @@ SolarBar::SolarBar(const QString& systemZone, QWidget* parent) : QWidget(parent)
     zone_->setAccessibleName(tr("Zone"));
     zone_->setToolTip(
         tr("The zone whose clock the periods are read in; type part "
-           "of a name to filter"));
+           "of a name to filter, or a city, and press Enter"));
+    // The messages share a strip that is always there and asks for no
+    // width: showing one must not widen the window, which would stay wider
+    // once it is gone. They wrap within the room left.
+    auto* messages = new QWidget(this);
+    messages->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* messageLayout = new QHBoxLayout(messages);
+    messageLayout->setContentsMargins(0, 0, 0, 0);
+    zoneMessage_ = new QLabel(messages);
+    zoneMessage_->setObjectName(QStringLiteral("ZoneMessage"));
+    zoneMessage_->setTextFormat(Qt::PlainText);
+    zoneMessage_->setWordWrap(true);
+    zoneMessage_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    zoneMessage_->hide();
     auto* zoneLabel = new QLabel(tr("&Zone:"), this);
     zoneLabel->setBuddy(zone_);
     placeLongitude_ = new QToolButton(this);
@@ -67,9 +80,11 @@ SolarBar::SolarBar(const QString& systemZone, QWidget* parent) : QWidget(parent)
     longitude_->SetWidestText(write(-179.75));
     longitude_->SetValue(0.0);
 
-    message_ = new QLabel(this);
+    message_ = new QLabel(messages);
     message_->setObjectName(QStringLiteral("SolarLongitudeMessage"));
     message_->setTextFormat(Qt::PlainText);
+    message_->setWordWrap(true);
+    message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     message_->hide();
 
     auto* label = new QLabel(tr("&Longitude:"), this);
@@ -83,7 +98,9 @@ SolarBar::SolarBar(const QString& systemZone, QWidget* parent) : QWidget(parent)
     layout->addWidget(label);
     layout->addWidget(longitude_);
     layout->addWidget(placeLongitude_);
-    layout->addWidget(message_);
+    messageLayout->addWidget(zoneMessage_, 1);
+    messageLayout->addWidget(message_, 1);
+    layout->addWidget(messages, 1);
 
     connect(switch_, &QCheckBox::toggled, this, [this] {
         settle_->stop();
@@ -109,6 +126,10 @@ SolarBar::SolarBar(const QString& systemZone, QWidget* parent) : QWidget(parent)
     connect(zone_, &ZoneChooser::ZoneChosen, this, [this](const QString& name) {
         EnablePlaceLongitude();
         emit ZoneChanged(name);
+    });
+    connect(zone_, &ZoneChooser::Problem, this, [this](const QString& problem) {
+        zoneMessage_->setText(problem);
+        zoneMessage_->setVisible(!problem.isEmpty());
     });
     connect(placeLongitude_, &QToolButton::clicked, this, &SolarBar::UsePlaceLongitude);
     EnablePlaceLongitude();

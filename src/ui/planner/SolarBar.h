@@ -45,6 +45,8 @@ class SolarBar : public QWidget {
     QTimer* SettleTimer() const { return settle_; }
     // Why the typed longitude was refused; hidden while it is good.
     QLabel* Message() const { return message_; }
+    // Why a typed zone was not taken; hidden while none is refused.
+    QLabel* ZoneMessage() const { return zoneMessage_; }
 
  signals:
     void BasisChanged(const TimeBasis& basis);
@@ -54,6 +56,7 @@ class SolarBar : public QWidget {
     QCheckBox* switch_;
     CheckedNumberBox* longitude_;
     QLabel* message_;
+    QLabel* zoneMessage_;
     ZoneChooser* zone_;
     QToolButton* placeLongitude_;
     QTimer* settle_;

@@ -75,14 +75,23 @@ PlanRows FindPlanRows(const FindView& find) {
 PrintedPlan DayPrint(const DayView& day, const QString& timeNote) {
     PrintedPlan plan;
     plan.Layout = PlanLayout::Day;
-    plan.Title = Tr("Kelvaro plan for %1, %2")
-                     .arg(LongDateText(day.Date()), PersonText(PersonOf(day.IsMan())));
+    // The table holds both persons; the clock, as on screen, the chosen one.
+    plan.Title =
+        Tr("Kelvaro plan for %1, %2").arg(LongDateText(day.Date()), PersonText(Persons::Both));
     for (const QString& line : day.CodeLines()) {
         plan.Lines << line;
     }
+    if (const QString switches = day.SwitchLine(); !switches.isEmpty()) plan.Lines << switches;
+    plan.Lines
+        << Tr("The organ clock shows the points of the %1.").arg(PersonText(PersonOf(day.IsMan())));
     plan.Lines << timeNote;
     plan.Clock = day.Clock()->Content();
     plan.Table = TableOfModel(*day.Model());
+    // The notes after an interval go under it: on paper the columns are
+    // narrower than the screen's and the points must keep a line each.
+    for (QStringList& row : plan.Table.Rows) {
+        if (!row.isEmpty()) row.first().replace(QStringLiteral("  ("), QStringLiteral("\n("));
+    }
     plan.Table.BoldRow = day.Model()->CurrentRow();
     return plan;
 }

@@ -65,6 +65,12 @@ void WeekView::SetPerson(bool isMan) { model_->SetPerson(isMan); }
 
 bool WeekView::ShowsToday() const { return model_->TodayColumn() >= 0; }
 
+void WeekView::ShowToday() {
+    const CalendarDate today = ReadClock(clock_).Date;
+    const std::int32_t column = SerialOf(today) - SerialOf(FirstDay());
+    if (column < 0 || column >= 7) SetFirstDay(today);
+}
+
 void WeekView::SetTimeBasis(const PlanTime& basis) {
     if (basis == basis_) {
         return;

@@ -32,6 +32,8 @@ class WeekView : public QWidget {
     const PlanTime& Time() const { return basis_; }
     void RefreshNow();
     bool ShowsToday() const;
+    // Keeps the shown week where it holds today, else starts it at today.
+    void ShowToday();
 
     QTableView* Grid() const { return grid_; }
     const WeekGridModel* Model() const { return model_; }

@@ -1,6 +1,7 @@
-// The names come from zone1970.tab through the interchange layer, so the
-// list holds only zones the zone reader can open; a name matches whatever
-// its case, as people type "europe/berlin".
+// The names come from the interchange's list of the zone data, so the list
+// holds every name kelvaro-calc --zone accepts; a chosen name is opened by
+// ZoneNamed before it is taken, so a name the reader cannot open is refused
+// here in words instead of failing later in the window.
 #include "ZoneChooser.h"
 
 #include <QAbstractItemView>
@@ -14,13 +15,22 @@
 
 namespace kelvaro {
 
+namespace {
+
+// A name as people say it: "Lord Howe" for Lord_Howe, in lower case.
+QString Spoken(const QString& text) { return text.trimmed().replace(u'_', u' ').toLower(); }
+
+QString City(const QString& name) { return name.mid(name.lastIndexOf(u'/') + 1); }
+
+}  // namespace
+
 ZoneChooser::ZoneChooser(const QString& systemZone, QWidget* parent)
     : QComboBox(parent), zone_(systemZone) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     addItem(systemZone);
-    for (const ZonePlace& place : ZonePlaces()) {
-        const QString name = TextOf(place.Name);
+    for (const std::string& zone : ZoneNames()) {
+        const QString name = TextOf(zone);
         if (name != systemZone) {
             addItem(name);
         }
@@ -40,6 +50,35 @@ ZoneChooser::ZoneChooser(const QString& systemZone, QWidget* parent)
     completer()->setCompletionMode(QCompleter::PopupCompletion);
     connect(this, &QComboBox::activated, this, [this](int index) { Choose(itemText(index)); });
     connect(lineEdit(), &QLineEdit::returnPressed, this, [this] { Choose(currentText()); });
+    // A refusal stands until the name is typed anew: Enter and the popup
+    // both ask again with the zone in use, which must not hide it.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit Problem({}); });
+}
+
+QStringList ZoneChooser::Names() const {
+    QStringList names;
+    names.reserve(count());
+    for (int i = 0; i < count(); ++i) names << itemText(i);
+    return names;
+}
+
+QStringList ZoneChooser::Matches(const QString& typed, const QStringList& names) {
+    const QString wanted = typed.trimmed();
+    if (wanted.isEmpty()) return {};
+    for (const QString& name : names) {
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0) return {name};
+    }
+    const QString spoken = Spoken(wanted);
+    QStringList cities;
+    for (const QString& name : names) {
+        if (Spoken(City(name)) == spoken || Spoken(name) == spoken) cities << name;
+    }
+    if (!cities.isEmpty()) return cities;
+    QStringList containing;
+    for (const QString& name : names) {
+        if (Spoken(name).contains(spoken)) containing << name;
+    }
+    return containing;
 }
 
 bool ZoneChooser::SetZone(const QString& name) {
@@ -55,11 +94,41 @@ bool ZoneChooser::SetZone(const QString& name) {
 
 void ZoneChooser::Choose(const QString& typed) {
     const QString before = zone_;
-    if (!SetZone(typed.trimmed())) {
+    const QString text = typed.trimmed();
+    if (text.isEmpty()) {
+        SetZone(before);  // nothing typed: nothing refused
+        return;
+    }
+    QStringList matches = Matches(text, Names());
+    // A city that kept its name through a move of its zone is listed twice
+    // (America/Indianapolis, America/Indiana/Indianapolis): the zone table's
+    // own name settles it.
+    if (matches.size() > 1) {
+        QStringList principal;
+        for (const ZonePlace& place : ZonePlaces()) {
+            if (matches.contains(TextOf(place.Name))) principal << TextOf(place.Name);
+        }
+        if (principal.size() == 1) matches = principal;
+    }
+    if (matches.size() != 1) {
+        emit Problem(matches.isEmpty()
+                         ? tr("No zone is called “%1”; the periods keep %2.").arg(text, before)
+                         : tr("“%1” fits %2 zones (%3…); type more of the name.")
+                               .arg(text)
+                               .arg(matches.size())
+                               .arg(matches.mid(0, 3).join(QStringLiteral(", "))));
         SetZone(before);
         return;
     }
+    const ZoneChoice opened = ZoneNamed(matches.front().toStdString());
+    if (!opened.Zone) {
+        emit Problem(tr("%1; the periods keep %2.").arg(TextOf(opened.Error), before));
+        SetZone(before);
+        return;
+    }
+    SetZone(matches.front());
     if (zone_ != before) {
+        emit Problem({});
         emit ZoneChosen(zone_);
     }
 }

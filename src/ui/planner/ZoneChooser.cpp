@@ -120,7 +120,11 @@ void ZoneChooser::Choose(const QString& typed) {
         SetZone(before);
         return;
     }
-    const ZoneChoice opened = ZoneNamed(matches.front().toStdString());
+    // The system's own zone, first in the list, was read when the window
+    // opened and may be a POSIX rule, which is no zone name.
+    const ZoneChoice opened = matches.front() == itemText(0)
+                                  ? ZoneChoice{UtcZone(), {}}
+                                  : ZoneNamed(matches.front().toStdString());
     if (!opened.Zone) {
         emit Problem(tr("%1; the periods keep %2.").arg(TextOf(opened.Error), before));
         SetZone(before);

@@ -885,6 +885,44 @@ class PlannerTest : public QObject {
     // a Week cell (its key): the core's steps for the first minute of the
     // interval a click would show, ending in its point; Copy gives the same
     // text. By the clock and by the sun.
+    // "Add a reminder" on a Find row keeps the row's point for the persons
+    // searched for, once however often it is asked, in the saved list.
+    void reminderFromAFindRow_data() {
+        QTest::addColumn<int>("persons");
+        QTest::addColumn<bool>("woman");
+        QTest::addColumn<bool>("man");
+        QTest::newRow("woman") << int(Persons::Woman) << true << false;
+        QTest::newRow("man") << int(Persons::Man) << false << true;
+        QTest::newRow("both") << int(Persons::Both) << true << true;
+    }
+    void reminderFromAFindRow() {
+        QFETCH(int, persons);
+        QFETCH(bool, woman);
+        QFETCH(bool, man);
+        PlannerWindow* planner = OpenPlanner();
+        planner->Tabs()->setCurrentWidget(planner->Find());
+        FindView* find = planner->Find();
+        find->SetPersons(static_cast<Persons>(persons));
+        find->SetPoint(*PointOfLabel("F3"));
+        QTRY_VERIFY(!find->Searching());
+        QVERIFY(find->Model()->rowCount() > 1);
+        find->Results()->setCurrentIndex(find->Model()->index(1, 0));
+        QAction* remind = nullptr;
+        for (QAction* action : find->Results()->actions()) {
+            if (action->objectName() == QStringLiteral("FindReminderAction")) remind = action;
+        }
+        QVERIFY(remind != nullptr);
+        remind->trigger();
+        remind->trigger();
+        const std::vector<WatchItem> saved = LoadWatchList();
+        QCOMPARE(saved.size(), std::size_t{1});
+        QCOMPARE(saved.front().Point, *PointOfLabel("F3"));
+        QCOMPARE(saved.front().Woman, woman);
+        QCOMPARE(saved.front().Man, man);
+        QCOMPARE(saved.front().MinutesAhead, DefaultReminderMinutes);
+        QVERIFY(SaveWatchList({}).isEmpty());
+    }
+
     void whyThisPoint_data() {
         QTest::addColumn<QString>("from");
         QTest::addColumn<bool>("solar");

@@ -205,6 +205,14 @@ void FindView::ConnectParts() {
     connect(results_, &QTableView::activated, this, &FindView::OpenRow);
     QAction* why = MakeWhyAction(QStringLiteral("FindWhyAction"), results_);
     connect(why, &QAction::triggered, this, &FindView::ExplainCurrentRow);
+    auto* remind = new QAction(tr("Add a &reminder for this point"), results_);
+    remind->setObjectName(QStringLiteral("FindReminderAction"));
+    connect(remind, &QAction::triggered, this, [this] {
+        if (const FindResultsModel::Row* row = model_->RowAt(results_->currentIndex().row())) {
+            emit ReminderWanted(row->Found.Period.Point, ChosenPersons());
+        }
+    });
+    results_->addAction(remind);
     results_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 

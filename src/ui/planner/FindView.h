@@ -78,6 +78,8 @@ class FindView : public QWidget {
     void DayRequested(const CalendarDate& date, int minuteOfDay);
     // The list shows the newest request's result.
     void SearchFinished();
+    // "Add reminder" on a row: its point, for the persons searched for.
+    void ReminderWanted(int point, Persons persons);
 
  private:
     // The parts, in the order the constructor puts them together: the

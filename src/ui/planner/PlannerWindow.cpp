@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ClockTimes.h"
 #include "CoreText.h"
@@ -208,6 +209,7 @@ void PlannerWindow::ConnectViews() {
     connect(week_, &WeekView::WeekChanged, this, &PlannerWindow::ScheduleClockTimer);
     connect(week_, &WeekView::DayRequested, this, &PlannerWindow::ShowDay);
     connect(find_, &FindView::DayRequested, this, &PlannerWindow::ShowDay);
+    connect(find_, &FindView::ReminderWanted, this, &PlannerWindow::AddReminder);
     connect(solar_, &SolarBar::BasisChanged, this, &PlannerWindow::SetTimeBasis);
     connect(solar_, &SolarBar::ZoneChanged, this, &PlannerWindow::SetZone);
     connect(day_, &DayView::DateChanged, this, &PlannerWindow::UpdateTimeHeader);
@@ -345,6 +347,20 @@ void PlannerWindow::EditReminders() {
         TellUnsaved(SaveWatchList(dialog.Items()));
         reminders_->SetItems(dialog.Items());
     }
+}
+
+void PlannerWindow::AddReminder(int point, Persons persons) {
+    WatchItem item;
+    item.Point = point;
+    item.Woman = persons != Persons::Man;
+    item.Man = persons != Persons::Woman;
+    std::vector<WatchItem> items = reminders_->Items();
+    if (std::find(items.begin(), items.end(), item) == items.end()) {
+        items.push_back(item);
+    }
+    TellUnsaved(SaveWatchList(items));
+    reminders_->SetItems(items);
+    now_->SetNotice(tr("Reminder kept: %1.").arg(WatchItemDescription(item)));
 }
 
 // Worded for the date the Day view shows, which is today most of the time.

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "CalendarDate.h"
+#include "Persons.h"
 #include "PlannerHost.h"
 #include "PlannerSettings.h"
 #include "Timeline.h"
@@ -58,6 +59,9 @@ class PlannerWindow : public QWidget {
     ReminderService* Reminders() const { return reminders_; }
     // The watch list's dialog; its entries are kept when accepted.
     void EditReminders();
+    // A reminder of a point for some persons, at the usual time ahead, added
+    // to the list unless it is there already.
+    void AddReminder(int point, Persons persons);
 
     // What the shown view exports and prints.
     PlanRows CurrentRows() const;

@@ -1,7 +1,7 @@
 // Kelvaro's entry point. The command line is read first: help, the version
 // and a usage error need no display. Without a display that answers, it says
 // so in one line instead of letting the toolkit abort; otherwise it runs the
-// window set and returns its status.
+// window set, in the desktop's language, and returns its status.
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -11,6 +11,7 @@
 #include "HomeFolder.h"
 #include "StartClock.h"
 #include "StartOptions.h"
+#include "Translations.h"
 #include "WindowSet.h"
 
 int main(int argc, char** argv) {
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
         std::fputs(homeless->c_str(), stderr);
     }
     kelvaro::TApplication app(argc, argv);
+    kelvaro::InstallTranslations(app);
     display.reset();  // the toolkit has its own connection now
     const kelvaro::InstantClock clock = options.Now ? kelvaro::ClockFromNow(*options.Now)
                                                     : kelvaro::InstantClock(kelvaro::SystemUtcNow);

@@ -2,6 +2,7 @@
 // and writes it at the end, so a rejected entry never leaves half an answer on
 // standard output.
 #include "Commands.h"
+#include "CoreWords.h"
 
 #include "BatchRunner.h"
 #include "ClassicalOutput.h"
@@ -120,7 +121,7 @@ std::string SwitchNoteOf(const DayMinute& reading, const ZoneRules& zone, bool o
     for (const ClockSwitch& change : day.Switches) {
         if (reading.Minute >= change.First && reading.Minute <= change.Last) {
             note += " (";
-            note += SwitchText(change);
+            note += SwitchWords(change, Wording::Translated);
             note += ')';
         }
     }
@@ -221,14 +222,14 @@ int RunExplain(const CommandLine& command, const DateFields& date, std::FILE* ou
     if (!zone) return status;
     const DayMinute reading{{state.Year, state.Month, state.Day}, state.Hours * 60 + state.Minutes};
     const ExplanationResult explained = ExplainReading(reading, *zone, BasisOf(command));
-    if (!explained.Value) return Rejected(err, explained.Error);
+    if (!explained.Value) return Rejected(err, StepWords(explained.Problem, Wording::Translated));
     std::string text;
     if (command.Form == OutputForm::Json) {
         AppendExplanationJson(text, *explained.Value);
         text += '\n';
     } else {
-        for (const std::string& line : ExplanationLines(*explained.Value)) {
-            text += line;
+        for (const ExplanationStep& step : ExplanationSteps(*explained.Value)) {
+            text += StepWords(step, Wording::Translated);
             text += '\n';
         }
     }

@@ -1,6 +1,7 @@
 // Writing an explanation as JSON. The figures come from the explanation
 // value itself; the text lines are the same ones the text form writes.
 #include "ExplanationJson.h"
+#include "CoreWords.h"
 
 #include "CycleCodes.h"
 #include "DecimalText.h"
@@ -126,10 +127,10 @@ void AppendExplanationJson(std::string& out, const Explanation& e) {
     AppendJsonKey(out, "steps");
     out += '[';
     bool first = true;
-    for (const std::string& line : ExplanationLines(e)) {
+    for (const ExplanationStep& step : ExplanationSteps(e)) {
         if (!first) out += ',';
         first = false;
-        AppendJsonString(out, line);
+        AppendJsonString(out, StepWords(step, Wording::English));
     }
     out += "]}";
 }

@@ -3,6 +3,7 @@
 #include "ScheduleOutput.h"
 
 #include "ClassicalOutput.h"
+#include "CoreWords.h"
 #include "CycleCodes.h"
 #include "JsonText.h"
 #include "Moment.h"
@@ -24,7 +25,17 @@ constexpr std::size_t MeridianColumn = 17;
 
 void AppendPadded(std::string& out, std::string_view text, std::size_t width) {
     out += text;
-    if (text.size() < width) out.append(width - text.size(), ' ');
+    const std::size_t taken = TerminalWidth(text);
+    if (taken < width) out.append(width - taken, ' ');
+}
+
+// The meridian column fits the longest name in the user's language.
+std::size_t MeridianColumnWidth() {
+    std::size_t widest = 0;
+    for (std::int32_t meridian = 0; meridian < 12; ++meridian) {
+        widest = std::max(widest, TerminalWidth(MeridianWords(meridian, Wording::Translated)));
+    }
+    return std::max(MeridianColumn, widest + 2);
 }
 
 void AppendInterval(std::string& out, const ClockInterval& interval) {
@@ -80,17 +91,17 @@ void AppendRowText(std::string& out, const ScheduleRow& row, Persons persons,
     out += "  ";
     out += period.HourCode;
     out += "  ";
-    AppendPadded(out, MeridianName(period.Meridian), MeridianColumn);
+    AppendPadded(out, MeridianWords(period.Meridian, Wording::Translated), MeridianColumnWidth());
     if (IncludesWoman(persons)) {
         out += Tr("Woman");
         out += ": ";
-        out += PointSummary(period.Woman);
+        out += PointWords(period.Woman, Wording::Translated);
         if (IncludesMan(persons)) out += "  ";
     }
     if (IncludesMan(persons)) {
         out += Tr("Man");
         out += ": ";
-        out += PointSummary(period.Man);
+        out += PointWords(period.Man, Wording::Translated);
     }
     if (shared != nullptr) {
         std::string interval;
@@ -160,7 +171,7 @@ void AppendRowJsonMembers(std::string& out, const ScheduleRow& row, Persons pers
 void AppendDayHeading(std::string& out, const DaySchedule& schedule) {
     AppendDate(out, schedule.Date);
     out += ' ';
-    out += WeekdayName(WeekdayOf(schedule.Date));
+    out += WeekdayWords(WeekdayOf(schedule.Date), Wording::Translated);
     out += "  ";
     out += TrFilled("day %1", {DayPairAt(schedule.DayEntry)});
 }
@@ -172,7 +183,7 @@ void AppendScheduleText(std::string& out, const DaySchedule& schedule, Persons p
     AppendDayHeading(out, schedule);
     out += '\n';
     for (const ClockSwitch& change : schedule.Switches) {
-        out += SwitchText(change);
+        out += SwitchWords(change, Wording::Translated);
         out += '\n';
     }
     // Where a row carries its offset, every row's interval takes its width,
@@ -200,7 +211,7 @@ void AppendScheduleJson(std::string& out, const DaySchedule& schedule, Persons p
         out += '[';
         for (std::size_t i = 0; i < schedule.Switches.size(); ++i) {
             if (i != 0) out += ',';
-            AppendJsonString(out, SwitchText(schedule.Switches[i]));
+            AppendJsonString(out, SwitchWords(schedule.Switches[i], Wording::English));
         }
         out += ']';
     }

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelvaro::cli {
 
@@ -24,6 +25,17 @@ std::string_view Tr(const char* message);
 // Tr(message) with %1, %2, ... replaced by the values in order; a translator
 // may move them within the sentence.
 std::string TrFilled(const char* message, std::initializer_list<std::string_view> values);
+
+// `pattern` with %1, %2, ... replaced by the values in order, untranslated:
+// for the English texts that programs read (JSON).
+std::string Filled(std::string_view pattern, const std::vector<std::string>& values);
+// Filled(Tr(message), values).
+std::string TrFilled(const char* message, const std::vector<std::string>& values);
+
+// The number of columns a text takes on a terminal: one per character, two
+// for the wide characters of East Asian scripts, so that columns of
+// translated words stay in line.
+std::size_t TerminalWidth(std::string_view utf8);
 
 // Marks a message kept in a constant for the catalog; Tr translates it where
 // it is shown.

@@ -9,20 +9,51 @@
 #include "DecimalText.h"
 #include "PointLabels.h"
 #include "SolarTime.h"
-#include "SummaryTexts.h"
+#include "CycleTables.h"
 
 #include <cstdio>
 
 namespace kelvaro {
 namespace {
 
-std::string OutsideRangeError(const DayMinute& reading, std::string_view what) {
-    std::string message(what);
-    AppendDate(message, reading.Date);
-    message += ' ';
-    AppendMinuteOfDay(message, reading.Minute);
-    message += " lies outside 2002-2061";
-    return message;
+StepValue TextValue(std::string text) {
+    StepValue value;
+    value.Text = std::move(text);
+    return value;
+}
+
+StepValue MeridianValue(std::int32_t meridian) {
+    StepValue value;
+    value.Kind = StepValueKind::Meridian;
+    value.Number = meridian;
+    return value;
+}
+
+StepValue SwitchValue(const ClockSwitch& change) {
+    StepValue value;
+    value.Kind = StepValueKind::Switch;
+    value.Switch = change;
+    return value;
+}
+
+StepValue PointValue(const ActivePoint& point) {
+    StepValue value;
+    value.Kind = StepValueKind::Point;
+    value.Point = point;
+    return value;
+}
+
+StepValue HalfValue(bool firstHalf) {
+    StepValue value;
+    value.Kind = StepValueKind::Half;
+    value.Number = firstHalf ? 1 : 2;
+    return value;
+}
+
+std::string ReadingText(const DayMinute& reading);
+
+ExplanationStep OutsideRange(const DayMinute& reading, StepPhrase phrase) {
+    return {{phrase, {TextValue(ReadingText(reading))}}};
 }
 
 std::optional<ClockSwitch> SwitchOf(const Timeline& timeline, const DayMinute& reading) {
@@ -68,24 +99,20 @@ std::string ReadingText(const DayMinute& reading) {
     return text;
 }
 
-// "Kidney, Small Intestine": the organs of a code's first two letters.
-std::string OrgansOf(std::string_view code) {
-    std::string line;
-    AppendOrganNames(line, code, 2);
-    std::string organs;
-    for (const char c : line) {
-        organs += c;
-        if (c == ',') organs += ' ';
-    }
-    return organs;
+// The meridian of a code letter; stems (capitals) and branches share one
+// lookup through the small letter.
+std::int32_t MeridianOfLetter(char letter) {
+    const char small =
+        (letter >= 'A' && letter <= 'Z') ? static_cast<char>(letter - 'A' + 'a') : letter;
+    return static_cast<std::int32_t>(CycleTables::BranchOrder.find(small));
 }
 
-std::string CodeWithOrgans(std::string_view code) {
-    std::string text(code);
-    text += " (";
-    text += OrgansOf(code);
-    text += ')';
-    return text;
+// A code and the organs of its first two letters: "Kf (Kidney, Small
+// Intestine)" in English.
+void AppendCodeWithOrgans(std::vector<StepValue>& values, std::string_view code) {
+    values.push_back(TextValue(std::string(code)));
+    values.push_back(MeridianValue(MeridianOfLetter(code[0])));
+    values.push_back(MeridianValue(MeridianOfLetter(code[1])));
 }
 
 std::string PeriodClockText(std::int32_t doubleHour) {
@@ -94,19 +121,6 @@ std::string PeriodClockText(std::int32_t doubleHour) {
     text += MinuteString(PeriodLastMinute(doubleHour));
     return text;
 }
-
-std::string PersonLine(std::string_view who, const PeriodPoints& period, bool isMan) {
-    const ActivePoint& point = period.For(isMan);
-    std::string line(who);
-    line += ": ";
-    line += PointSummary(point);
-    line += ", ";
-    line += MeridianName(MeridianOfPoint(point.PointIndex));
-    line += " meridian";
-    return line;
-}
-
-std::string HalfText(bool firstHalf) { return firstHalf ? "first" : "second"; }
 
 }  // namespace
 
@@ -119,7 +133,7 @@ std::string UtcText(UtcMinute instant) {
 ExplanationResult ExplainInstant(UtcMinute instant, const ZoneRules& zone, const TimeBasis& basis) {
     const std::optional<MomentAnswer> answer = MomentAt(instant, zone, basis);
     if (!answer) {
-        return {std::nullopt, OutsideRangeError(ClockReadingAt(instant, zone), "the date of ")};
+        return {std::nullopt, OutsideRange(ClockReadingAt(instant, zone), StepPhrase::DateOutside)};
     }
     Explanation e;
     e.Clock = answer->Clock;
@@ -142,7 +156,7 @@ ExplanationResult ExplainInstant(UtcMinute instant, const ZoneRules& zone, const
     }
     const PeriodSpan& period = answer->Period;
     if (period.OutsideRange) {
-        return {std::nullopt, OutsideRangeError(e.Clock, "the true solar date of ")};
+        return {std::nullopt, OutsideRange(e.Clock, StepPhrase::SolarDateOutside)};
     }
     e.DayNumber = DayNumberOf(period.CodeDate.Year, period.CodeDate.Month, period.CodeDate.Day);
     e.Codes = period.Codes;
@@ -154,17 +168,19 @@ ExplanationResult ExplainInstant(UtcMinute instant, const ZoneRules& zone, const
 
 ExplanationResult ExplainReading(const DayMinute& reading, const ZoneRules& zone,
                                  const TimeBasis& basis) {
-    if (!IsInRange(reading.Date)) return {std::nullopt, OutsideRangeError(reading, "the date of ")};
+    if (!IsInRange(reading.Date)) return {std::nullopt, OutsideRange(reading, StepPhrase::DateOutside)};
     const ReadingInstants passes = zone.InstantsOf(ReadingMinuteOf(reading.Date, reading.Minute));
     if (passes.Count != 0) return ExplainInstant(passes.First, zone, basis);
 
     const Timeline timeline = TimelineOf(reading.Date, reading.Date, zone, TimeBasis{});
     if (basis.Solar) {
-        std::string message = ReadingText(reading);
-        message += " does not occur in ";
-        message += zone.Name().empty() ? std::string("this zone") : zone.Name();
-        message += ", so the sun has no reading for it";
-        return {std::nullopt, message};
+        if (zone.Name().empty()) {
+            return {std::nullopt,
+                    {{StepPhrase::NoSolarReadingThisZone, {TextValue(ReadingText(reading))}}}};
+        }
+        return {std::nullopt,
+                {{StepPhrase::NoSolarReading,
+                  {TextValue(ReadingText(reading)), TextValue(zone.Name())}}}};
     }
     Explanation e;
     e.Clock = reading;
@@ -193,126 +209,146 @@ ExplanationResult ExplainReading(const DayMinute& reading, const ZoneRules& zone
     return {std::move(e), {}};
 }
 
-std::vector<std::string> ExplanationLines(const Explanation& e) {
-    std::vector<std::string> lines;
+std::vector<ExplanationStep> ExplanationSteps(const Explanation& e) {
+    std::vector<ExplanationStep> steps;
 
     // 1. The reading, its zone and the instant.
-    std::string clock = "clock: " + ReadingText(e.Clock) + " in ";
-    clock += e.ZoneName.empty() ? std::string("this zone") : e.ZoneName;
-    clock += ", UTC offset " + OffsetText(e.Offset);
-    if (!e.Abbreviation.empty()) clock += " (" + e.Abbreviation + ")";
-    if (e.Passes == 0) {
-        clock += "; this reading does not occur";
-        if (e.Switch) clock += " (" + SwitchText(*e.Switch) + ")";
-        clock += ", the clocks switch at " + UtcText(e.Instant);
+    ExplanationStep clock;
+    if (e.ZoneName.empty()) {
+        clock.push_back({StepPhrase::ClockInThisZone,
+                         {TextValue(ReadingText(e.Clock)), TextValue(OffsetText(e.Offset))}});
     } else {
-        clock += " = " + UtcText(e.Instant);
+        clock.push_back({StepPhrase::ClockIn,
+                         {TextValue(ReadingText(e.Clock)), TextValue(e.ZoneName),
+                          TextValue(OffsetText(e.Offset))}});
+    }
+    if (!e.Abbreviation.empty()) clock.push_back({StepPhrase::Aside, {TextValue(e.Abbreviation)}});
+    if (e.Passes == 0) {
+        clock.push_back({StepPhrase::DoesNotOccur, {}});
+        if (e.Switch) clock.push_back({StepPhrase::Aside, {SwitchValue(*e.Switch)}});
+        clock.push_back({StepPhrase::SwitchesAt, {TextValue(UtcText(e.Instant))}});
+    } else {
+        clock.push_back({StepPhrase::IsInstant, {TextValue(UtcText(e.Instant))}});
         if (e.Passes == 2) {
-            clock += e.SecondPass ? "; the second pass of a repeated reading"
-                                  : "; the first pass of a repeated reading";
-            if (e.Switch) clock += " (" + SwitchText(*e.Switch) + ")";
+            clock.push_back({e.SecondPass ? StepPhrase::SecondPass : StepPhrase::FirstPass, {}});
+            if (e.Switch) clock.push_back({StepPhrase::Aside, {SwitchValue(*e.Switch)}});
         }
     }
-    lines.push_back(std::move(clock));
+    steps.push_back(std::move(clock));
 
     // 2. The sun.
     if (e.Basis.Solar) {
-        lines.push_back("longitude " + LongitudeText(e.Basis.Longitude) +
-                        ": 4 minutes per degree = " + SignedDecimalText(e.LongitudeMinutes, 2) +
-                        " minutes");
-        lines.push_back("equation of time at " + UtcText(e.Instant) + ": " +
-                        SignedDecimalText(e.EquationOfTime, 2) + " minutes");
-        lines.push_back("true solar time: " + ReadingText(e.Solar) + " (UTC " +
-                        SignedDecimalText(e.LongitudeMinutes, 2) + " " +
-                        SignedDecimalText(e.EquationOfTime, 2) + " minutes, rounded down)");
+        steps.push_back({{StepPhrase::Longitude,
+                          {TextValue(LongitudeText(e.Basis.Longitude)),
+                           TextValue(SignedDecimalText(e.LongitudeMinutes, 2))}}});
+        steps.push_back({{StepPhrase::EquationOfTime,
+                          {TextValue(UtcText(e.Instant)),
+                           TextValue(SignedDecimalText(e.EquationOfTime, 2))}}});
+        steps.push_back({{StepPhrase::SolarTime,
+                          {TextValue(ReadingText(e.Solar)),
+                           TextValue(SignedDecimalText(e.LongitudeMinutes, 2)),
+                           TextValue(SignedDecimalText(e.EquationOfTime, 2))}}});
         if (e.SolarDateChanged) {
-            std::string sentence = "the sun's date " + DateString(e.Solar.Date) +
-                                   " is not the clock's date " + DateString(e.Clock.Date) +
-                                   ", so the codes are those of " + DateString(e.Solar.Date);
-            lines.push_back(std::move(sentence));
+            steps.push_back({{StepPhrase::SolarDate,
+                              {TextValue(DateString(e.Solar.Date)),
+                               TextValue(DateString(e.Clock.Date)),
+                               TextValue(DateString(e.Solar.Date))}}});
         }
     }
 
     // 3. The codes, each from its table row.
     const CalendarDate& date = e.CodeReading.Date;
-    const std::string_view yearPair = YearPairAt(e.Codes.YearEntry);
-    lines.push_back("year code: " + std::to_string(date.Year) + " is year " +
-                    std::to_string(e.Codes.YearEntry + 1) +
-                    " of the sixty-year cycle that starts in 2002, row " +
-                    std::to_string(e.Codes.YearEntry + 1) +
-                    " of the year table: " + CodeWithOrgans(yearPair));
+    StepPart year{StepPhrase::YearCode,
+                  {TextValue(std::to_string(date.Year)),
+                   TextValue(std::to_string(e.Codes.YearEntry + 1)),
+                   TextValue(std::to_string(e.Codes.YearEntry + 1))}};
+    AppendCodeWithOrgans(year.Values, YearPairAt(e.Codes.YearEntry));
+    steps.push_back({std::move(year)});
+
     const std::int32_t monthCount = 12 * (date.Year - FirstYear) + date.Month;
-    lines.push_back(
-        "month code: " + std::to_string(date.Year) + "-" +
-        std::string(DateText(date).data() + 5, 2) + " is month " + std::to_string(monthCount) +
-        " counted from 2002-01, row " + std::to_string(e.Codes.MonthEntry + 1) +
-        " of the 60-row month table: " + CodeWithOrgans(MonthPairAt(e.Codes.MonthEntry)));
+    StepPart month{StepPhrase::MonthCode,
+                   {TextValue(std::to_string(date.Year) + "-" +
+                              std::string(DateText(date).data() + 5, 2)),
+                    TextValue(std::to_string(monthCount)),
+                    TextValue(std::to_string(e.Codes.MonthEntry + 1))}};
+    AppendCodeWithOrgans(month.Values, MonthPairAt(e.Codes.MonthEntry));
+    steps.push_back({std::move(month)});
+
     const std::string_view dayPair = DayPairAt(e.Codes.DayEntry);
-    lines.push_back("day code: " + DateString(date) + " is " + std::to_string(e.DayNumber) +
-                    " days after 2002-01-01; " + std::to_string(e.DayNumber) +
-                    " modulo 60 = " + std::to_string(e.Codes.DayEntry) + ", row " +
-                    std::to_string(e.Codes.DayEntry + 1) +
-                    " of the day table: " + CodeWithOrgans(dayPair));
+    StepPart day{StepPhrase::DayCode,
+                 {TextValue(DateString(date)), TextValue(std::to_string(e.DayNumber)),
+                  TextValue(std::to_string(e.Codes.DayEntry)),
+                  TextValue(std::to_string(e.Codes.DayEntry + 1))}};
+    AppendCodeWithOrgans(day.Values, dayPair);
+    steps.push_back({std::move(day)});
+
     const std::int32_t doubleHour = e.Period.DoubleHour;
     const std::string_view hourCode = HourCodeAt(e.Codes.HourEntry);
-    std::string hour = "hour code: " + MinuteString(e.CodeReading.Minute) +
-                       " lies in the two-hour period " + PeriodClockText(doubleHour);
-    if (doubleHour == ZiPeriod) hour += " (both ends of the same date)";
-    hour += ", period " + std::to_string(doubleHour) + " counted from 03:00-04:59 as 0; (12 x " +
-            std::to_string(e.Codes.DayEntry) + " + " + std::to_string(doubleHour) +
-            ") modulo 60 = " + std::to_string(e.Codes.HourEntry) + ", row " +
-            std::to_string(e.Codes.HourEntry + 1) +
-            " of the hour table: " + CodeWithOrgans(hourCode) + ", point digit " +
-            std::string(1, hourCode[2]);
-    lines.push_back(std::move(hour));
+    ExplanationStep hour;
+    hour.push_back({StepPhrase::HourCode,
+                    {TextValue(MinuteString(e.CodeReading.Minute)),
+                     TextValue(PeriodClockText(doubleHour))}});
+    if (doubleHour == ZiPeriod) hour.push_back({StepPhrase::BothEnds, {}});
+    StepPart row{StepPhrase::HourRow,
+                 {TextValue(std::to_string(doubleHour)),
+                  TextValue(std::to_string(e.Codes.DayEntry)),
+                  TextValue(std::to_string(e.Codes.HourEntry)),
+                  TextValue(std::to_string(e.Codes.HourEntry + 1))}};
+    AppendCodeWithOrgans(row.Values, hourCode);
+    row.Values.push_back(TextValue(std::string(1, hourCode[2])));
+    hour.push_back(std::move(row));
+    steps.push_back(std::move(hour));
 
     // 4. The point and the rule that chose hand and side.
     const bool stemFirst = DayStemInFirstHalf(e.Codes.DayEntry);
     const bool branchFirst = HourBranchInFirstHalf(e.Codes.HourEntry);
-    lines.push_back("point: " + std::string(LabelOf(e.Period.Woman.PointIndex)) + " on the " +
-                    std::string(MeridianName(MeridianOfPoint(e.Period.Woman.PointIndex))) +
-                    " meridian (hour branch " + std::string(1, hourCode[1]) + ", digit " +
-                    std::string(1, hourCode[2]) + ")");
-    std::string hand = "hand: the day stem " + std::string(1, dayPair[0]) + " is in the " +
-                       HalfText(stemFirst) + " half of the stems (A D E H L | B C F G K), the " +
-                       "hour branch " + std::string(1, hourCode[1]) + " in the " +
-                       HalfText(branchFirst) +
-                       " half of the branches (a d e h l i | b c f g k j): ";
-    hand += stemFirst == branchFirst
-                ? "the same half, so a woman takes the right hand and a man the left"
-                : "different halves, so a woman takes the left hand and a man the right";
-    lines.push_back(std::move(hand));
-    lines.push_back("side: the hour branch " + std::string(1, hourCode[1]) + " is in the " +
-                    HalfText(branchFirst) + " half, so " +
-                    (branchFirst ? "the palm" : "the back of the fingers"));
-    lines.push_back(PersonLine("woman", e.Period, false));
-    lines.push_back(PersonLine("man", e.Period, true));
+    const std::string branch(1, hourCode[1]);
+    steps.push_back({{StepPhrase::Point,
+                      {TextValue(std::string(LabelOf(e.Period.Woman.PointIndex))),
+                       MeridianValue(MeridianOfPoint(e.Period.Woman.PointIndex)),
+                       TextValue(branch), TextValue(std::string(1, hourCode[2]))}}});
+    steps.push_back({{stemFirst == branchFirst ? StepPhrase::HandSameHalf
+                                               : StepPhrase::HandDifferentHalves,
+                      {TextValue(std::string(1, dayPair[0])), HalfValue(stemFirst),
+                       TextValue(branch), HalfValue(branchFirst)}}});
+    steps.push_back({{branchFirst ? StepPhrase::SidePalm : StepPhrase::SideBack,
+                      {TextValue(branch), HalfValue(branchFirst)}}});
+    steps.push_back({{StepPhrase::Woman,
+                      {PointValue(e.Period.Woman),
+                       MeridianValue(MeridianOfPoint(e.Period.Woman.PointIndex))}}});
+    steps.push_back({{StepPhrase::Man,
+                      {PointValue(e.Period.Man),
+                       MeridianValue(MeridianOfPoint(e.Period.Man.PointIndex))}}});
 
     // 5. The period and the next change.
     if (e.Span) {
-        lines.push_back("period: " + ReadingText(e.Span->ClockFirst) + " to " +
-                        ReadingText(e.Span->ClockLast) + " (" + UtcText(e.Span->Start) + " to " +
-                        UtcText(e.Span->End - 1) + ")");
+        steps.push_back({{StepPhrase::Period,
+                          {TextValue(ReadingText(e.Span->ClockFirst)),
+                           TextValue(ReadingText(e.Span->ClockLast)),
+                           TextValue(UtcText(e.Span->Start)), TextValue(UtcText(e.Span->End - 1))}}});
     } else {
-        lines.push_back("period: none, the reading does not occur");
+        steps.push_back({{StepPhrase::NoPeriod, {}}});
     }
     if (!e.Next) {
-        lines.push_back("next change: none before the end of 2061");
+        steps.push_back({{StepPhrase::NoNextChange, {}}});
     } else if (e.Next->OutsideRange) {
-        lines.push_back("next change: " + ReadingText(e.Next->ClockFirst) + " (" +
-                        UtcText(e.Next->Start) + "), where the sun's date leaves 2002-2061");
+        steps.push_back({{StepPhrase::NextChangeOutside,
+                          {TextValue(ReadingText(e.Next->ClockFirst)),
+                           TextValue(UtcText(e.Next->Start))}}});
     } else {
-        std::string next = "next change: " + ReadingText(e.Next->ClockFirst) + " (" +
-                           UtcText(e.Next->Start) + "): hour " +
-                           std::string(e.Next->Period.HourCode);
+        ExplanationStep next;
+        next.push_back({StepPhrase::NextChange,
+                        {TextValue(ReadingText(e.Next->ClockFirst)),
+                         TextValue(UtcText(e.Next->Start)),
+                         TextValue(std::string(e.Next->Period.HourCode))}});
         if (e.Next->CodeDate != e.CodeReading.Date) {
-            next += " of " + DateString(e.Next->CodeDate);
+            next.push_back({StepPhrase::OfDate, {TextValue(DateString(e.Next->CodeDate))}});
         }
-        next += "; woman " + PointSummary(e.Next->Period.Woman);
-        next += "; man " + PointSummary(e.Next->Period.Man);
-        lines.push_back(std::move(next));
+        next.push_back({StepPhrase::NextPoints,
+                        {PointValue(e.Next->Period.Woman), PointValue(e.Next->Period.Man)}});
+        steps.push_back(std::move(next));
     }
-    return lines;
+    return steps;
 }
 
 }  // namespace kelvaro

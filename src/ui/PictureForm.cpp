@@ -26,8 +26,8 @@ namespace kelvaro {
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, QRect place) {
-    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    auto* label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(SansFont(16, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -35,7 +35,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, QRect 
     return label;
 }
 
-QLineEdit* MakeSlot(QWidget* parent, const char* name, const char* role, const char* text,
+QLineEdit* MakeSlot(QWidget* parent, const char* name, const QString& role, const char* text,
                     QPoint place) {
     auto* slot = new QLineEdit(QString::fromLatin1(text), parent);
     slot->setObjectName(QString::fromLatin1(name));
@@ -44,10 +44,16 @@ QLineEdit* MakeSlot(QWidget* parent, const char* name, const char* role, const c
     // these boxes alone at every start-up.
     slot->setFont(SansFont(16, true));
     slot->setGeometry(QRect(place, QSize(41, 21)));
-    slot->setAccessibleName(QString::fromLatin1(role));
+    slot->setAccessibleName(role);
     slot->setVisible(false);
     return slot;
 }
+
+// The designs' captions, translated where the window shows them.
+[[maybe_unused]] constexpr const char* DesignCaptions[] = {
+    QT_TRANSLATE_NOOP("kelvaro::TPictureForm", "left hand"),
+    QT_TRANSLATE_NOOP("kelvaro::TPictureForm", "right hand"),
+    QT_TRANSLATE_NOOP("kelvaro::TPictureForm", "meridian - ")};
 
 // The widest text a label will show, so no label ever cuts its text short.
 int WidestLabelLine(const QFontMetrics& metrics) {
@@ -74,31 +80,31 @@ TPictureForm::TPictureForm(QWidget* owner, const PictureFormDesign& design)
     Image1->setObjectName(QStringLiteral("Image1"));
     // The point tables are measured in a picture of exactly this size.
     Image1->setGeometry(32, 80, CycleTables::PictureWidth, CycleTables::PictureHeight);
-    Image1->setAccessibleName(QStringLiteral("Point picture"));
+    Image1->setAccessibleName(tr("Point picture"));
     // The photograph is decoded when the window is first shown (see
     // BeforeShowing): four windows that may never be shown would otherwise
     // add their decoding and stretching to every start-up.
 
-    Button1 = new TButton(QStringLiteral("BACK"), this);
+    Button1 = new TButton(tr("BACK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(32, 8, 75, 25);
     Button1->setFont(SerifFont(design.Button1FontHeight));
-    Button1->setAccessibleName(QStringLiteral("BACK"));
+    Button1->setAccessibleName(tr("BACK"));
 
-    StaticText1 = MakeLabel(this, "StaticText1", design.StaticText1Caption,
+    StaticText1 = MakeLabel(this, "StaticText1", tr(design.StaticText1Caption),
                             {144, 8, design.StaticText1Width, 24});
-    StaticText2 = MakeLabel(this, "StaticText2", design.StaticText2Caption,
+    StaticText2 = MakeLabel(this, "StaticText2", tr(design.StaticText2Caption),
                             {144, 48, design.StaticText2Width, 24});
     StaticText3 =
-        MakeLabel(this, "StaticText3", design.StaticText3Caption,
+        MakeLabel(this, "StaticText3", QString::fromLatin1(design.StaticText3Caption),
                   {design.StaticText3Left, 8, design.StaticText3Width, design.StaticText3Height});
     // The labels are widened to their texts at the first showing (see
     // FitLabelsToTexts): measuring sixty label lines in each of four windows
     // that may never be shown was 7 % of the start-up's work.
 
-    Edit1 = MakeSlot(this, "Edit1", "Marker X", "", {design.Edit1Left, 8});
-    Edit2 = MakeSlot(this, "Edit2", "Marker Y", "", {design.Edit23Left, 8});
-    Edit3 = MakeSlot(this, "Edit3", "Marker flag", "0", {design.Edit23Left, 40});
+    Edit1 = MakeSlot(this, "Edit1", tr("Marker X"), "", {design.Edit1Left, 8});
+    Edit2 = MakeSlot(this, "Edit2", tr("Marker Y"), "", {design.Edit23Left, 8});
+    Edit3 = MakeSlot(this, "Edit3", tr("Marker flag"), "0", {design.Edit23Left, 40});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -146,7 +152,7 @@ void TPictureForm::FitLabelsToTexts() {
     // meridian line grows to the right edge, as a self-sizing label would).
     const QFontMetrics metrics(StaticText1->font());
     StaticText1->resize(std::max(StaticText1->width(),
-                                 metrics.horizontalAdvance(QString::fromLatin1(handText_)) + 2),
+                                 metrics.horizontalAdvance(tr(handText_)) + 2),
                         StaticText1->height());
     StaticText2->resize(std::max(StaticText2->width(), width() - StaticText2->x()),
                         StaticText2->height());
@@ -159,7 +165,7 @@ void TPictureForm::FormActivate() {
     SetColor(FromTColor(PictureShownColor));
     // A new showing starts from the bare photograph; the first tick marks it.
     marker_->SetMarker(MarkerState{});
-    StaticText1->setText(QString::fromLatin1(handText_));
+    StaticText1->setText(tr(handText_));
     EnableTimer();
 }
 

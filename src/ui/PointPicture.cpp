@@ -3,6 +3,8 @@
 // closes, so the opener is cleared for that showing and restored after.
 #include "PointPicture.h"
 
+#include "ClassicLines.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -38,7 +40,7 @@ PicturePoint PicturePointOf(const PointHandOver& handOver) {
         .Place = QPoint(handOver.PointX, handOver.PointY),
         .TailRight = StrToInt(QString::fromStdString(handOver.MarkerFlag)) == 1,
         .LabelLine = QString::fromStdString(handOver.LabelLine),
-        .MeridianLine = QString::fromStdString(handOver.MeridianLine),
+        .MeridianLine = MeridianLineText(handOver.MeridianLine),
         .Subject = QString::fromStdString(handOver.Subject),
     };
 }

@@ -18,6 +18,7 @@
 #include "PictureForm.h"
 #include "PointPicture.h"
 #include "ProgramTexts.h"
+#include "ClassicLines.h"
 #include "SummaryTexts.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -31,17 +32,17 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-TButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect place) {
-    auto* button = new TButton(QString::fromLatin1(caption), parent);
+TButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    auto* button = new TButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
     button->setFont(SerifFont(16));
     SetTextColor(button, FromTColor(clBlack));
-    button->setAccessibleName(QString::fromLatin1(caption));
+    button->setAccessibleName(caption);
     return button;
 }
 
-QLineEdit* MakeBox(QWidget* parent, const char* name, const char* role, QRect place) {
+QLineEdit* MakeBox(QWidget* parent, const char* name, const QString& role, QRect place) {
     auto* box = new TEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(place);
@@ -50,11 +51,11 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, const char* role, QRect pl
     colours.setColor(QPalette::Base, clInfoBk());
     colours.setColor(QPalette::Text, clWindowText());
     box->setPalette(colours);
-    box->setAccessibleName(QString::fromLatin1(role));
+    box->setAccessibleName(role);
     return box;
 }
 
-QLabel* MakeLine(QWidget* parent, const char* name, const char* role, QRect place) {
+QLabel* MakeLine(QWidget* parent, const char* name, const QString& role, QRect place) {
     auto* line = new QLabel(parent);
     line->setObjectName(QString::fromLatin1(name));
     line->setGeometry(place);
@@ -67,7 +68,7 @@ QLabel* MakeLine(QWidget* parent, const char* name, const char* role, QRect plac
     line->setAutoFillBackground(true);
     // As for any label, a screen reader reads the line itself as its name;
     // which line it is comes as the description.
-    line->setAccessibleDescription(QString::fromLatin1(role));
+    line->setAccessibleDescription(role);
     return line;
 }
 
@@ -90,27 +91,27 @@ TForm1::TForm1(QWidget* owner) : TForm(owner), clock_(SystemUtcNow) {
     SetOuterSize(714, 536);
     SetTextColor(this, FromTColor(clAqua));  // used by no control
 
-    Button1 = MakeButton(this, "Button1", "YEAR", {192, 40, 75, 25});
-    Edit1 = MakeBox(this, "Edit1", "Year", {72, 40, 57, 28});
-    Edit2 = MakeBox(this, "Edit2", "Time", {72, 184, 57, 28});
-    Button2 = MakeButton(this, "Button2", "TIME", {192, 184, 75, 25});
+    Button1 = MakeButton(this, "Button1", tr("YEAR"), {192, 40, 75, 25});
+    Edit1 = MakeBox(this, "Edit1", tr("Year"), {72, 40, 57, 28});
+    Edit2 = MakeBox(this, "Edit2", tr("Time"), {72, 184, 57, 28});
+    Button2 = MakeButton(this, "Button2", tr("TIME"), {192, 184, 75, 25});
     Image1 = new TImage(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(336, 16, 354, 477);
-    Image1->setAccessibleName(QStringLiteral("Photograph"));
+    Image1->setAccessibleName(tr("Photograph"));
     Image1->SetPicture(LoadPhotograph(Photograph::Main));
-    Button3 = MakeButton(this, "Button3", "Woman", {192, 280, 75, 25});
-    Button4 = MakeButton(this, "Button4", "NEW", {64, 232, 75, 25});
-    Button5 = MakeButton(this, "Button5", "Man", {192, 232, 75, 25});
-    Edit3 = MakeBox(this, "Edit3", "Month", {72, 88, 57, 28});
-    Edit4 = MakeBox(this, "Edit4", "Day", {72, 136, 57, 28});
-    Button6 = MakeButton(this, "Button6", "MONTH", {192, 88, 75, 25});
-    Button7 = MakeButton(this, "Button7", "DAY", {192, 136, 75, 25});
-    Button8 = MakeButton(this, "Button8", "ABOUT", {64, 280, 75, 25});
-    StaticText1 = MakeLine(this, "StaticText1", "Year line", {12, 344, 309, 23});
-    StaticText2 = MakeLine(this, "StaticText2", "Month line", {12, 376, 309, 23});
-    StaticText3 = MakeLine(this, "StaticText3", "Day line", {12, 408, 309, 23});
-    StaticText4 = MakeLine(this, "StaticText4", "Time line", {12, 440, 309, 23});
+    Button3 = MakeButton(this, "Button3", tr("Woman"), {192, 280, 75, 25});
+    Button4 = MakeButton(this, "Button4", tr("NEW"), {64, 232, 75, 25});
+    Button5 = MakeButton(this, "Button5", tr("Man"), {192, 232, 75, 25});
+    Edit3 = MakeBox(this, "Edit3", tr("Month"), {72, 88, 57, 28});
+    Edit4 = MakeBox(this, "Edit4", tr("Day"), {72, 136, 57, 28});
+    Button6 = MakeButton(this, "Button6", tr("MONTH"), {192, 88, 75, 25});
+    Button7 = MakeButton(this, "Button7", tr("DAY"), {192, 136, 75, 25});
+    Button8 = MakeButton(this, "Button8", tr("ABOUT"), {64, 280, 75, 25});
+    StaticText1 = MakeLine(this, "StaticText1", tr("Year line"), {12, 344, 309, 23});
+    StaticText2 = MakeLine(this, "StaticText2", tr("Month line"), {12, 376, 309, 23});
+    StaticText3 = MakeLine(this, "StaticText3", tr("Day line"), {12, 408, 309, 23});
+    StaticText4 = MakeLine(this, "StaticText4", tr("Time line"), {12, 440, 309, 23});
 
     const QWidget* tabOrder[] = {Button1, Edit1, Edit2, Button2, Button3, Button4,
                                  Button5, Edit3, Edit4, Button6, Button7, Button8};
@@ -152,14 +153,14 @@ TForm1::TForm1(QWidget* owner) : TForm(owner), clock_(SystemUtcNow) {
 void TForm1::AddPlannerEntry() {
     // The window itself only asks for the Planner; which window answers is
     // the application's business, so this window does not depend on it.
-    auto* planner = new QAction(QStringLiteral("Planner…"), this);
+    auto* planner = new QAction(tr("Planner…"), this);
     planner->setObjectName(QStringLiteral("PlannerAction"));
     planner->setShortcut(QKeySequence(Qt::Key_F2));
     planner->setShortcutContext(Qt::WindowShortcut);
     addAction(planner);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(planner, &QAction::triggered, this, &TForm1::PlannerRequested);
-    Image1->setToolTip(QStringLiteral("Right-click or press F2 for the Planner"));
+    Image1->setToolTip(tr("Right-click or press F2 for the Planner"));
 }
 
 void TForm1::SetClock(InstantClock clock) { clock_ = std::move(clock); }
@@ -239,7 +240,7 @@ void TForm1::Button2Click() {
     const auto lines = BuildSummaryLines(state_);
     QLabel* const targets[] = {StaticText1, StaticText2, StaticText3, StaticText4};
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        targets[i]->setText(QString::fromStdString(lines[i]));
+        targets[i]->setText(SummaryLineText(lines[i]));
     }
     FocusBox(Edit1);
     Button2->setEnabled(false);

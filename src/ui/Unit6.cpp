@@ -18,7 +18,7 @@ TForm6::TForm6(QWidget* owner) : TForm(owner) {
     setObjectName(QStringLiteral("Form6"));
     SetOuterSize(OuterWidth, OuterHeight);
     move(455, 127);
-    setWindowTitle(QStringLiteral("Kelvaro About"));
+    setWindowTitle(tr("Kelvaro About"));
     SetTextColor(this, clWindowText());
     SetColor(clBtnFace());
 
@@ -28,7 +28,7 @@ TForm6::TForm6(QWidget* owner) : TForm(owner) {
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
     Panel1->setAutoFillBackground(true);
-    Panel1->setAccessibleName(QStringLiteral("About panel"));
+    Panel1->setAccessibleName(tr("About panel"));
 
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -47,12 +47,12 @@ TForm6::TForm6(QWidget* owner) : TForm(owner) {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setTabChangesFocus(true);
     // Its face and text come at the first showing (see BeforeShowing).
-    Memo1->setAccessibleName(QStringLiteral("About text"));
+    Memo1->setAccessibleName(tr("About text"));
 
-    Button1 = new TButton(QStringLiteral("OK"), this);
+    Button1 = new TButton(tr("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(232, 304, 75, 25);
-    Button1->setAccessibleName(QStringLiteral("OK"));
+    Button1->setAccessibleName(tr("OK"));
     AddDefaultButton(Button1);
     setTabOrder(Memo1, Button1);
     connect(Button1, &QPushButton::clicked, this,

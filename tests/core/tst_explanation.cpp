@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "ActivePoint.h"
+#include "CoreWords.h"
 #include "CycleCodes.h"
 #include "EntrySteps.h"
 #include "Explanation.h"
@@ -16,6 +17,15 @@
 using namespace kelvaro;
 
 namespace {
+
+// The steps as kelvaro-calc words them in English, its JSON's "steps".
+std::vector<std::string> EnglishLines(const Explanation& e) {
+    std::vector<std::string> lines;
+    for (const ExplanationStep& step : ExplanationSteps(e)) {
+        lines.push_back(cli::StepWords(step, cli::Wording::English));
+    }
+    return lines;
+}
 
 // Berlin in 2003 without the system's zone files: forward on 30 March at
 // 01:00 UTC, back on 26 October at 01:00 UTC.
@@ -178,7 +188,7 @@ class TestExplanation : public QObject {
         const ExplanationResult result = ExplainReading(reading, rules, basis);
         QCOMPARE(result.Value.has_value(), answered);
         if (!answered) {
-            QVERIFY(!result.Error.empty());
+            QVERIFY(!result.Problem.empty());
             return;
         }
         const Explanation& e = *result.Value;
@@ -187,7 +197,7 @@ class TestExplanation : public QObject {
         QVERIFY(!e.SecondPass);
         CheckAgainstAnswers(e, rules, basis);
 
-        const std::vector<std::string> lines = ExplanationLines(e);
+        const std::vector<std::string> lines = EnglishLines(e);
         QVERIFY(lines.front().starts_with("clock: " + DateString(reading.Date)));
         QCOMPARE(lines.back().starts_with("next change: "), true);
         const bool toldDateChange = std::any_of(lines.begin(), lines.end(), [](const auto& line) {
@@ -212,7 +222,7 @@ class TestExplanation : public QObject {
         const ExplanationResult result =
             ExplainReading({{2003, 12, 6}, 14 * 60 + 5}, TestBerlin(), TimeBasis{});
         QVERIFY(result.Value);
-        const std::vector<std::string> lines = ExplanationLines(*result.Value);
+        const std::vector<std::string> lines = EnglishLines(*result.Value);
         QCOMPARE(lines[0],
                  "clock: 2003-12-06 14:05 in Test/Berlin, UTC offset +01:00 (CET) = "
                  "2003-12-06 13:05 UTC");

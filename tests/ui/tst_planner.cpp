@@ -74,6 +74,7 @@
 #include "WhyDialog.h"
 #include "WindowSet.h"
 #include "WorkingHoursDialog.h"
+#include "CoreWords.h"
 #include "WorkingHoursText.h"
 #include "ZoneChooser.h"
 
@@ -1034,8 +1035,9 @@ class PlannerTest : public QObject {
         QCOMPARE(expected.Value->Period.Point, period.Point);
         QCOMPARE(expected.Value->Period.DoubleHour, period.DoubleHour);
         QStringList lines;
-        for (const std::string& line : ExplanationLines(*expected.Value)) {
-            lines << QString::fromStdString(line);
+        // The window's English is kelvaro-calc's, word for word.
+        for (const ExplanationStep& step : ExplanationSteps(*expected.Value)) {
+            lines << QString::fromStdString(cli::StepWords(step, cli::Wording::English));
         }
         QCOMPARE(why->Text(), lines.join(u'\n'));
         QVERIFY(why->Text().contains(QString::fromLatin1(LabelOf(period.Point))));

@@ -17,6 +17,7 @@
 
 #include "CalendarDate.h"
 #include "ClassicalPoints.h"
+#include "CoreTerms.h"
 #include "CoreText.h"
 #include "CycleCodes.h"
 #include "MeridianColors.h"
@@ -356,7 +357,7 @@ void PaintLabels(QPainter& painter, const Dial& dial, const OrganClockContent& c
         for (std::size_t i = 0; i < sectors.size() && fits; ++i) {
             const Sector& sector = sectors[i];
             if (!wide(sector)) continue;
-            const QString name = TextOf(MeridianName(sector.Period->Meridian));
+            const QString name = MeridianText(sector.Period->Meridian);
             for (const SectorLine& line :
                  MeridianLines(name, sector.Middle(), Radii.Meridian * r, metrics.height() * 0.92,
                                metrics, padding, sector.Span))
@@ -387,7 +388,7 @@ void PaintLabels(QPainter& painter, const Dial& dial, const OrganClockContent& c
         painter.setPen(text);
         painter.setFont(meridianFont);
         for (const SectorLine& line :
-             MeridianLines(TextOf(MeridianName(period.Meridian)), angle, Radii.Meridian * r,
+             MeridianLines(MeridianText(period.Meridian), angle, Radii.Meridian * r,
                            meridianMetrics.height() * 0.92, meridianMetrics, padding, sector.Span))
             DrawLine(painter, dial, angle, line, padding, counted);
         painter.setFont(pointFont);
@@ -481,7 +482,7 @@ void PaintCentre(QPainter& painter, const Dial& dial, const OrganClockContent& c
     if (!HasDate(content)) return;
     const QFont base = painter.font();
     const QString date = IsoDateText(content.Schedule.Date);
-    const QString weekday = TextOf(WeekdayName(WeekdayOf(content.Schedule.Date)));
+    const QString weekday = WeekdayText(WeekdayOf(content.Schedule.Date));
     const QString dayCode =
         OrganClock::tr("Day %1").arg(TextOf(DayPairAt(content.Schedule.DayEntry)));
     const double room = 2 * dial.Inner() * 0.78;
@@ -681,21 +682,21 @@ QString OrganClock::Description(const OrganClockContent& content) {
         const PeriodPoints& p = PeriodAtHour(content, doubleHour);
         QString said = tr("%1, hour code %2, %3 meridian, %4: %5")
                            .arg(IntervalsText(schedule, doubleHour), TextOf(p.HourCode),
-                                TextOf(MeridianName(p.Meridian)), person,
-                                TextOf(PointSummary(p.For(content.IsMan))));
+                                MeridianText(p.Meridian), person,
+                                PointSummaryText(p.For(content.IsMan)));
         if (content.Classical) {
             const ClassicalPoints points = ClassicalPointsOf(p.Meridian);
             said += QLatin1String("; ") +
                     tr("classical points on the body: horary %1, sedation %2, tonification of "
                        "%3 %4")
                         .arg(TextOf(points.Own.Horary), TextOf(points.Own.Sedation),
-                             TextOf(points.Before.Organ), TextOf(points.Before.Tonification));
+                             MeridianTextOf(points.Before.Organ), TextOf(points.Before.Tonification));
         }
         return said;
     };
     QString text =
         tr("%1, %2, day code %3.")
-            .arg(IsoDateText(schedule.Date), TextOf(WeekdayName(WeekdayOf(schedule.Date))),
+            .arg(IsoDateText(schedule.Date), WeekdayText(WeekdayOf(schedule.Date)),
                  TextOf(DayPairAt(schedule.DayEntry)));
     if (content.NowMinute) {
         text += QLatin1Char(' ') + tr("Time %1.").arg(MinuteText(*content.NowMinute));

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "CoreTerms.h"
 #include "CoreText.h"
 #include "DateField.h"
 #include "PlannerDates.h"
@@ -66,7 +67,7 @@ DateStepper::DateStepper(const DateStepperNames& names, QWidget* parent) : QWidg
     int widest = 0;
     for (std::int32_t day = 0; day < 7; ++day) {
         widest =
-            std::max(widest, weekday_->fontMetrics().horizontalAdvance(TextOf(WeekdayName(day))));
+            std::max(widest, weekday_->fontMetrics().horizontalAdvance(WeekdayText(day)));
     }
     weekday_->setMinimumWidth(widest + weekday_->fontMetrics().averageCharWidth());
 
@@ -99,7 +100,7 @@ void DateStepper::Step(int days) { editor_->SetDate(editor_->Date().addDays(days
 
 void DateStepper::ShowDate() {
     const QDate date = editor_->Date();
-    weekday_->setText(TextOf(WeekdayName(WeekdayOf(FromQDate(date)))));
+    weekday_->setText(WeekdayText(WeekdayOf(FromQDate(date))));
     previous_->setEnabled(date > editor_->Minimum());
     next_->setEnabled(date < editor_->Maximum());
 }

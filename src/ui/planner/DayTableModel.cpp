@@ -8,6 +8,7 @@
 #include <QPalette>
 
 #include "ClassicalPoints.h"
+#include "CoreTerms.h"
 #include "CoreText.h"
 #include "PlannerDates.h"
 #include "PointLabels.h"
@@ -94,16 +95,16 @@ QString DayTableModel::CellText(const ScheduleRow& row, int column) const {
         case HourCodeColumn:
             return TextOf(row.Period.HourCode);
         case MeridianColumn:
-            return TextOf(MeridianName(row.Period.Meridian));
+            return MeridianText(row.Period.Meridian);
         case WomanColumn:
-            return TextOf(PointSummary(row.Period.Woman));
+            return PointSummaryText(row.Period.Woman);
         case ManColumn:
-            return TextOf(PointSummary(row.Period.Man));
+            return PointSummaryText(row.Period.Man);
         case ClassicalColumn: {
             const ClassicalPoints points = ClassicalPointsOf(row.Period.Meridian);
             return tr("H %1, S %2; T %3 (%4)")
                 .arg(TextOf(points.Own.Horary), TextOf(points.Own.Sedation),
-                     TextOf(points.Before.Tonification), TextOf(points.Before.Organ));
+                     TextOf(points.Before.Tonification), MeridianTextOf(points.Before.Organ));
         }
         default:
             return {};

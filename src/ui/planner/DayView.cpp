@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "CoreTerms.h"
 #include "CoreText.h"
 #include "CycleCodes.h"
 #include "DateField.h"
@@ -312,7 +313,7 @@ void DayView::Rebuild() {
     // A day whose clocks switch says so in a line of its own.
     QStringList switches;
     for (const ClockSwitch& change : model_->Schedule().Switches) {
-        QString line = TextOf(SwitchText(change));
+        QString line = ClockSwitchText(change);
         line[0] = line[0].toUpper();
         switches << line + u'.';
     }

@@ -2,6 +2,7 @@
 // only the rows' values, not thousands of strings nobody scrolls to.
 #include "FindResultsModel.h"
 
+#include "CoreTerms.h"
 #include "CoreText.h"
 #include "PlannerDates.h"
 #include "PointLabels.h"
@@ -50,13 +51,13 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
         case DateColumn:
             return IsoDateText(interval.Date);
         case WeekdayColumn:
-            return TextOf(WeekdayName(WeekdayOf(interval.Date)));
+            return WeekdayText(WeekdayOf(interval.Date));
         case TimeColumn:
             return RowText(row->Found);
         case PersonColumn:
             return row->IsMan ? tr("Man") : tr("Woman");
         case HandColumn:
-            return TextOf(HandText(point)) + QStringLiteral(", ") + TextOf(FaceText(point));
+            return HandWordsText(point) + QStringLiteral(", ") + FaceWordsText(point);
         default:
             return {};
     }

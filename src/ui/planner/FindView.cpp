@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "CheckedNumberBox.h"
+#include "CoreTerms.h"
 #include "CoreText.h"
 #include "CycleCodes.h"
 #include "DaySchedule.h"
@@ -399,7 +400,7 @@ QString FindView::NextOpeningText(int point, const std::vector<WorkingOpening>& 
         if (opening.Part.End <= instant) continue;
         const ClockInterval& part = opening.Part.Interval;
         const ClockInterval& whole = opening.Whole.Interval;
-        const QString weekday = TextOf(WeekdayName(WeekdayOf(part.Date))).left(3);
+        const QString weekday = ShortWeekdayText(WeekdayOf(part.Date));
         return tr("%1 next opens in working hours on %2 %3, %4 (%n minutes; its period is %5)",
                   nullptr, static_cast<int>(opening.Part.Minutes()))
             .arg(label, weekday, IsoDateText(part.Date), IntervalText(part), IntervalText(whole));

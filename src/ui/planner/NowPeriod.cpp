@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include "CoreTerms.h"
 #include "CoreText.h"
 #include "MomentQuery.h"
 #include "PointLabels.h"
@@ -35,7 +36,7 @@ QString ClockAtText(UtcMinute instant, const ZoneRules& zone) {
 
 QString BothPointsText(const PeriodPoints& period) {
     return QCoreApplication::translate("NowPeriod", "Woman %1; Man %2")
-        .arg(TextOf(PointSummary(period.Woman)), TextOf(PointSummary(period.Man)));
+        .arg(PointSummaryText(period.Woman), PointSummaryText(period.Man));
 }
 
 QString NearChangeText(const NowPeriod& now, const ZoneRules& zone) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "CoreTerms.h"
 #include "CoreText.h"
 
 namespace kelvaro {
@@ -27,7 +28,7 @@ ClockReading ReadClock(const LocalClock& clock) {
 QString RowText(const ScheduleRow& row) { return TextOf(RowReadingsText(row)); }
 
 QString LongDateText(const CalendarDate& date) {
-    return TextOf(WeekdayName(WeekdayOf(date))) + QLatin1Char(' ') + IsoDateText(date);
+    return WeekdayText(WeekdayOf(date)) + QLatin1Char(' ') + IsoDateText(date);
 }
 
 }  // namespace kelvaro

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include "CoreTerms.h"
 #include "CoreText.h"
 #include "PlannerDates.h"
 #include "PointLabels.h"
@@ -24,7 +25,7 @@ PointChooser::PointChooser(QWidget* parent) : QComboBox(parent) {
     setInsertPolicy(QComboBox::NoInsert);
     for (int point = 0; point < PointCount; ++point) {
         addItem(TextOf(LabelOf(point)) + QStringLiteral(" - ") +
-                    TextOf(MeridianName(MeridianOfPoint(point))),
+                    MeridianText(MeridianOfPoint(point)),
                 point);
     }
     completer()->setFilterMode(Qt::MatchContains);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "CoreTerms.h"
 #include "CoreText.h"
 #include "PlannerDates.h"
 #include "PointLabels.h"
@@ -36,7 +37,7 @@ WatchDialog::WatchDialog(std::vector<WatchItem> items, QWidget* parent)
         what_->addItem(TextOf(LabelOf(point)), point);
     }
     for (int meridian = 0; meridian < Meridians; ++meridian) {
-        what_->addItem(tr("Meridian: %1").arg(TextOf(MeridianName(meridian))), -1 - meridian);
+        what_->addItem(tr("Meridian: %1").arg(MeridianText(meridian)), -1 - meridian);
     }
     who_ = new QComboBox(this);
     who_->setObjectName(QStringLiteral("WatchWho"));

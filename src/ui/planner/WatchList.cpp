@@ -10,6 +10,7 @@
 #include <memory>
 #include <tuple>
 
+#include "CoreTerms.h"
 #include "CoreText.h"
 #include "MomentQuery.h"
 #include "NowPeriod.h"
@@ -84,7 +85,7 @@ QString TextOfWatchItem(const WatchItem& item) {
 
 QString WatchItemDescription(const WatchItem& item) {
     const QString what = item.Meridian >= 0
-                             ? Tr("Any point of %1").arg(TextOf(MeridianName(item.Meridian)))
+                             ? Tr("Any point of %1").arg(MeridianText(item.Meridian))
                              : TextOf(LabelOf(item.Point));
     const QString who = item.Woman && item.Man ? Tr("for a woman or a man")
                         : item.Man             ? Tr("for a man")
@@ -187,7 +188,7 @@ QString ReminderText(const Reminder& reminder, const ZoneRules& zone) {
         .arg(TextOf(LabelOf(reminder.Point.PointIndex)), reminder.IsMan ? Tr("man") : Tr("woman"),
              ClockAtText(reminder.Opens, zone), QString::number(reminder.MinutesAhead),
              reminder.MinutesAhead == 1 ? Tr("minute") : Tr("minutes"),
-             TextOf(HandText(reminder.Point)), TextOf(FaceText(reminder.Point)));
+             HandWordsText(reminder.Point), FaceWordsText(reminder.Point));
 }
 
 QString LateReminderText(const Reminder& reminder, UtcMinute now, const ZoneRules& zone) {
@@ -200,8 +201,8 @@ QString LateReminderText(const Reminder& reminder, UtcMinute now, const ZoneRule
     return Tr("%1 opened for a %2 at %3 (%4 %5 ago): %6, %7")
         .arg(TextOf(LabelOf(reminder.Point.PointIndex)), reminder.IsMan ? Tr("man") : Tr("woman"),
              ClockAtText(reminder.Opens, zone), QString::number(ago),
-             ago == 1 ? Tr("minute") : Tr("minutes"), TextOf(HandText(reminder.Point)),
-             TextOf(FaceText(reminder.Point)));
+             ago == 1 ? Tr("minute") : Tr("minutes"), HandWordsText(reminder.Point),
+             FaceWordsText(reminder.Point));
 }
 
 }  // namespace kelvaro

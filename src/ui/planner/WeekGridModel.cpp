@@ -8,6 +8,7 @@
 #include <QFont>
 #include <algorithm>
 
+#include "CoreTerms.h"
 #include "CoreText.h"
 #include "CycleCodes.h"
 #include "MeridianColors.h"
@@ -176,8 +177,8 @@ QVariant WeekGridModel::data(const QModelIndex& index, int role) const {
             const DaySchedule& day = days_[static_cast<std::size_t>(index.column())];
             const QString text =
                 tr("%1, %2: %3, meridian %4")
-                    .arg(LongDateText(day.Date), interval(), TextOf(PointSummary(point)),
-                         TextOf(MeridianName(period->Meridian)));
+                    .arg(LongDateText(day.Date), interval(), PointSummaryText(point),
+                         MeridianText(period->Meridian));
             return current ? text + tr("; current period") : text;
         }
         case Qt::FontRole:
@@ -200,8 +201,7 @@ QVariant WeekGridModel::headerData(int section, Qt::Orientation orientation, int
         const bool today = section == TodayColumn();
         if (role == Qt::DisplayRole) {
             const CalendarDate& date = days_[static_cast<std::size_t>(section)].Date;
-            const std::string_view weekday = WeekdayName(WeekdayOf(date)).substr(0, 3);
-            return TextOf(weekday) + (today ? tr(" (today)") : QString()) + u'\n' +
+            return ShortWeekdayText(WeekdayOf(date)) + (today ? tr(" (today)") : QString()) + u'\n' +
                    IsoDateText(date);
         }
         if (role == Qt::FontRole && today) {

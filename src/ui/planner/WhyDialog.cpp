@@ -1,4 +1,5 @@
-// The lines come whole from the core; the window only shows and copies them.
+// The steps come as facts from the core and are worded here, in the
+// user's language; the window shows and copies them.
 #include "WhyDialog.h"
 
 #include <QAction>
@@ -10,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "CoreText.h"
+#include "CoreTerms.h"
 
 namespace kelvaro {
 
@@ -18,8 +19,8 @@ WhyDialog::WhyDialog(const Explanation& explanation, QWidget* parent) : QDialog(
     setObjectName(QStringLiteral("WhyDialog"));
     setWindowTitle(tr("Why this point?"));
     QStringList lines;
-    for (const std::string& line : ExplanationLines(explanation)) {
-        lines << TextOf(line);
+    for (const ExplanationStep& step : ExplanationSteps(explanation)) {
+        lines << ExplanationStepText(step);
     }
     text_ = new QPlainTextEdit(lines.join(u'\n'), this);
     text_->setReadOnly(true);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
+#include <QStorageInfo>
 
 namespace kelvaro {
 
@@ -26,6 +27,11 @@ QString Obstacle(const QString& path) {
     const QString folder = file.absolutePath();
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
         return Tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
+    }
+    // QSaveFile would only say the file is not writable, which sends the
+    // user to its permissions when the whole disk refuses.
+    if (QStorageInfo(folder).isReadOnly()) {
+        return Tr("%1 is on a read-only disk").arg(shown);
     }
     QSaveFile probe(path);
     if (!probe.open(QIODevice::WriteOnly)) {

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Kelvaro Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvaro-Planer</translation>
     </message>
     <message>
         <source>Could not write the file %1:
@@ -33,22 +33,22 @@
     <name>ClockPicture</name>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Mann</translation>
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Frau</translation>
     </message>
     <message>
         <source>Organ clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Organuhr</translation>
     </message>
 </context>
 <context>
     <name>NowPeriod</name>
     <message>
         <source>Woman %1; Man %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Frau %1; Mann %2</translation>
     </message>
     <message>
         <source>In %1 %2 (%3) the point changes to %4</source>
@@ -56,36 +56,358 @@
     </message>
     <message>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
 </context>
 <context>
     <name>NowStrip</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
 </context>
 <context>
     <name>PlanPrinter</name>
     <message>
         <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>kelvaro::AboutText</name>
+    <message>
+        <source>          The  biorythmic  acupuncture  is an  independent  method   of  treatment.
+This  method  used  do  not  take  into  account  a  status  of  disease.
+The  treatment will be carried out only throug one needle is neces sary enter the
+important  condition  in  correct way  presence of an kelvaro,  in which needle
+in  the  activity  of  a meridian,  the certain  point opens.  In  the same activity  of a
+meridian the  certain  point  opens   moment  of  time  is  the  main   source  of  an
+exchange   of  energy   in  a   body.  At  production  needle   in  an kelvaro the
+superfluous  energy  leaves  (abandons)  a  body,  and  insufficient  enters,  that
+results  in balance  organism as a whole.  The  needle  is entered in the point for
+20 - 30 of minutes perpendiculary.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvaro::ClassicLines</name>
+    <message>
+        <source>-year- </source>
+        <translation>-Jahr- </translation>
+    </message>
+    <message>
+        <source>-month-</source>
+        <translation>-Monat-</translation>
+    </message>
+    <message>
+        <source>-day- </source>
+        <translation>-Tag- </translation>
+    </message>
+    <message>
+        <source>-time-</source>
+        <translation>-Zeit-</translation>
+    </message>
+    <message>
+        <source>meridian - </source>
+        <translation>Meridian - </translation>
+    </message>
+</context>
+<context>
+    <name>kelvaro::CoreTerms</name>
+    <message>
+        <source>Lung</source>
+        <translation>Lunge</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>Milz-Pankreas</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Kidney</source>
+        <translation>Niere</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>Leber</translation>
+    </message>
+    <message>
+        <source>Pericardium</source>
+        <translation>Perikard</translation>
+    </message>
+    <message>
+        <source>Large Intestine</source>
+        <translation>Dickdarm</translation>
+    </message>
+    <message>
+        <source>Stomach</source>
+        <translation>Magen</translation>
+    </message>
+    <message>
+        <source>Small Intestine</source>
+        <translation>Dünndarm</translation>
+    </message>
+    <message>
+        <source>Urinary Bladder</source>
+        <translation>Blase</translation>
+    </message>
+    <message>
+        <source>Gall Bladder</source>
+        <translation>Gallenblase</translation>
+    </message>
+    <message>
+        <source>Triple Heater</source>
+        <translation>Dreifacher Erwärmer</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>left hand</source>
+        <translation>linke Hand</translation>
+    </message>
+    <message>
+        <source>right hand</source>
+        <translation>rechte Hand</translation>
+    </message>
+    <message>
+        <source>palm</source>
+        <translation>Handfläche</translation>
+    </message>
+    <message>
+        <source>back of the fingers</source>
+        <translation>Fingerrücken</translation>
+    </message>
+    <message>
+        <source>clock: %1 in %2, UTC offset %3</source>
+        <translation>Uhr: %1 in %2, UTC-Abstand %3</translation>
+    </message>
+    <message>
+        <source>clock: %1 in this zone, UTC offset %2</source>
+        <translation>Uhr: %1 in dieser Zone, UTC-Abstand %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>; this reading does not occur</source>
+        <translation>; diese Uhrzeit kommt nicht vor</translation>
+    </message>
+    <message>
+        <source>, the clocks switch at %1</source>
+        <translation>, die Uhren werden um %1 umgestellt</translation>
+    </message>
+    <message>
+        <source> = %1</source>
+        <translation> = %1</translation>
+    </message>
+    <message>
+        <source>; the first pass of a repeated reading</source>
+        <translation>; der erste Durchlauf einer doppelten Uhrzeit</translation>
+    </message>
+    <message>
+        <source>; the second pass of a repeated reading</source>
+        <translation>; der zweite Durchlauf einer doppelten Uhrzeit</translation>
+    </message>
+    <message>
+        <source>longitude %1: 4 minutes per degree = %2 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equation of time at %1: %2 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true solar time: %1 (UTC %2 %3 minutes, rounded down)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sun&apos;s date %1 is not the clock&apos;s date %2, so the codes are those of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>year code: %1 is year %2 of the sixty-year cycle that starts in 2002, row %3 of the year table: %4 (%5, %6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month code: %1 is month %2 counted from 2002-01, row %3 of the 60-row month table: %4 (%5, %6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day code: %1 is %2 days after 2002-01-01; %2 modulo 60 = %3, row %4 of the day table: %5 (%6, %7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hour code: %1 lies in the two-hour period %2</source>
+        <translation>Stundencode: %1 liegt in der Doppelstunde %2</translation>
+    </message>
+    <message>
+        <source> (both ends of the same date)</source>
+        <translation> (beide Enden desselben Datums)</translation>
+    </message>
+    <message>
+        <source>, period %1 counted from 03:00-04:59 as 0; (12 x %2 + %1) modulo 60 = %3, row %4 of the hour table: %5 (%6, %7), point digit %8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>point: %1 on the %2 meridian (hour branch %3, digit %4)</source>
+        <translation>Punkt: %1 auf dem Meridian %2 (Stundenzweig %3, Ziffer %4)</translation>
+    </message>
+    <message>
+        <source>hand: the day stem %1 is in the %2 half of the stems (A D E H L | B C F G K), the hour branch %3 in the %4 half of the branches (a d e h l i | b c f g k j): the same half, so a woman takes the right hand and a man the left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hand: the day stem %1 is in the %2 half of the stems (A D E H L | B C F G K), the hour branch %3 in the %4 half of the branches (a d e h l i | b c f g k j): different halves, so a woman takes the left hand and a man the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>side: the hour branch %1 is in the %2 half, so the palm</source>
+        <translation>Seite: der Stundenzweig %1 liegt in der %2 Hälfte, also die Handfläche</translation>
+    </message>
+    <message>
+        <source>side: the hour branch %1 is in the %2 half, so the back of the fingers</source>
+        <translation>Seite: der Stundenzweig %1 liegt in der %2 Hälfte, also der Fingerrücken</translation>
+    </message>
+    <message>
+        <source>woman: %1, %2 meridian</source>
+        <translation>Frau: %1, Meridian %2</translation>
+    </message>
+    <message>
+        <source>man: %1, %2 meridian</source>
+        <translation>Mann: %1, Meridian %2</translation>
+    </message>
+    <message>
+        <source>period: %1 to %2 (%3 to %4)</source>
+        <translation>Periode: %1 bis %2 (%3 bis %4)</translation>
+    </message>
+    <message>
+        <source>period: none, the reading does not occur</source>
+        <translation>Periode: keine, diese Uhrzeit kommt nicht vor</translation>
+    </message>
+    <message>
+        <source>next change: none before the end of 2061</source>
+        <translation>nächster Wechsel: keiner vor Ende 2061</translation>
+    </message>
+    <message>
+        <source>next change: %1 (%2), where the sun&apos;s date leaves 2002-2061</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>next change: %1 (%2): hour %3</source>
+        <translation>nächster Wechsel: %1 (%2): Stunde %3</translation>
+    </message>
+    <message>
+        <source> of %1</source>
+        <translation> vom %1</translation>
+    </message>
+    <message>
+        <source>; woman %1; man %2</source>
+        <translation>; Frau %1; Mann %2</translation>
+    </message>
+    <message>
+        <source>the date of %1 lies outside 2002-2061</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the true solar date of %1 lies outside 2002-2061</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not occur in %2, so the sun has no reading for it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not occur in this zone, so the sun has no reading for it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clocks go forward at %1 on %2: %3-%4 does not occur</source>
+        <translation>die Uhren werden um %1 am %2 vorgestellt: %3-%4 entfällt</translation>
+    </message>
+    <message>
+        <source>clocks go forward at %1: %2-%3 does not occur</source>
+        <translation>die Uhren werden um %1 vorgestellt: %2-%3 entfällt</translation>
+    </message>
+    <message>
+        <source>clocks go back at %1 on %2: %3-%4 occurs twice</source>
+        <translation>die Uhren werden um %1 am %2 zurückgestellt: %3-%4 kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>clocks go back at %1: %2-%3 occurs twice</source>
+        <translation>die Uhren werden um %1 zurückgestellt: %2-%3 kommt zweimal vor</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::CoreText</name>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
 </context>
 <context>
@@ -103,7 +425,7 @@
     <name>kelvaro::DateStepper</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>First day of the week</source>
@@ -123,23 +445,23 @@
     </message>
     <message>
         <source>Weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochentag</translation>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>&amp;Today</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heute</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>T&amp;his week</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diese Woche</translation>
     </message>
 </context>
 <context>
@@ -170,27 +492,27 @@
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Hour code</source>
-        <translation type="unfinished"></translation>
+        <translation>Stundencode</translation>
     </message>
     <message>
         <source>Meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>Meridian</translation>
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Frau</translation>
     </message>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Mann</translation>
     </message>
     <message>
         <source>Classical points (on the body)</source>
@@ -201,15 +523,15 @@
     <name>kelvaro::DayView</name>
     <message>
         <source>Year code</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahrescode</translation>
     </message>
     <message>
         <source>Month code</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatscode</translation>
     </message>
     <message>
         <source>Day code</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagescode</translation>
     </message>
     <message>
         <source>C&amp;lassical points</source>
@@ -221,7 +543,7 @@
     </message>
     <message>
         <source>Organ clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Organuhr</translation>
     </message>
     <message>
         <source>Click a period, or use Left and Right, to select it in the table</source>
@@ -245,11 +567,11 @@
     </message>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Mann</translation>
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Frau</translation>
     </message>
 </context>
 <context>
@@ -283,38 +605,38 @@
     <name>kelvaro::FindResultsModel</name>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Mann</translation>
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Frau</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochentag</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Person</translation>
     </message>
     <message>
         <source>Hand and side</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand und Seite</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::FindView</name>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>One of the sixty points; type a label or a meridian to filter</source>
@@ -326,15 +648,15 @@
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Frau</translation>
     </message>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Mann</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Person</translation>
     </message>
     <message>
         <source>Whose hand and side to list</source>
@@ -358,7 +680,7 @@
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Only in &amp;working hours</source>
@@ -464,7 +786,7 @@
     <name>kelvaro::NowStrip</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt</translation>
     </message>
     <message>
         <source>Current period</source>
@@ -519,7 +841,7 @@
     </message>
     <message>
         <source>Organ clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Organuhr</translation>
     </message>
     <message>
         <source>No date shown.</source>
@@ -562,7 +884,7 @@
     <name>kelvaro::PatientChooser</name>
     <message>
         <source>Kelvaro Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvaro-Planer</translation>
     </message>
     <message>
         <source>Patient</source>
@@ -680,7 +1002,7 @@
     <name>kelvaro::PersonSwitch</name>
     <message>
         <source>Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Person</translation>
     </message>
     <message>
         <source>&amp;Woman</source>
@@ -829,7 +1151,7 @@
     <name>kelvaro::PlannerWindow</name>
     <message>
         <source>Kelvaro Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvaro-Planer</translation>
     </message>
     <message>
         <source>Planner</source>
@@ -982,6 +1304,139 @@
     </message>
 </context>
 <context>
+    <name>kelvaro::TForm1</name>
+    <message>
+        <source>YEAR</source>
+        <translation>JAHR</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>ZEIT</translation>
+    </message>
+    <message>
+        <source>Photograph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Woman</source>
+        <translation>Frau</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <translation>NEU</translation>
+    </message>
+    <message>
+        <source>Man</source>
+        <translation>Mann</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>MONTH</source>
+        <translation>MONAT</translation>
+    </message>
+    <message>
+        <source>DAY</source>
+        <translation>TAG</translation>
+    </message>
+    <message>
+        <source>ABOUT</source>
+        <translation>INFO</translation>
+    </message>
+    <message>
+        <source>Year line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planner…</source>
+        <translation>Planer…</translation>
+    </message>
+    <message>
+        <source>Right-click or press F2 for the Planner</source>
+        <translation>Rechtsklick oder F2 öffnet den Planer</translation>
+    </message>
+</context>
+<context>
+    <name>kelvaro::TForm6</name>
+    <message>
+        <source>Kelvaro About</source>
+        <translation>Über Kelvaro</translation>
+    </message>
+    <message>
+        <source>About panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kelvaro::TPictureForm</name>
+    <message>
+        <source>left hand</source>
+        <translation>linke Hand</translation>
+    </message>
+    <message>
+        <source>right hand</source>
+        <translation>rechte Hand</translation>
+    </message>
+    <message>
+        <source>meridian - </source>
+        <translation>Meridian - </translation>
+    </message>
+    <message>
+        <source>Point picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>ZURÜCK</translation>
+    </message>
+    <message>
+        <source>Marker X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelvaro::WatchDialog</name>
     <message>
         <source>Reminders</source>
@@ -993,11 +1448,11 @@
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Frau</translation>
     </message>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Mann</translation>
     </message>
     <message>
         <source>Both</source>
@@ -1066,7 +1521,7 @@
     <name>kelvaro::WhyDialog</name>
     <message>
         <source>Why this point?</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum dieser Punkt?</translation>
     </message>
     <message>
         <source>Steps from the clock to the point</source>
@@ -1074,7 +1529,7 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
 </context>
 <context>

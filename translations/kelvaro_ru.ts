@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Kelvaro Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Планировщик Kelvaro</translation>
     </message>
     <message>
         <source>Could not write the file %1:
@@ -33,22 +33,22 @@
     <name>ClockPicture</name>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Мужчина</translation>
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Женщина</translation>
     </message>
     <message>
         <source>Organ clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Органные часы</translation>
     </message>
 </context>
 <context>
     <name>NowPeriod</name>
     <message>
         <source>Woman %1; Man %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Женщина %1; мужчина %2</translation>
     </message>
     <message>
         <source>In %1 %2 (%3) the point changes to %4</source>
@@ -56,36 +56,358 @@
     </message>
     <message>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>минуту</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>минут</translation>
     </message>
 </context>
 <context>
     <name>NowStrip</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мин</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ч %2 мин</translation>
     </message>
 </context>
 <context>
     <name>PlanPrinter</name>
     <message>
         <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>kelvaro::AboutText</name>
+    <message>
+        <source>          The  biorythmic  acupuncture  is an  independent  method   of  treatment.
+This  method  used  do  not  take  into  account  a  status  of  disease.
+The  treatment will be carried out only throug one needle is neces sary enter the
+important  condition  in  correct way  presence of an kelvaro,  in which needle
+in  the  activity  of  a meridian,  the certain  point opens.  In  the same activity  of a
+meridian the  certain  point  opens   moment  of  time  is  the  main   source  of  an
+exchange   of  energy   in  a   body.  At  production  needle   in  an kelvaro the
+superfluous  energy  leaves  (abandons)  a  body,  and  insufficient  enters,  that
+results  in balance  organism as a whole.  The  needle  is entered in the point for
+20 - 30 of minutes perpendiculary.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvaro::ClassicLines</name>
+    <message>
+        <source>-year- </source>
+        <translation>-год- </translation>
+    </message>
+    <message>
+        <source>-month-</source>
+        <translation>-месяц-</translation>
+    </message>
+    <message>
+        <source>-day- </source>
+        <translation>-день- </translation>
+    </message>
+    <message>
+        <source>-time-</source>
+        <translation>-время-</translation>
+    </message>
+    <message>
+        <source>meridian - </source>
+        <translation>меридиан - </translation>
+    </message>
+</context>
+<context>
+    <name>kelvaro::CoreTerms</name>
+    <message>
+        <source>Lung</source>
+        <translation>лёгкие</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>селезёнка–поджелудочная железа</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>сердце</translation>
+    </message>
+    <message>
+        <source>Kidney</source>
+        <translation>почки</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>печень</translation>
+    </message>
+    <message>
+        <source>Pericardium</source>
+        <translation>перикард</translation>
+    </message>
+    <message>
+        <source>Large Intestine</source>
+        <translation>толстый кишечник</translation>
+    </message>
+    <message>
+        <source>Stomach</source>
+        <translation>желудок</translation>
+    </message>
+    <message>
+        <source>Small Intestine</source>
+        <translation>тонкий кишечник</translation>
+    </message>
+    <message>
+        <source>Urinary Bladder</source>
+        <translation>мочевой пузырь</translation>
+    </message>
+    <message>
+        <source>Gall Bladder</source>
+        <translation>желчный пузырь</translation>
+    </message>
+    <message>
+        <source>Triple Heater</source>
+        <translation>тройной обогреватель</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>понедельник</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>вторник</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>среда</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>четверг</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>пятница</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>суббота</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>воскресенье</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Пн</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Ср</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Чт</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Пт</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Сб</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Вс</translation>
+    </message>
+    <message>
+        <source>left hand</source>
+        <translation>левая рука</translation>
+    </message>
+    <message>
+        <source>right hand</source>
+        <translation>правая рука</translation>
+    </message>
+    <message>
+        <source>palm</source>
+        <translation>ладонь</translation>
+    </message>
+    <message>
+        <source>back of the fingers</source>
+        <translation>тыльная сторона пальцев</translation>
+    </message>
+    <message>
+        <source>clock: %1 in %2, UTC offset %3</source>
+        <translation>часы: %1 в %2, смещение от UTC %3</translation>
+    </message>
+    <message>
+        <source>clock: %1 in this zone, UTC offset %2</source>
+        <translation>часы: %1 в этом поясе, смещение от UTC %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>; this reading does not occur</source>
+        <translation>; такого времени не бывает</translation>
+    </message>
+    <message>
+        <source>, the clocks switch at %1</source>
+        <translation>, часы переводятся в %1</translation>
+    </message>
+    <message>
+        <source> = %1</source>
+        <translation> = %1</translation>
+    </message>
+    <message>
+        <source>; the first pass of a repeated reading</source>
+        <translation>; первый проход повторяющегося времени</translation>
+    </message>
+    <message>
+        <source>; the second pass of a repeated reading</source>
+        <translation>; второй проход повторяющегося времени</translation>
+    </message>
+    <message>
+        <source>longitude %1: 4 minutes per degree = %2 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equation of time at %1: %2 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true solar time: %1 (UTC %2 %3 minutes, rounded down)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sun&apos;s date %1 is not the clock&apos;s date %2, so the codes are those of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>year code: %1 is year %2 of the sixty-year cycle that starts in 2002, row %3 of the year table: %4 (%5, %6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month code: %1 is month %2 counted from 2002-01, row %3 of the 60-row month table: %4 (%5, %6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day code: %1 is %2 days after 2002-01-01; %2 modulo 60 = %3, row %4 of the day table: %5 (%6, %7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hour code: %1 lies in the two-hour period %2</source>
+        <translation>код часа: %1 лежит в двухчасовом периоде %2</translation>
+    </message>
+    <message>
+        <source> (both ends of the same date)</source>
+        <translation> (оба конца одной даты)</translation>
+    </message>
+    <message>
+        <source>, period %1 counted from 03:00-04:59 as 0; (12 x %2 + %1) modulo 60 = %3, row %4 of the hour table: %5 (%6, %7), point digit %8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>point: %1 on the %2 meridian (hour branch %3, digit %4)</source>
+        <translation>точка: %1 на меридиане «%2» (ветвь часа %3, цифра %4)</translation>
+    </message>
+    <message>
+        <source>hand: the day stem %1 is in the %2 half of the stems (A D E H L | B C F G K), the hour branch %3 in the %4 half of the branches (a d e h l i | b c f g k j): the same half, so a woman takes the right hand and a man the left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hand: the day stem %1 is in the %2 half of the stems (A D E H L | B C F G K), the hour branch %3 in the %4 half of the branches (a d e h l i | b c f g k j): different halves, so a woman takes the left hand and a man the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>side: the hour branch %1 is in the %2 half, so the palm</source>
+        <translation>сторона: ветвь часа %1 в %2 половине, поэтому ладонь</translation>
+    </message>
+    <message>
+        <source>side: the hour branch %1 is in the %2 half, so the back of the fingers</source>
+        <translation>сторона: ветвь часа %1 в %2 половине, поэтому тыльная сторона пальцев</translation>
+    </message>
+    <message>
+        <source>woman: %1, %2 meridian</source>
+        <translation>женщина: %1, меридиан «%2»</translation>
+    </message>
+    <message>
+        <source>man: %1, %2 meridian</source>
+        <translation>мужчина: %1, меридиан «%2»</translation>
+    </message>
+    <message>
+        <source>period: %1 to %2 (%3 to %4)</source>
+        <translation>период: с %1 по %2 (с %3 по %4)</translation>
+    </message>
+    <message>
+        <source>period: none, the reading does not occur</source>
+        <translation>период: нет, такого времени не бывает</translation>
+    </message>
+    <message>
+        <source>next change: none before the end of 2061</source>
+        <translation>следующая смена: нет до конца 2061 года</translation>
+    </message>
+    <message>
+        <source>next change: %1 (%2), where the sun&apos;s date leaves 2002-2061</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>next change: %1 (%2): hour %3</source>
+        <translation>следующая смена: %1 (%2): час %3</translation>
+    </message>
+    <message>
+        <source> of %1</source>
+        <translation> за %1</translation>
+    </message>
+    <message>
+        <source>; woman %1; man %2</source>
+        <translation>; женщина %1; мужчина %2</translation>
+    </message>
+    <message>
+        <source>the date of %1 lies outside 2002-2061</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the true solar date of %1 lies outside 2002-2061</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not occur in %2, so the sun has no reading for it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not occur in this zone, so the sun has no reading for it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clocks go forward at %1 on %2: %3-%4 does not occur</source>
+        <translation>часы переводятся вперёд в %1 %2: %3-%4 не бывает</translation>
+    </message>
+    <message>
+        <source>clocks go forward at %1: %2-%3 does not occur</source>
+        <translation>часы переводятся вперёд в %1: %2-%3 не бывает</translation>
+    </message>
+    <message>
+        <source>clocks go back at %1 on %2: %3-%4 occurs twice</source>
+        <translation>часы переводятся назад в %1 %2: %3-%4 бывает дважды</translation>
+    </message>
+    <message>
+        <source>clocks go back at %1: %2-%3 occurs twice</source>
+        <translation>часы переводятся назад в %1: %2-%3 бывает дважды</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::CoreText</name>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> и </translation>
     </message>
 </context>
 <context>
@@ -103,7 +425,7 @@
     <name>kelvaro::DateStepper</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>First day of the week</source>
@@ -123,23 +445,23 @@
     </message>
     <message>
         <source>Weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>День недели</translation>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>день</translation>
     </message>
     <message>
         <source>&amp;Today</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сегодня</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>неделя</translation>
     </message>
     <message>
         <source>T&amp;his week</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Эта неделя</translation>
     </message>
 </context>
 <context>
@@ -170,27 +492,27 @@
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Hour code</source>
-        <translation type="unfinished"></translation>
+        <translation>Код часа</translation>
     </message>
     <message>
         <source>Meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>Меридиан</translation>
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Женщина</translation>
     </message>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Мужчина</translation>
     </message>
     <message>
         <source>Classical points (on the body)</source>
@@ -201,15 +523,15 @@
     <name>kelvaro::DayView</name>
     <message>
         <source>Year code</source>
-        <translation type="unfinished"></translation>
+        <translation>Код года</translation>
     </message>
     <message>
         <source>Month code</source>
-        <translation type="unfinished"></translation>
+        <translation>Код месяца</translation>
     </message>
     <message>
         <source>Day code</source>
-        <translation type="unfinished"></translation>
+        <translation>Код дня</translation>
     </message>
     <message>
         <source>C&amp;lassical points</source>
@@ -221,7 +543,7 @@
     </message>
     <message>
         <source>Organ clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Органные часы</translation>
     </message>
     <message>
         <source>Click a period, or use Left and Right, to select it in the table</source>
@@ -245,11 +567,11 @@
     </message>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Мужчина</translation>
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Женщина</translation>
     </message>
 </context>
 <context>
@@ -283,38 +605,38 @@
     <name>kelvaro::FindResultsModel</name>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Мужчина</translation>
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Женщина</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>День недели</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек</translation>
     </message>
     <message>
         <source>Hand and side</source>
-        <translation type="unfinished"></translation>
+        <translation>Рука и сторона</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::FindView</name>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка</translation>
     </message>
     <message>
         <source>One of the sixty points; type a label or a meridian to filter</source>
@@ -326,15 +648,15 @@
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Женщина</translation>
     </message>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Мужчина</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек</translation>
     </message>
     <message>
         <source>Whose hand and side to list</source>
@@ -358,7 +680,7 @@
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>дней</translation>
     </message>
     <message>
         <source>Only in &amp;working hours</source>
@@ -465,7 +787,7 @@
     <name>kelvaro::NowStrip</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас</translation>
     </message>
     <message>
         <source>Current period</source>
@@ -520,7 +842,7 @@
     </message>
     <message>
         <source>Organ clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Органные часы</translation>
     </message>
     <message>
         <source>No date shown.</source>
@@ -563,7 +885,7 @@
     <name>kelvaro::PatientChooser</name>
     <message>
         <source>Kelvaro Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Планировщик Kelvaro</translation>
     </message>
     <message>
         <source>Patient</source>
@@ -682,7 +1004,7 @@
     <name>kelvaro::PersonSwitch</name>
     <message>
         <source>Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек</translation>
     </message>
     <message>
         <source>&amp;Woman</source>
@@ -831,7 +1153,7 @@
     <name>kelvaro::PlannerWindow</name>
     <message>
         <source>Kelvaro Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Планировщик Kelvaro</translation>
     </message>
     <message>
         <source>Planner</source>
@@ -984,6 +1306,139 @@
     </message>
 </context>
 <context>
+    <name>kelvaro::TForm1</name>
+    <message>
+        <source>YEAR</source>
+        <translation>ГОД</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>ВРЕМЯ</translation>
+    </message>
+    <message>
+        <source>Photograph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Woman</source>
+        <translation>Женщина</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <translation>НОВЫЙ</translation>
+    </message>
+    <message>
+        <source>Man</source>
+        <translation>Мужчина</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>MONTH</source>
+        <translation>МЕСЯЦ</translation>
+    </message>
+    <message>
+        <source>DAY</source>
+        <translation>ДЕНЬ</translation>
+    </message>
+    <message>
+        <source>ABOUT</source>
+        <translation>ИНФО</translation>
+    </message>
+    <message>
+        <source>Year line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planner…</source>
+        <translation>Планировщик…</translation>
+    </message>
+    <message>
+        <source>Right-click or press F2 for the Planner</source>
+        <translation>Правый щелчок или F2 — планировщик</translation>
+    </message>
+</context>
+<context>
+    <name>kelvaro::TForm6</name>
+    <message>
+        <source>Kelvaro About</source>
+        <translation>О Kelvaro</translation>
+    </message>
+    <message>
+        <source>About panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>kelvaro::TPictureForm</name>
+    <message>
+        <source>left hand</source>
+        <translation>левая рука</translation>
+    </message>
+    <message>
+        <source>right hand</source>
+        <translation>правая рука</translation>
+    </message>
+    <message>
+        <source>meridian - </source>
+        <translation>меридиан - </translation>
+    </message>
+    <message>
+        <source>Point picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>НАЗАД</translation>
+    </message>
+    <message>
+        <source>Marker X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelvaro::WatchDialog</name>
     <message>
         <source>Reminders</source>
@@ -995,11 +1450,11 @@
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Женщина</translation>
     </message>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Мужчина</translation>
     </message>
     <message>
         <source>Both</source>
@@ -1068,7 +1523,7 @@
     <name>kelvaro::WhyDialog</name>
     <message>
         <source>Why this point?</source>
-        <translation type="unfinished"></translation>
+        <translation>Почему эта точка?</translation>
     </message>
     <message>
         <source>Steps from the clock to the point</source>
@@ -1076,7 +1531,7 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Kelvaro Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvaro 计划器</translation>
     </message>
     <message>
         <source>Could not write the file %1:
@@ -33,22 +33,22 @@
     <name>ClockPicture</name>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>男</translation>
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>女</translation>
     </message>
     <message>
         <source>Organ clock</source>
-        <translation type="unfinished"></translation>
+        <translation>子午流注钟</translation>
     </message>
 </context>
 <context>
     <name>NowPeriod</name>
     <message>
         <source>Woman %1; Man %2</source>
-        <translation type="unfinished"></translation>
+        <translation>女 %1；男 %2</translation>
     </message>
     <message>
         <source>In %1 %2 (%3) the point changes to %4</source>
@@ -56,36 +56,358 @@
     </message>
     <message>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>分钟</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>分钟</translation>
     </message>
 </context>
 <context>
     <name>NowStrip</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分钟</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 小时 %2 分钟</translation>
     </message>
 </context>
 <context>
     <name>PlanPrinter</name>
     <message>
         <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+</context>
+<context>
+    <name>kelvaro::AboutText</name>
+    <message>
+        <source>          The  biorythmic  acupuncture  is an  independent  method   of  treatment.
+This  method  used  do  not  take  into  account  a  status  of  disease.
+The  treatment will be carried out only throug one needle is neces sary enter the
+important  condition  in  correct way  presence of an kelvaro,  in which needle
+in  the  activity  of  a meridian,  the certain  point opens.  In  the same activity  of a
+meridian the  certain  point  opens   moment  of  time  is  the  main   source  of  an
+exchange   of  energy   in  a   body.  At  production  needle   in  an kelvaro the
+superfluous  energy  leaves  (abandons)  a  body,  and  insufficient  enters,  that
+results  in balance  organism as a whole.  The  needle  is entered in the point for
+20 - 30 of minutes perpendiculary.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvaro::ClassicLines</name>
+    <message>
+        <source>-year- </source>
+        <translation>-年- </translation>
+    </message>
+    <message>
+        <source>-month-</source>
+        <translation>-月-</translation>
+    </message>
+    <message>
+        <source>-day- </source>
+        <translation>-日- </translation>
+    </message>
+    <message>
+        <source>-time-</source>
+        <translation>-时-</translation>
+    </message>
+    <message>
+        <source>meridian - </source>
+        <translation>经络 - </translation>
+    </message>
+</context>
+<context>
+    <name>kelvaro::CoreTerms</name>
+    <message>
+        <source>Lung</source>
+        <translation>肺</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>脾</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>心</translation>
+    </message>
+    <message>
+        <source>Kidney</source>
+        <translation>肾</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>肝</translation>
+    </message>
+    <message>
+        <source>Pericardium</source>
+        <translation>心包</translation>
+    </message>
+    <message>
+        <source>Large Intestine</source>
+        <translation>大肠</translation>
+    </message>
+    <message>
+        <source>Stomach</source>
+        <translation>胃</translation>
+    </message>
+    <message>
+        <source>Small Intestine</source>
+        <translation>小肠</translation>
+    </message>
+    <message>
+        <source>Urinary Bladder</source>
+        <translation>膀胱</translation>
+    </message>
+    <message>
+        <source>Gall Bladder</source>
+        <translation>胆</translation>
+    </message>
+    <message>
+        <source>Triple Heater</source>
+        <translation>三焦</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>周一</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>周六</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>周日</translation>
+    </message>
+    <message>
+        <source>left hand</source>
+        <translation>左手</translation>
+    </message>
+    <message>
+        <source>right hand</source>
+        <translation>右手</translation>
+    </message>
+    <message>
+        <source>palm</source>
+        <translation>掌面</translation>
+    </message>
+    <message>
+        <source>back of the fingers</source>
+        <translation>指背</translation>
+    </message>
+    <message>
+        <source>clock: %1 in %2, UTC offset %3</source>
+        <translation>时钟：%1（%2），UTC 偏移 %3</translation>
+    </message>
+    <message>
+        <source>clock: %1 in this zone, UTC offset %2</source>
+        <translation>时钟：%1（本时区），UTC 偏移 %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>; this reading does not occur</source>
+        <translation>；该时刻不存在</translation>
+    </message>
+    <message>
+        <source>, the clocks switch at %1</source>
+        <translation>，时钟于 %1 调整</translation>
+    </message>
+    <message>
+        <source> = %1</source>
+        <translation> = %1</translation>
+    </message>
+    <message>
+        <source>; the first pass of a repeated reading</source>
+        <translation>；重复时刻的第一次</translation>
+    </message>
+    <message>
+        <source>; the second pass of a repeated reading</source>
+        <translation>；重复时刻的第二次</translation>
+    </message>
+    <message>
+        <source>longitude %1: 4 minutes per degree = %2 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equation of time at %1: %2 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true solar time: %1 (UTC %2 %3 minutes, rounded down)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sun&apos;s date %1 is not the clock&apos;s date %2, so the codes are those of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>year code: %1 is year %2 of the sixty-year cycle that starts in 2002, row %3 of the year table: %4 (%5, %6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month code: %1 is month %2 counted from 2002-01, row %3 of the 60-row month table: %4 (%5, %6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day code: %1 is %2 days after 2002-01-01; %2 modulo 60 = %3, row %4 of the day table: %5 (%6, %7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hour code: %1 lies in the two-hour period %2</source>
+        <translation>时辰代码：%1 位于时辰 %2</translation>
+    </message>
+    <message>
+        <source> (both ends of the same date)</source>
+        <translation> （同一日期的两端）</translation>
+    </message>
+    <message>
+        <source>, period %1 counted from 03:00-04:59 as 0; (12 x %2 + %1) modulo 60 = %3, row %4 of the hour table: %5 (%6, %7), point digit %8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>point: %1 on the %2 meridian (hour branch %3, digit %4)</source>
+        <translation>穴位：%2经上的 %1（时支 %3，数字 %4）</translation>
+    </message>
+    <message>
+        <source>hand: the day stem %1 is in the %2 half of the stems (A D E H L | B C F G K), the hour branch %3 in the %4 half of the branches (a d e h l i | b c f g k j): the same half, so a woman takes the right hand and a man the left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hand: the day stem %1 is in the %2 half of the stems (A D E H L | B C F G K), the hour branch %3 in the %4 half of the branches (a d e h l i | b c f g k j): different halves, so a woman takes the left hand and a man the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>side: the hour branch %1 is in the %2 half, so the palm</source>
+        <translation>面：时支 %1 属%2半，故取掌面</translation>
+    </message>
+    <message>
+        <source>side: the hour branch %1 is in the %2 half, so the back of the fingers</source>
+        <translation>面：时支 %1 属%2半，故取指背</translation>
+    </message>
+    <message>
+        <source>woman: %1, %2 meridian</source>
+        <translation>女：%1，%2经</translation>
+    </message>
+    <message>
+        <source>man: %1, %2 meridian</source>
+        <translation>男：%1，%2经</translation>
+    </message>
+    <message>
+        <source>period: %1 to %2 (%3 to %4)</source>
+        <translation>时段：%1 至 %2（%3 至 %4）</translation>
+    </message>
+    <message>
+        <source>period: none, the reading does not occur</source>
+        <translation>时段：无，该时刻不存在</translation>
+    </message>
+    <message>
+        <source>next change: none before the end of 2061</source>
+        <translation>下次变化：2061 年底前无</translation>
+    </message>
+    <message>
+        <source>next change: %1 (%2), where the sun&apos;s date leaves 2002-2061</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>next change: %1 (%2): hour %3</source>
+        <translation>下次变化：%1（%2）：时辰 %3</translation>
+    </message>
+    <message>
+        <source> of %1</source>
+        <translation> （%1）</translation>
+    </message>
+    <message>
+        <source>; woman %1; man %2</source>
+        <translation>；女 %1；男 %2</translation>
+    </message>
+    <message>
+        <source>the date of %1 lies outside 2002-2061</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the true solar date of %1 lies outside 2002-2061</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not occur in %2, so the sun has no reading for it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not occur in this zone, so the sun has no reading for it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clocks go forward at %1 on %2: %3-%4 does not occur</source>
+        <translation>时钟于 %2 %1 拨快：%3-%4 不存在</translation>
+    </message>
+    <message>
+        <source>clocks go forward at %1: %2-%3 does not occur</source>
+        <translation>时钟于 %1 拨快：%2-%3 不存在</translation>
+    </message>
+    <message>
+        <source>clocks go back at %1 on %2: %3-%4 occurs twice</source>
+        <translation>时钟于 %2 %1 拨慢：%3-%4 出现两次</translation>
+    </message>
+    <message>
+        <source>clocks go back at %1: %2-%3 occurs twice</source>
+        <translation>时钟于 %1 拨慢：%2-%3 出现两次</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::CoreText</name>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> 和 </translation>
     </message>
 </context>
 <context>
@@ -103,7 +425,7 @@
     <name>kelvaro::DateStepper</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>First day of the week</source>
@@ -123,23 +445,23 @@
     </message>
     <message>
         <source>Weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期</translation>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>&amp;Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天(&amp;T)</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>周</translation>
     </message>
     <message>
         <source>T&amp;his week</source>
-        <translation type="unfinished"></translation>
+        <translation>本周(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -170,27 +492,27 @@
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>现在</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Hour code</source>
-        <translation type="unfinished"></translation>
+        <translation>时辰代码</translation>
     </message>
     <message>
         <source>Meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>经络</translation>
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>女</translation>
     </message>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>男</translation>
     </message>
     <message>
         <source>Classical points (on the body)</source>
@@ -201,15 +523,15 @@
     <name>kelvaro::DayView</name>
     <message>
         <source>Year code</source>
-        <translation type="unfinished"></translation>
+        <translation>年代码</translation>
     </message>
     <message>
         <source>Month code</source>
-        <translation type="unfinished"></translation>
+        <translation>月代码</translation>
     </message>
     <message>
         <source>Day code</source>
-        <translation type="unfinished"></translation>
+        <translation>日代码</translation>
     </message>
     <message>
         <source>C&amp;lassical points</source>
@@ -221,7 +543,7 @@
     </message>
     <message>
         <source>Organ clock</source>
-        <translation type="unfinished"></translation>
+        <translation>子午流注钟</translation>
     </message>
     <message>
         <source>Click a period, or use Left and Right, to select it in the table</source>
@@ -245,11 +567,11 @@
     </message>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>男</translation>
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>女</translation>
     </message>
 </context>
 <context>
@@ -283,38 +605,38 @@
     <name>kelvaro::FindResultsModel</name>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>男</translation>
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>女</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation type="unfinished"></translation>
+        <translation>人员</translation>
     </message>
     <message>
         <source>Hand and side</source>
-        <translation type="unfinished"></translation>
+        <translation>手与面</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::FindView</name>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>穴位</translation>
     </message>
     <message>
         <source>One of the sixty points; type a label or a meridian to filter</source>
@@ -326,15 +648,15 @@
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>女</translation>
     </message>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>男</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation type="unfinished"></translation>
+        <translation>人员</translation>
     </message>
     <message>
         <source>Whose hand and side to list</source>
@@ -358,7 +680,7 @@
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>天</translation>
     </message>
     <message>
         <source>Only in &amp;working hours</source>
@@ -463,7 +785,7 @@
     <name>kelvaro::NowStrip</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>现在</translation>
     </message>
     <message>
         <source>Current period</source>
@@ -518,7 +840,7 @@
     </message>
     <message>
         <source>Organ clock</source>
-        <translation type="unfinished"></translation>
+        <translation>子午流注钟</translation>
     </message>
     <message>
         <source>No date shown.</source>
@@ -561,7 +883,7 @@
     <name>kelvaro::PatientChooser</name>
     <message>
         <source>Kelvaro Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvaro 计划器</translation>
     </message>
     <message>
         <source>Patient</source>
@@ -678,7 +1000,7 @@
     <name>kelvaro::PersonSwitch</name>
     <message>
         <source>Person</source>
-        <translation type="unfinished"></translation>
+        <translation>人员</translation>
     </message>
     <message>
         <source>&amp;Woman</source>
@@ -827,7 +1149,7 @@
     <name>kelvaro::PlannerWindow</name>
     <message>
         <source>Kelvaro Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvaro 计划器</translation>
     </message>
     <message>
         <source>Planner</source>
@@ -980,6 +1302,139 @@
     </message>
 </context>
 <context>
+    <name>kelvaro::TForm1</name>
+    <message>
+        <source>YEAR</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Photograph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Woman</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Man</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>MONTH</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>DAY</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>ABOUT</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Year line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planner…</source>
+        <translation>计划器…</translation>
+    </message>
+    <message>
+        <source>Right-click or press F2 for the Planner</source>
+        <translation>右键单击或按 F2 打开计划器</translation>
+    </message>
+</context>
+<context>
+    <name>kelvaro::TForm6</name>
+    <message>
+        <source>Kelvaro About</source>
+        <translation>关于 Kelvaro</translation>
+    </message>
+    <message>
+        <source>About panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>kelvaro::TPictureForm</name>
+    <message>
+        <source>left hand</source>
+        <translation>左手</translation>
+    </message>
+    <message>
+        <source>right hand</source>
+        <translation>右手</translation>
+    </message>
+    <message>
+        <source>meridian - </source>
+        <translation>经络 - </translation>
+    </message>
+    <message>
+        <source>Point picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Marker X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelvaro::WatchDialog</name>
     <message>
         <source>Reminders</source>
@@ -991,11 +1446,11 @@
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>女</translation>
     </message>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>男</translation>
     </message>
     <message>
         <source>Both</source>
@@ -1064,7 +1519,7 @@
     <name>kelvaro::WhyDialog</name>
     <message>
         <source>Why this point?</source>
-        <translation type="unfinished"></translation>
+        <translation>为何选此穴？</translation>
     </message>
     <message>
         <source>Steps from the clock to the point</source>
@@ -1072,7 +1527,7 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制(&amp;C)</translation>
     </message>
 </context>
 <context>

@@ -5,25 +5,30 @@
 #include <array>
 #include <vector>
 
+#include "CalendarDate.h"
 #include "CycleTables.h"
 #include "PointLabels.h"
-#include "CalendarDate.h"
 #include "Words.h"
 
 namespace kelvaro::cli {
 namespace {
 
-constexpr std::array<const char*, 12> Meridians = {
-    Untranslated("Lung"),         Untranslated("Spleen"),
-    Untranslated("Heart"),        Untranslated("Kidney"),
-    Untranslated("Liver"),        Untranslated("Pericardium"),
-    Untranslated("Large Intestine"), Untranslated("Stomach"),
-    Untranslated("Small Intestine"), Untranslated("Urinary Bladder"),
-    Untranslated("Gall Bladder"), Untranslated("Triple Heater")};
+constexpr std::array<const char*, 12> Meridians = {Untranslated("Lung"),
+                                                   Untranslated("Spleen"),
+                                                   Untranslated("Heart"),
+                                                   Untranslated("Kidney"),
+                                                   Untranslated("Liver"),
+                                                   Untranslated("Pericardium"),
+                                                   Untranslated("Large Intestine"),
+                                                   Untranslated("Stomach"),
+                                                   Untranslated("Small Intestine"),
+                                                   Untranslated("Urinary Bladder"),
+                                                   Untranslated("Gall Bladder"),
+                                                   Untranslated("Triple Heater")};
 
 constexpr std::array<const char*, 7> Weekdays = {
-    Untranslated("Monday"), Untranslated("Tuesday"),  Untranslated("Wednesday"),
-    Untranslated("Thursday"), Untranslated("Friday"), Untranslated("Saturday"),
+    Untranslated("Monday"),   Untranslated("Tuesday"), Untranslated("Wednesday"),
+    Untranslated("Thursday"), Untranslated("Friday"),  Untranslated("Saturday"),
     Untranslated("Sunday")};
 
 // The side words as the core writes them (its CSV words), for the catalogue.
@@ -83,10 +88,8 @@ std::string Worded(const char* message, Wording wording) {
     return std::string(wording == Wording::Translated ? Tr(message) : std::string_view(message));
 }
 
-std::string FilledIn(const char* message, const std::vector<std::string>& values,
-                     Wording wording) {
-    return Filled(wording == Wording::Translated ? Tr(message) : std::string_view(message),
-                  values);
+std::string FilledIn(const char* message, const std::vector<std::string>& values, Wording wording) {
+    return Filled(wording == Wording::Translated ? Tr(message) : std::string_view(message), values);
 }
 
 std::string HalfWords(std::int32_t half, Wording wording) {
@@ -97,11 +100,16 @@ std::string HalfWords(std::int32_t half, Wording wording) {
 
 std::string ValueWords(const StepValue& value, Wording wording) {
     switch (value.Kind) {
-        case StepValueKind::Text: return value.Text;
-        case StepValueKind::Meridian: return std::string(MeridianWords(value.Number, wording));
-        case StepValueKind::Switch: return SwitchWords(value.Switch, wording);
-        case StepValueKind::Point: return PointWords(value.Point, wording);
-        case StepValueKind::Half: return HalfWords(value.Number, wording);
+        case StepValueKind::Text:
+            return value.Text;
+        case StepValueKind::Meridian:
+            return std::string(MeridianWords(value.Number, wording));
+        case StepValueKind::Switch:
+            return SwitchWords(value.Switch, wording);
+        case StepValueKind::Point:
+            return PointWords(value.Point, wording);
+        case StepValueKind::Half:
+            return HalfWords(value.Number, wording);
     }
     return value.Text;
 }

@@ -6,10 +6,10 @@
 #include "Explanation.h"
 
 #include "CycleCodes.h"
+#include "CycleTables.h"
 #include "DecimalText.h"
 #include "PointLabels.h"
 #include "SolarTime.h"
-#include "CycleTables.h"
 
 #include <cstdio>
 
@@ -168,7 +168,8 @@ ExplanationResult ExplainInstant(UtcMinute instant, const ZoneRules& zone, const
 
 ExplanationResult ExplainReading(const DayMinute& reading, const ZoneRules& zone,
                                  const TimeBasis& basis) {
-    if (!IsInRange(reading.Date)) return {std::nullopt, OutsideRange(reading, StepPhrase::DateOutside)};
+    if (!IsInRange(reading.Date))
+        return {std::nullopt, OutsideRange(reading, StepPhrase::DateOutside)};
     const ReadingInstants passes = zone.InstantsOf(ReadingMinuteOf(reading.Date, reading.Minute));
     if (passes.Count != 0) return ExplainInstant(passes.First, zone, basis);
 
@@ -241,36 +242,35 @@ std::vector<ExplanationStep> ExplanationSteps(const Explanation& e) {
         steps.push_back({{StepPhrase::Longitude,
                           {TextValue(LongitudeText(e.Basis.Longitude)),
                            TextValue(SignedDecimalText(e.LongitudeMinutes, 2))}}});
-        steps.push_back({{StepPhrase::EquationOfTime,
-                          {TextValue(UtcText(e.Instant)),
-                           TextValue(SignedDecimalText(e.EquationOfTime, 2))}}});
-        steps.push_back({{StepPhrase::SolarTime,
-                          {TextValue(ReadingText(e.Solar)),
-                           TextValue(SignedDecimalText(e.LongitudeMinutes, 2)),
-                           TextValue(SignedDecimalText(e.EquationOfTime, 2))}}});
+        steps.push_back(
+            {{StepPhrase::EquationOfTime,
+              {TextValue(UtcText(e.Instant)), TextValue(SignedDecimalText(e.EquationOfTime, 2))}}});
+        steps.push_back(
+            {{StepPhrase::SolarTime,
+              {TextValue(ReadingText(e.Solar)), TextValue(SignedDecimalText(e.LongitudeMinutes, 2)),
+               TextValue(SignedDecimalText(e.EquationOfTime, 2))}}});
         if (e.SolarDateChanged) {
-            steps.push_back({{StepPhrase::SolarDate,
-                              {TextValue(DateString(e.Solar.Date)),
-                               TextValue(DateString(e.Clock.Date)),
-                               TextValue(DateString(e.Solar.Date))}}});
+            steps.push_back(
+                {{StepPhrase::SolarDate,
+                  {TextValue(DateString(e.Solar.Date)), TextValue(DateString(e.Clock.Date)),
+                   TextValue(DateString(e.Solar.Date))}}});
         }
     }
 
     // 3. The codes, each from its table row.
     const CalendarDate& date = e.CodeReading.Date;
-    StepPart year{StepPhrase::YearCode,
-                  {TextValue(std::to_string(date.Year)),
-                   TextValue(std::to_string(e.Codes.YearEntry + 1)),
-                   TextValue(std::to_string(e.Codes.YearEntry + 1))}};
+    StepPart year{
+        StepPhrase::YearCode,
+        {TextValue(std::to_string(date.Year)), TextValue(std::to_string(e.Codes.YearEntry + 1)),
+         TextValue(std::to_string(e.Codes.YearEntry + 1))}};
     AppendCodeWithOrgans(year.Values, YearPairAt(e.Codes.YearEntry));
     steps.push_back({std::move(year)});
 
     const std::int32_t monthCount = 12 * (date.Year - FirstYear) + date.Month;
-    StepPart month{StepPhrase::MonthCode,
-                   {TextValue(std::to_string(date.Year) + "-" +
-                              std::string(DateText(date).data() + 5, 2)),
-                    TextValue(std::to_string(monthCount)),
-                    TextValue(std::to_string(e.Codes.MonthEntry + 1))}};
+    StepPart month{
+        StepPhrase::MonthCode,
+        {TextValue(std::to_string(date.Year) + "-" + std::string(DateText(date).data() + 5, 2)),
+         TextValue(std::to_string(monthCount)), TextValue(std::to_string(e.Codes.MonthEntry + 1))}};
     AppendCodeWithOrgans(month.Values, MonthPairAt(e.Codes.MonthEntry));
     steps.push_back({std::move(month)});
 
@@ -285,15 +285,15 @@ std::vector<ExplanationStep> ExplanationSteps(const Explanation& e) {
     const std::int32_t doubleHour = e.Period.DoubleHour;
     const std::string_view hourCode = HourCodeAt(e.Codes.HourEntry);
     ExplanationStep hour;
-    hour.push_back({StepPhrase::HourCode,
-                    {TextValue(MinuteString(e.CodeReading.Minute)),
-                     TextValue(PeriodClockText(doubleHour))}});
+    hour.push_back(
+        {StepPhrase::HourCode,
+         {TextValue(MinuteString(e.CodeReading.Minute)), TextValue(PeriodClockText(doubleHour))}});
     if (doubleHour == ZiPeriod) hour.push_back({StepPhrase::BothEnds, {}});
-    StepPart row{StepPhrase::HourRow,
-                 {TextValue(std::to_string(doubleHour)),
-                  TextValue(std::to_string(e.Codes.DayEntry)),
-                  TextValue(std::to_string(e.Codes.HourEntry)),
-                  TextValue(std::to_string(e.Codes.HourEntry + 1))}};
+    StepPart row{
+        StepPhrase::HourRow,
+        {TextValue(std::to_string(doubleHour)), TextValue(std::to_string(e.Codes.DayEntry)),
+         TextValue(std::to_string(e.Codes.HourEntry)),
+         TextValue(std::to_string(e.Codes.HourEntry + 1))}};
     AppendCodeWithOrgans(row.Values, hourCode);
     row.Values.push_back(TextValue(std::string(1, hourCode[2])));
     hour.push_back(std::move(row));
@@ -305,42 +305,43 @@ std::vector<ExplanationStep> ExplanationSteps(const Explanation& e) {
     const std::string branch(1, hourCode[1]);
     steps.push_back({{StepPhrase::Point,
                       {TextValue(std::string(LabelOf(e.Period.Woman.PointIndex))),
-                       MeridianValue(MeridianOfPoint(e.Period.Woman.PointIndex)),
-                       TextValue(branch), TextValue(std::string(1, hourCode[2]))}}});
-    steps.push_back({{stemFirst == branchFirst ? StepPhrase::HandSameHalf
-                                               : StepPhrase::HandDifferentHalves,
-                      {TextValue(std::string(1, dayPair[0])), HalfValue(stemFirst),
-                       TextValue(branch), HalfValue(branchFirst)}}});
+                       MeridianValue(MeridianOfPoint(e.Period.Woman.PointIndex)), TextValue(branch),
+                       TextValue(std::string(1, hourCode[2]))}}});
+    steps.push_back(
+        {{stemFirst == branchFirst ? StepPhrase::HandSameHalf : StepPhrase::HandDifferentHalves,
+          {TextValue(std::string(1, dayPair[0])), HalfValue(stemFirst), TextValue(branch),
+           HalfValue(branchFirst)}}});
     steps.push_back({{branchFirst ? StepPhrase::SidePalm : StepPhrase::SideBack,
                       {TextValue(branch), HalfValue(branchFirst)}}});
     steps.push_back({{StepPhrase::Woman,
                       {PointValue(e.Period.Woman),
                        MeridianValue(MeridianOfPoint(e.Period.Woman.PointIndex))}}});
-    steps.push_back({{StepPhrase::Man,
-                      {PointValue(e.Period.Man),
-                       MeridianValue(MeridianOfPoint(e.Period.Man.PointIndex))}}});
+    steps.push_back(
+        {{StepPhrase::Man,
+          {PointValue(e.Period.Man), MeridianValue(MeridianOfPoint(e.Period.Man.PointIndex))}}});
 
     // 5. The period and the next change.
     if (e.Span) {
-        steps.push_back({{StepPhrase::Period,
-                          {TextValue(ReadingText(e.Span->ClockFirst)),
-                           TextValue(ReadingText(e.Span->ClockLast)),
-                           TextValue(UtcText(e.Span->Start)), TextValue(UtcText(e.Span->End - 1))}}});
+        steps.push_back(
+            {{StepPhrase::Period,
+              {TextValue(ReadingText(e.Span->ClockFirst)),
+               TextValue(ReadingText(e.Span->ClockLast)), TextValue(UtcText(e.Span->Start)),
+               TextValue(UtcText(e.Span->End - 1))}}});
     } else {
         steps.push_back({{StepPhrase::NoPeriod, {}}});
     }
     if (!e.Next) {
         steps.push_back({{StepPhrase::NoNextChange, {}}});
     } else if (e.Next->OutsideRange) {
-        steps.push_back({{StepPhrase::NextChangeOutside,
-                          {TextValue(ReadingText(e.Next->ClockFirst)),
-                           TextValue(UtcText(e.Next->Start))}}});
+        steps.push_back(
+            {{StepPhrase::NextChangeOutside,
+              {TextValue(ReadingText(e.Next->ClockFirst)), TextValue(UtcText(e.Next->Start))}}});
     } else {
         ExplanationStep next;
-        next.push_back({StepPhrase::NextChange,
-                        {TextValue(ReadingText(e.Next->ClockFirst)),
-                         TextValue(UtcText(e.Next->Start)),
-                         TextValue(std::string(e.Next->Period.HourCode))}});
+        next.push_back(
+            {StepPhrase::NextChange,
+             {TextValue(ReadingText(e.Next->ClockFirst)), TextValue(UtcText(e.Next->Start)),
+              TextValue(std::string(e.Next->Period.HourCode))}});
         if (e.Next->CodeDate != e.CodeReading.Date) {
             next.push_back({StepPhrase::OfDate, {TextValue(DateString(e.Next->CodeDate))}});
         }

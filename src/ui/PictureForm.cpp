@@ -151,9 +151,9 @@ void TPictureForm::FitLabelsToTexts() {
     // label is at least as wide as the longest text it will show (the
     // meridian line grows to the right edge, as a self-sizing label would).
     const QFontMetrics metrics(StaticText1->font());
-    StaticText1->resize(std::max(StaticText1->width(),
-                                 metrics.horizontalAdvance(tr(handText_)) + 2),
-                        StaticText1->height());
+    StaticText1->resize(
+        std::max(StaticText1->width(), metrics.horizontalAdvance(tr(handText_)) + 2),
+        StaticText1->height());
     StaticText2->resize(std::max(StaticText2->width(), width() - StaticText2->x()),
                         StaticText2->height());
     StaticText3->resize(std::max(StaticText3->width(), WidestLabelLine(metrics) + 2),

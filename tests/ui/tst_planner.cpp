@@ -36,6 +36,7 @@
 #include "Application.h"
 #include "CheckedNumberBox.h"
 #include "ClassicalPoints.h"
+#include "CoreWords.h"
 #include "CycleCodes.h"
 #include "DateField.h"
 #include "DaySchedule.h"
@@ -74,7 +75,6 @@
 #include "WhyDialog.h"
 #include "WindowSet.h"
 #include "WorkingHoursDialog.h"
-#include "CoreWords.h"
 #include "WorkingHoursText.h"
 #include "ZoneChooser.h"
 

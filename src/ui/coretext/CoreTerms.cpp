@@ -67,9 +67,8 @@ constexpr std::array<const char*, StepPhraseCount> Phrases = {
     QT_TRANSLATE_NOOP("kelvaro::CoreTerms", "equation of time at %1: %2 minutes"),
     QT_TRANSLATE_NOOP("kelvaro::CoreTerms",
                       "true solar time: %1 (UTC %2 %3 minutes, rounded down)"),
-    QT_TRANSLATE_NOOP(
-        "kelvaro::CoreTerms",
-        "the sun's date %1 is not the clock's date %2, so the codes are those of %3"),
+    QT_TRANSLATE_NOOP("kelvaro::CoreTerms",
+                      "the sun's date %1 is not the clock's date %2, so the codes are those of %3"),
     QT_TRANSLATE_NOOP("kelvaro::CoreTerms",
                       "year code: %1 is year %2 of the sixty-year cycle that starts in 2002, "
                       "row %3 of the year table: %4 (%5, %6)"),
@@ -138,10 +137,14 @@ QString Filled(const QString& pattern, const QStringList& values) {
 
 QString ValueText(const StepValue& value) {
     switch (value.Kind) {
-        case StepValueKind::Text: return TextOf(value.Text);
-        case StepValueKind::Meridian: return MeridianText(value.Number);
-        case StepValueKind::Switch: return ClockSwitchText(value.Switch);
-        case StepValueKind::Point: return PointSummaryText(value.Point);
+        case StepValueKind::Text:
+            return TextOf(value.Text);
+        case StepValueKind::Meridian:
+            return MeridianText(value.Number);
+        case StepValueKind::Switch:
+            return ClockSwitchText(value.Switch);
+        case StepValueKind::Point:
+            return PointSummaryText(value.Point);
         case StepValueKind::Half:
             //: "in the first half of the stems"
             return value.Number == 1 ? QCoreApplication::translate(Context, "first")
@@ -174,13 +177,9 @@ QString ShortWeekdayText(std::int32_t weekday) {
     return Tr(ShortWeekdays[static_cast<std::size_t>((weekday + 6) % 7)]);
 }
 
-QString HandWordsText(const ActivePoint& point) {
-    return Tr(std::string(HandText(point)).c_str());
-}
+QString HandWordsText(const ActivePoint& point) { return Tr(std::string(HandText(point)).c_str()); }
 
-QString FaceWordsText(const ActivePoint& point) {
-    return Tr(std::string(FaceText(point)).c_str());
-}
+QString FaceWordsText(const ActivePoint& point) { return Tr(std::string(FaceText(point)).c_str()); }
 
 QString PointSummaryText(const ActivePoint& point) {
     return TextOf(LabelOf(point.PointIndex)) + QStringLiteral(", ") + HandWordsText(point) +

@@ -680,24 +680,24 @@ QString OrganClock::Description(const OrganClockContent& content) {
     const QString person = content.IsMan ? tr("man") : tr("woman");
     const auto period = [&](int doubleHour) {
         const PeriodPoints& p = PeriodAtHour(content, doubleHour);
-        QString said = tr("%1, hour code %2, %3 meridian, %4: %5")
-                           .arg(IntervalsText(schedule, doubleHour), TextOf(p.HourCode),
-                                MeridianText(p.Meridian), person,
-                                PointSummaryText(p.For(content.IsMan)));
+        QString said =
+            tr("%1, hour code %2, %3 meridian, %4: %5")
+                .arg(IntervalsText(schedule, doubleHour), TextOf(p.HourCode),
+                     MeridianText(p.Meridian), person, PointSummaryText(p.For(content.IsMan)));
         if (content.Classical) {
             const ClassicalPoints points = ClassicalPointsOf(p.Meridian);
-            said += QLatin1String("; ") +
-                    tr("classical points on the body: horary %1, sedation %2, tonification of "
-                       "%3 %4")
-                        .arg(TextOf(points.Own.Horary), TextOf(points.Own.Sedation),
-                             MeridianTextOf(points.Before.Organ), TextOf(points.Before.Tonification));
+            said +=
+                QLatin1String("; ") +
+                tr("classical points on the body: horary %1, sedation %2, tonification of "
+                   "%3 %4")
+                    .arg(TextOf(points.Own.Horary), TextOf(points.Own.Sedation),
+                         MeridianTextOf(points.Before.Organ), TextOf(points.Before.Tonification));
         }
         return said;
     };
-    QString text =
-        tr("%1, %2, day code %3.")
-            .arg(IsoDateText(schedule.Date), WeekdayText(WeekdayOf(schedule.Date)),
-                 TextOf(DayPairAt(schedule.DayEntry)));
+    QString text = tr("%1, %2, day code %3.")
+                       .arg(IsoDateText(schedule.Date), WeekdayText(WeekdayOf(schedule.Date)),
+                            TextOf(DayPairAt(schedule.DayEntry)));
     if (content.NowMinute) {
         text += QLatin1Char(' ') + tr("Time %1.").arg(MinuteText(*content.NowMinute));
     }

@@ -66,8 +66,7 @@ DateStepper::DateStepper(const DateStepperNames& names, QWidget* parent) : QWidg
     // As wide as the longest name, so the buttons after it never move.
     int widest = 0;
     for (std::int32_t day = 0; day < 7; ++day) {
-        widest =
-            std::max(widest, weekday_->fontMetrics().horizontalAdvance(WeekdayText(day)));
+        widest = std::max(widest, weekday_->fontMetrics().horizontalAdvance(WeekdayText(day)));
     }
     weekday_->setMinimumWidth(widest + weekday_->fontMetrics().averageCharWidth());
 

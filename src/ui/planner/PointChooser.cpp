@@ -24,9 +24,9 @@ PointChooser::PointChooser(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     for (int point = 0; point < PointCount; ++point) {
-        addItem(TextOf(LabelOf(point)) + QStringLiteral(" - ") +
-                    MeridianText(MeridianOfPoint(point)),
-                point);
+        addItem(
+            TextOf(LabelOf(point)) + QStringLiteral(" - ") + MeridianText(MeridianOfPoint(point)),
+            point);
     }
     completer()->setFilterMode(Qt::MatchContains);
     completer()->setCaseSensitivity(Qt::CaseInsensitive);

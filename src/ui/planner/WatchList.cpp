@@ -84,9 +84,8 @@ QString TextOfWatchItem(const WatchItem& item) {
 }
 
 QString WatchItemDescription(const WatchItem& item) {
-    const QString what = item.Meridian >= 0
-                             ? Tr("Any point of %1").arg(MeridianText(item.Meridian))
-                             : TextOf(LabelOf(item.Point));
+    const QString what = item.Meridian >= 0 ? Tr("Any point of %1").arg(MeridianText(item.Meridian))
+                                            : TextOf(LabelOf(item.Point));
     const QString who = item.Woman && item.Man ? Tr("for a woman or a man")
                         : item.Man             ? Tr("for a man")
                                                : Tr("for a woman");

@@ -175,10 +175,9 @@ QVariant WeekGridModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole: {
             const DaySchedule& day = days_[static_cast<std::size_t>(index.column())];
-            const QString text =
-                tr("%1, %2: %3, meridian %4")
-                    .arg(LongDateText(day.Date), interval(), PointSummaryText(point),
-                         MeridianText(period->Meridian));
+            const QString text = tr("%1, %2: %3, meridian %4")
+                                     .arg(LongDateText(day.Date), interval(),
+                                          PointSummaryText(point), MeridianText(period->Meridian));
             return current ? text + tr("; current period") : text;
         }
         case Qt::FontRole:
@@ -201,8 +200,8 @@ QVariant WeekGridModel::headerData(int section, Qt::Orientation orientation, int
         const bool today = section == TodayColumn();
         if (role == Qt::DisplayRole) {
             const CalendarDate& date = days_[static_cast<std::size_t>(section)].Date;
-            return ShortWeekdayText(WeekdayOf(date)) + (today ? tr(" (today)") : QString()) + u'\n' +
-                   IsoDateText(date);
+            return ShortWeekdayText(WeekdayOf(date)) + (today ? tr(" (today)") : QString()) +
+                   u'\n' + IsoDateText(date);
         }
         if (role == Qt::FontRole && today) {
             return BoldFont();

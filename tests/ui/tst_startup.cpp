@@ -256,8 +256,8 @@ class StartupTest : public QObject {
     void helpAndVersionNeedNoDisplay_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("expected");
-        const QString usage =
-            QStringLiteral("Usage: kelvaro [--planner] [--now \"YYYY-MM-DD HH:MM[+HH:MM]\"]\n");
+        const QString usage = QStringLiteral(
+            "Usage: kelvaro [--planner | --tray] [--now \"YYYY-MM-DD HH:MM[+HH:MM]\"]\n");
         QTest::newRow("help") << QStringList{"--help"}
                               << QStringList{usage, "--planner", "--now", "--version, -V"};
         QTest::newRow("help among others") << QStringList{"--planner", "-h"} << QStringList{usage};

@@ -62,15 +62,8 @@ void ShowMainWindow() {
 // The watch list's dialog without the Planner; what it keeps is what the
 // Planner's own dialog keeps.
 void EditReminders(ReminderService& reminders) {
-    static bool open = false;  // one dialog at a time, however often the menu is chosen
-    if (open) {
-        return;
-    }
-    open = true;
     WatchDialog dialog(reminders.Items());
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    open = false;
-    if (!accepted) {
+    if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     const QString why = SaveWatchList(dialog.Items());
@@ -91,8 +84,14 @@ TrayActions TrayActionsOf(PlannerLauncher& planner, ReminderService& reminders) 
     actions.ShowPoint = [](const ActivePoint& point) {
         RunHandler([&point] { ShowPointPicture(HandOverOf(point)); });
     };
-    actions.EditReminders = [&reminders] {
+    // One dialog at a time, however often the menu is chosen while it is open.
+    actions.EditReminders = [&reminders, open = std::make_shared<bool>(false)] {
+        if (*open) {
+            return;
+        }
+        *open = true;
         RunHandler([&reminders] { EditReminders(reminders); });
+        *open = false;
     };
     actions.Quit = [] { QCoreApplication::quit(); };
     return actions;

@@ -8,6 +8,7 @@
 
 #include "Application.h"
 #include "PointPicture.h"
+#include "StartupReminders.h"
 #include "Unit1.h"
 
 namespace kelvaro {
@@ -18,8 +19,9 @@ PlannerHost ProgramHost(InstantClock clock) {
     });
 }
 
-PlannerLauncher::PlannerLauncher(PlannerFactory factory, InstantClock clock)
-    : factory_(std::move(factory)), clock_(std::move(clock)) {}
+PlannerLauncher::PlannerLauncher(PlannerFactory factory, InstantClock clock,
+                                 ProgramReminders* reminders)
+    : factory_(std::move(factory)), clock_(std::move(clock)), reminders_(reminders) {}
 
 PlannerLauncher::~PlannerLauncher() = default;
 
@@ -38,6 +40,7 @@ QWidget* PlannerLauncher::Open() {
         host.EnteredMoment = [this] {
             return enteredMoment_ ? enteredMoment_() : std::optional<LocalDateTime>();
         };
+        host.Reminders = reminders_ != nullptr ? reminders_->Service() : nullptr;
         window_ = factory_(host);
     }
     QMetaObject::invokeMethod(window_.get(), "ShowEnteredMoment");

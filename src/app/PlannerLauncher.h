@@ -1,8 +1,8 @@
 // The one Planner window of a run, built on the first request and raised on
 // every later one. The main window only signals that it wants the Planner;
 // this is where that request is answered, so the main window does not depend
-// on the Planner, and where the Planner is given the program's clock and
-// picture windows.
+// on the Planner, and where the Planner is given the program's clock,
+// picture windows and reminders.
 #pragma once
 
 #include <QObject>
@@ -16,6 +16,7 @@ class QWidget;
 
 namespace kelvaro {
 
+class ProgramReminders;
 class TForm1;
 
 // The program's side of the Planner: the clock, and points shown on the
@@ -26,8 +27,10 @@ class PlannerLauncher : public QObject {
     Q_OBJECT
 
  public:
+    // `reminders`, when given, are the program's, which the Planner shares.
     explicit PlannerLauncher(PlannerFactory factory = PlannerFromModule(),
-                             InstantClock clock = SystemUtcNow);
+                             InstantClock clock = SystemUtcNow,
+                             ProgramReminders* reminders = nullptr);
     ~PlannerLauncher() override;
 
     // The main window's F2 and context menu open the Planner, at the moment
@@ -48,6 +51,7 @@ class PlannerLauncher : public QObject {
  private:
     PlannerFactory factory_;
     InstantClock clock_;
+    ProgramReminders* reminders_;
     MomentSource enteredMoment_;
     std::unique_ptr<QWidget> window_;
 };

@@ -43,9 +43,10 @@ StartOptions ReadStartOptions(int argc, const char* const* argv) {
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("V"), QStringLiteral("version")});
     const QCommandLineOption planner(QStringLiteral("planner"));
+    const QCommandLineOption tray(QStringLiteral("tray"));
     const QCommandLineOption now(QStringLiteral("now"), QString(), QStringLiteral("moment"));
     QCommandLineParser parser;
-    parser.addOptions({help, version, planner, now});
+    parser.addOptions({help, version, planner, tray, now});
     // The window's arguments have never changed what it does: an unknown one
     // is set aside, named, and the rest read again without it.
     std::vector<std::string> ignored;
@@ -80,7 +81,9 @@ StartOptions ReadStartOptions(int argc, const char* const* argv) {
     }
     StartOptions options;
     options.Ignored = std::move(ignored);
-    options.Mode = parser.isSet(planner) ? StartMode::Planner : StartMode::MainWindow;
+    options.Mode = parser.isSet(planner) ? StartMode::Planner
+                   : parser.isSet(tray)  ? StartMode::Tray
+                                         : StartMode::MainWindow;
     if (parser.isSet(now)) {
         const QStringList values = parser.values(now);
         if (values.size() > 1) {
@@ -106,7 +109,7 @@ StartMode StartModeOf(int argc, const char* const* argv) {
 }
 
 std::string HelpText() {
-    return "Usage: kelvaro [--planner] [--now \"YYYY-MM-DD HH:MM[+HH:MM]\"]\n"
+    return "Usage: kelvaro [--planner | --tray] [--now \"YYYY-MM-DD HH:MM[+HH:MM]\"]\n"
            "\n"
            "Biorhythmic acupuncture calculator: the cycle codes and the active point\n"
            "of a moment, and the Planner with a day's periods, a week's points and\n"
@@ -115,6 +118,10 @@ std::string HelpText() {
            "Options:\n"
            "  --planner       open the Planner on its own; the program ends when it\n"
            "                  closes\n"
+           "  --tray          start in the desktop's tray with the reminders, as at\n"
+           "                  login: the main window opens from the tray's menu, and\n"
+           "                  only Quit there ends the program; without a tray the\n"
+           "                  main window opens\n"
            "  --now \"YYYY-MM-DD HH:MM[+HH:MM]\"\n"
            "                  run on a clock that starts at that moment and moves on\n"
            "                  from there: the main window's empty boxes and the\n"

@@ -1,4 +1,4 @@
-// The command line of kelvaro: --planner, --now, --help and --version. Read
+// The command line of kelvaro: --planner, --tray, --now, --help and --version. Read
 // before the application object exists, so --help, --version and a usage
 // error need no display.
 #pragma once
@@ -11,7 +11,7 @@
 
 namespace kelvaro {
 
-enum class StartMode { MainWindow, Planner, Help, Version, UsageError };
+enum class StartMode { MainWindow, Planner, Tray, Help, Version, UsageError };
 
 struct StartOptions {
     StartMode Mode = StartMode::MainWindow;
@@ -26,7 +26,8 @@ struct StartOptions {
 
 // A --now that is not a real date and time of the process's zone is a usage
 // error; an unknown option or an argument that is no option is ignored.
-// Otherwise the first of --help and --version wins, then --planner.
+// Otherwise the first of --help and --version wins, then --planner, then
+// --tray.
 StartOptions ReadStartOptions(int argc, const char* const* argv);
 StartMode StartModeOf(int argc, const char* const* argv);
 

@@ -26,8 +26,11 @@ void CreateWindowSet(TApplication& app, const std::vector<WindowStep>& steps);
 // loop then never runs and the status is 1. Otherwise the event loop's
 // status. The main window's request for the Planner opens it from
 // `planner`; with StartMode::Planner the Planner opens alone, the main
-// window stays hidden and closing the Planner ends the run. The main window
-// and the Planner read the time from `clock`.
+// window stays hidden and closing the Planner ends the run; with
+// StartMode::Tray only the tray icon shows (the main window where the
+// desktop has no tray), and only the tray's Quit ends the run. The
+// reminders run from start-up in every mode. The main window, the Planner,
+// the tray and the reminders read the time from `clock`.
 int RunKelvaro(TApplication& app, const std::vector<WindowStep>& steps,
                StartMode mode = StartMode::MainWindow, PlannerFactory planner = PlannerFromModule(),
                InstantClock clock = SystemUtcNow);

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
             return kelvaro::ExitUsage;
         case kelvaro::StartMode::MainWindow:
         case kelvaro::StartMode::Planner:
+        case kelvaro::StartMode::Tray:
             break;
     }
     for (const std::string& argument : options.Ignored) {

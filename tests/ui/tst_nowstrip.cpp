@@ -13,14 +13,20 @@
 // is sent once, or said in the window.
 #include <libical/ical.h>
 #include <signal.h>
+#include <QComboBox>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
@@ -29,6 +35,7 @@
 #include <ctime>
 
 #include "ActivePoint.h"
+#include "AutostartEntry.h"
 #include "DayTableModel.h"
 #include "DayView.h"
 #include "DesktopNotifier.h"
@@ -38,8 +45,11 @@
 #include "PointLabels.h"
 #include "ReminderService.h"
 #include "ReminderTurn.h"
+#include "StartupReminders.h"
 #include "UiTestSupport.h"
+#include "WatchDialog.h"
 #include "WatchList.h"
+#include "WeekView.h"
 
 using namespace kelvaro;
 using kelvaro::testing::InstantOfLocalReading;
@@ -220,10 +230,9 @@ class NowStripTest : public QObject {
         QTest::addColumn<int>("wake");  // milliseconds until the timer fires
         QTest::addColumn<QString>("said");
         QTest::newRow("first pass, 02:30+02:00")
-            << "2010-10-31 00:30:00" << 90 << 85 * 60000 + 50 << "until 03:00 (1 h 30 min left)";
+            << "2010-10-31 00:30:00" << 90 << 60000 + 50 << "until 03:00 (1 h 30 min left)";
         QTest::newRow("second pass, 02:30+01:00")
-            << "2010-10-31 01:30:20" << 30 << 25 * 60000 - 20000 + 50
-            << "until 03:00 (30 min left)";
+            << "2010-10-31 01:30:20" << 30 << 60000 - 20000 + 50 << "until 03:00 (30 min left)";
         QTest::newRow("second pass, 02:58+01:00")
             << "2010-10-31 01:58:59" << 2 << 1000 + 50 << "In 2 minutes (03:00)";
     }
@@ -255,8 +264,7 @@ class NowStripTest : public QObject {
 
     // The clock moved on through the end of a period and of a day: what the
     // strip says, whether it says what comes next, and how long its timer
-    // sleeps (to the start of the last five minutes, then a minute at a
-    // time, to the change).
+    // sleeps (to the next minute, whose minutes left it says).
     void stripFollowsTheClock() {
         PlannerWindow* planner = Open();
         NowStrip* strip = planner->Now();
@@ -268,14 +276,15 @@ class NowStripTest : public QObject {
             bool Near;
             int Wake;  // minutes until the timer fires
         };
+        // The minutes left change every minute, and so the strip wakes.
         const Step steps[] = {
-            {{2003, 12, 6, 14, 5}, "13:00-14:59", 55, false, 50},
+            {{2003, 12, 6, 14, 5}, "13:00-14:59", 55, false, 1},
             {{2003, 12, 6, 14, 54}, "13:00-14:59", 6, false, 1},
             {{2003, 12, 6, 14, 55}, "13:00-14:59", 5, true, 1},
             {{2003, 12, 6, 14, 59}, "13:00-14:59", 1, true, 1},
-            {{2003, 12, 6, 15, 0}, "15:00-16:59", 120, false, 115},
+            {{2003, 12, 6, 15, 0}, "15:00-16:59", 120, false, 1},
             {{2003, 12, 6, 23, 57}, "23:00-23:59", 3, true, 1},
-            {{2003, 12, 7, 0, 0}, "00:00-00:59", 60, false, 55},
+            {{2003, 12, 7, 0, 0}, "00:00-00:59", 60, false, 1},
         };
         for (const Step& step : steps) {
             now_ = step.Now;
@@ -710,6 +719,321 @@ class NowStripTest : public QObject {
         QCOMPARE(service.Calls().size(), 2);
         QVERIFY(service.Calls()[1].Body.contains(Label(at17)));
         QDBusConnection::disconnectFromBus(names[1]);
+    }
+
+    // Reminders from start-up, without a Planner: the program's service is
+    // made from the watch list in the settings, a moment after start-up and
+    // only when the list holds reminders; one due while it was not yet made
+    // comes late rather than never. A Planner opened afterwards shows the
+    // same service, and no reminder comes twice.
+    void remindersFromStartUp_data() {
+        QTest::addColumn<QStringList>("watch");  // the settings' lines; {15}: 15:00's point
+        QTest::addColumn<QString>("start");      // the clock at start-up
+        QTest::addColumn<QString>("armed");      // the clock when the service is made
+        QTest::addColumn<QStringList>("fires");  // the clock at each wake-up after
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("no reminders, no service") << QStringList{} << "14:45"
+                                                  << "14:45" << QStringList{} << QStringList{};
+        QTest::newRow("on time") << QStringList{"{15} man 10"} << "14:45"
+                                 << "14:45" << QStringList{"14:49", "14:50", "14:51"}
+                                 << QStringList{"{15} opens for a man at 15:00 (in 10 minutes)"};
+        QTest::newRow("due before it was made")
+            << QStringList{"{15} man 10"} << "14:50"
+            << "14:51" << QStringList{"14:52"}
+            << QStringList{"{15} opens for a man at 15:00 (in 9 minutes)"};
+        QTest::newRow("both persons")
+            << QStringList{"{15} both 10"} << "14:45"
+            << "14:45" << QStringList{"14:50"}
+            << QStringList{"{15} opens for a woman at 15:00 (in 10 minutes)",
+                           "{15} opens for a man at 15:00 (in 10 minutes)"};
+    }
+    void remindersFromStartUp() {
+        QFETCH(QStringList, watch);
+        QFETCH(QString, start);
+        QFETCH(QString, armed);
+        QFETCH(QStringList, fires);
+        QFETCH(QStringList, sent);
+        NotificationsOnBus service;
+        QVERIFY(service.Ready());
+        const DaySchedule day = ScheduleOf({2003, 12, 6}, ZoneRules::Fixed("UTC", 0, "UTC"), {});
+        const ActivePoint at15 =
+            day.Rows[static_cast<std::size_t>(day.RowAt(Minutes(15, 0)))].Period.Man;
+        QStringList lines;
+        for (QString line : watch) {
+            lines << line.replace(QLatin1String("{15}"), Label(at15.PointIndex));
+        }
+        QSettings(QStringLiteral("kelvaro"), QStringLiteral("kelvaro"))
+            .setValue(QStringLiteral("Planner/watch"), lines);
+        const auto setClock = [this](const QString& time) {
+            now_.Hour = time.left(2).toInt();
+            now_.Minute = time.right(2).toInt();
+        };
+        setClock(start);
+        ProgramReminders program(
+            [this] { return InstantOfLocalReading(now_); },
+            [this](const PointHandOver& handOver, QWidget*) { shown_.append(handOver); });
+        program.StartSoon(50);
+        setClock(armed);
+        QTest::qWait(150);
+        QCOMPARE(program.Made() != nullptr, !watch.isEmpty());
+        if (program.Made() == nullptr) {
+            return;
+        }
+        ReminderService* reminders = program.Made();
+        QCOMPARE(reminders->Items().size(), std::size_t(watch.size()));
+        QTRY_COMPARE(reminders->Turn()->Now(), ReminderTurn::State::Ours);
+        for (const QString& time : fires) {
+            setClock(time);
+            reminders->Fire();
+        }
+        QStringList expected;
+        for (QString text : sent) {
+            expected << text.replace(QLatin1String("{15}"), Label(at15.PointIndex));
+        }
+        QTRY_COMPARE(service.Calls().size(), expected.size());
+        // The Planner opened now shares the service: its timer and list.
+        planner_ = std::make_unique<PlannerWindow>([&] {
+            PlannerHost host([this] { return InstantOfLocalReading(now_); });
+            host.Reminders = program.Service();
+            return host;
+        }());
+        planner_->show();
+        QCOMPARE(planner_->Reminders(), reminders);
+        QCOMPARE(planner_->findChildren<ReminderService*>().size(), 0);
+        reminders->Fire();
+        QTest::qWait(150);
+        QStringList bodies;
+        for (const FakeNotifications::Call& call : service.Calls()) {
+            bodies << call.Body.section(u':', 0, 1);
+        }
+        QCOMPARE(bodies, expected);
+        planner_.reset();
+        QCOMPARE(program.Service(), reminders);  // outlives the Planner
+    }
+
+    // A reminder the desktop could not show (no notification service) is
+    // kept, listed in the strip, and sent, late, when a service appears,
+    // while its point is still to come or open; once it has closed it is
+    // dropped unsent.
+    void missedReminderSentWhenAServiceComes_data() {
+        QTest::addColumn<QString>("comes");  // the clock when the service appears
+        QTest::addColumn<QString>("sent");   // empty: nothing
+        QTest::newRow("before the point opens") << "14:55"
+                                                << "{15} opens for a man at 15:00 (in 5 minutes)";
+        QTest::newRow("while it is open") << "16:10"
+                                          << "{15} opened for a man at 15:00 (70 minutes ago)";
+        QTest::newRow("after it closed") << "17:05"
+                                         << "";
+    }
+    void missedReminderSentWhenAServiceComes() {
+        QFETCH(QString, comes);
+        QFETCH(QString, sent);
+        QVERIFY(
+            !QDBusConnection::sessionBus().interface()->isServiceRegistered(NotificationService));
+        const DaySchedule day = ScheduleOf({2003, 12, 6}, ZoneRules::Fixed("UTC", 0, "UTC"), {});
+        const std::int32_t at15 =
+            day.Rows[static_cast<std::size_t>(day.RowAt(Minutes(15, 0)))].Period.Man.PointIndex;
+        now_ = {2003, 12, 6, 14, 49};
+        PlannerWindow* planner = Open();
+        ReminderService* reminders = planner->Reminders();
+        reminders->SetItems({WatchItem{at15, -1, false, true, 10}});
+        QTRY_COMPARE(reminders->Turn()->Now(), ReminderTurn::State::Ours);
+        now_ = {2003, 12, 6, 14, 50};
+        reminders->Fire();
+        QTRY_COMPARE(reminders->MissedTexts().size(), 1);
+        QVERIFY(planner->Now()->MissedLine()->isVisible());
+        QVERIFY2(planner->Now()->MissedLine()->text().contains(Label(at15)),
+                 qPrintable(planner->Now()->MissedLine()->text()));
+        now_.Hour = comes.left(2).toInt();
+        now_.Minute = comes.right(2).toInt();
+        NotificationsOnBus service;
+        QVERIFY(service.Ready());
+        if (sent.isEmpty()) {
+            QTest::qWait(300);
+            QCOMPARE(service.Calls().size(), 0);
+        } else {
+            QTRY_COMPARE(service.Calls().size(), 1);
+            QCOMPARE(service.Calls()[0].Body.section(u':', 0, 1),
+                     QString(sent).replace(QLatin1String("{15}"), Label(at15)));
+        }
+        QTRY_VERIFY(reminders->MissedTexts().isEmpty());
+        QVERIFY(!planner->Now()->MissedLine()->isVisible());
+    }
+
+    // The strip's countdown follows the clock whatever the views show: the
+    // Day view at another date, the Week at another week, Find in front.
+    // Neither view shows today, so the window's own clock timer sleeps; the
+    // strip's timer wakes at the next minute by itself.
+    void countdownFollowsTheClock_data() {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("day") << int(PlannerWindow::DayTab);
+        QTest::newRow("week") << int(PlannerWindow::WeekTab);
+        QTest::newRow("find") << int(PlannerWindow::FindTab);
+    }
+    void countdownFollowsTheClock() {
+        QFETCH(int, tab);
+        now_ = {2003, 12, 6, 14, 5};
+        PlannerWindow* planner = Open();
+        planner->Day()->SetDate({2004, 3, 1});
+        planner->Week()->SetFirstDay({2004, 3, 1});
+        planner->Tabs()->setCurrentIndex(tab);
+        planner->FollowClock();
+        QVERIFY(!planner->ClockTimer()->isActive());
+        NowStrip* strip = planner->Now();
+        QVERIFY2(strip->NextLine()->text().contains(QLatin1String("(55 min left)")),
+                 qPrintable(strip->NextLine()->text()));
+        for (const int minute : {8, 9, 30}) {
+            now_.Minute = minute;
+            QVERIFY(strip->Timer()->isActive());
+            QVERIFY(strip->Timer()->interval() <= 60000 + 50);
+            strip->Timer()->start(0);  // as it fires at that minute
+            const QString left = QStringLiteral("(%1 min left)").arg(60 - minute);
+            QTRY_VERIFY2(strip->NextLine()->text().contains(left),
+                         qPrintable(strip->NextLine()->text()));
+        }
+    }
+
+    // Enter in the reminders dialog adds the point chosen or typed, and the
+    // dialog stays open; a text that names no point is said, and nothing
+    // is added.
+    void watchDialogEnterAdds_data() {
+        QTest::addColumn<QString>("typed");  // empty: the list's entry chosen
+        QTest::addColumn<int>("chosen");     // the list's row when not typed
+        QTest::addColumn<QString>("added");  // empty: nothing
+        QTest::newRow("chosen from the list") << "" << 2 << "{2} for a man, 10 minutes before";
+        QTest::newRow("a label typed") << "f3" << -1 << "F3 for a man, 10 minutes before";
+        QTest::newRow("a label in upper case") << "A11" << -1 << "A11 for a man, 10 minutes before";
+        QTest::newRow("a meridian chosen")
+            << "" << 60 << "Any point of {m0} for a man, 10 minutes before";
+        QTest::newRow("no such point") << "Z9" << -1 << "";
+    }
+    void watchDialogEnterAdds() {
+        QFETCH(QString, typed);
+        QFETCH(int, chosen);
+        QFETCH(QString, added);
+        WatchDialog dialog({});
+        dialog.Who()->setCurrentIndex(1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.What()->isEditable());
+        // Each point's entry names its meridian and side of the fingers.
+        const QString first = dialog.What()->itemText(0);
+        QVERIFY2(first.contains(TextOf(MeridianName(MeridianOfPoint(0)))), qPrintable(first));
+        QVERIFY2(first.contains(QLatin1String("palm")) || first.contains(QLatin1String("back")),
+                 qPrintable(first));
+        if (typed.isEmpty()) {
+            dialog.What()->setCurrentIndex(chosen);
+        } else {
+            dialog.What()->lineEdit()->clear();
+            QTest::keyClicks(dialog.What()->lineEdit(), typed);
+        }
+        dialog.What()->setFocus();
+        QTest::keyClick(dialog.What()->lineEdit(), Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));  // not closed, not accepted
+        if (added.isEmpty()) {
+            QCOMPARE(dialog.Items().size(), std::size_t{0});
+            QVERIFY(dialog.Problem()->isVisible());
+            QVERIFY(dialog.Problem()->text().contains(typed));
+            return;
+        }
+        QCOMPARE(dialog.Items().size(), std::size_t{1});
+        QCOMPARE(dialog.List()->count(), 1);
+        QCOMPARE(dialog.List()->item(0)->text(),
+                 QString(added)
+                     .replace(QLatin1String("{2}"), Label(2))
+                     .replace(QLatin1String("{m0}"), TextOf(MeridianName(0))));
+        // Enter in the minutes box adds too (the same entry: kept once).
+        QTest::keyClick(dialog.Minutes(), Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.Items().size(), std::size_t{1});
+    }
+
+    // "Start with the desktop": the user's autostart entry, in the folder
+    // XDG_CONFIG_HOME names (~/.config when it is unset or relative),
+    // written whole, and removed again; where the system has an entry of
+    // that name, switching off writes a hidden one instead.
+    void autostartEntry_data() {
+        QTest::addColumn<QString>("configHome");  // "abs", "relative" or "unset"
+        QTest::addColumn<bool>("systemEntry");
+        QTest::addColumn<bool>("throughPlanner");
+        QTest::newRow("in XDG_CONFIG_HOME") << "abs" << false << false;
+        QTest::newRow("from the Planner's menu") << "abs" << false << true;
+        QTest::newRow("XDG_CONFIG_HOME unset") << "unset" << false << false;
+        QTest::newRow("XDG_CONFIG_HOME relative, ignored") << "relative" << false << false;
+        QTest::newRow("over a system entry") << "abs" << true << false;
+        QTest::newRow("over a system entry, from the Planner") << "abs" << true << true;
+    }
+    void autostartEntry() {
+        QFETCH(QString, configHome);
+        QFETCH(bool, systemEntry);
+        QFETCH(bool, throughPlanner);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+            qunsetenv("XDG_CONFIG_DIRS");
+        });
+        qputenv("HOME", scratch.filePath(QStringLiteral("home")).toLocal8Bit());
+        QString expectedFolder = scratch.filePath(QStringLiteral("home/.config/autostart"));
+        if (configHome == u"abs") {
+            qputenv("XDG_CONFIG_HOME", scratch.filePath(QStringLiteral("config")).toLocal8Bit());
+            expectedFolder = scratch.filePath(QStringLiteral("config/autostart"));
+        } else if (configHome == u"relative") {
+            qputenv("XDG_CONFIG_HOME", "config");
+        } else {
+            qunsetenv("XDG_CONFIG_HOME");
+        }
+        const QString system = scratch.filePath(QStringLiteral("system"));
+        qputenv("XDG_CONFIG_DIRS", (QStringLiteral("/nonexistent:") + system).toLocal8Bit());
+        const QString name = QStringLiteral("io.github.kelvaro.kelvaro.desktop");
+        if (systemEntry) {
+            QVERIFY(QDir().mkpath(system + QStringLiteral("/autostart")));
+            QFile installed(system + QStringLiteral("/autostart/") + name);
+            QVERIFY(installed.open(QIODevice::WriteOnly));
+            installed.write(
+                "[Desktop Entry]\nType=Application\nName=Kelvaro\nExec=kelvaro --tray\n");
+        }
+        const QString path = expectedFolder + u'/' + name;
+        QCOMPARE(AutostartPath(), path);
+        QCOMPARE(StartsWithDesktop(), systemEntry);
+
+        PlannerWindow* planner = throughPlanner ? Open() : nullptr;
+        const auto set = [&](bool on) {
+            if (planner != nullptr) {
+                QCOMPARE(planner->AutostartAction()->isChecked(), !on);
+                planner->AutostartAction()->trigger();
+                QCOMPARE(planner->AutostartAction()->isChecked(), on);
+            } else {
+                QCOMPARE(SetStartsWithDesktop(on), QString());
+            }
+        };
+        if (systemEntry) {  // on already: switched off first
+            set(false);
+            QVERIFY(QFileInfo::exists(path));
+            QFile hidden(path);
+            QVERIFY(hidden.open(QIODevice::ReadOnly));
+            QVERIFY(hidden.readAll().contains("\nHidden=true\n"));
+            QVERIFY(!StartsWithDesktop());
+        }
+        set(true);
+        QFile entry(path);
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QByteArray text = entry.readAll();
+        entry.close();
+        QVERIFY(text.startsWith("[Desktop Entry]\n"));
+        QVERIFY(text.contains("\nType=Application\n"));
+        QVERIFY(text.contains("\nExec=kelvaro --tray\n"));
+        QVERIFY(!text.contains("Hidden=true"));
+        QVERIFY(StartsWithDesktop());
+        // Written whole: no temporary file is left beside it.
+        QCOMPARE(QDir(expectedFolder).entryList(QDir::Files), QStringList{name});
+        set(false);
+        QCOMPARE(QFileInfo::exists(path), systemEntry);
+        QVERIFY(!StartsWithDesktop());
     }
 
     // The reminders' check box, or a time chosen from the menu (which also

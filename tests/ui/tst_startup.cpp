@@ -5,17 +5,24 @@
 // the command line: its errors, --now and the clock it starts.
 #include <pwd.h>
 #include <unistd.h>
+#include <QAction>
+#include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QtTest>
 #include <ctime>
 
 #include "Application.h"
+#include "DaySchedule.h"
 #include "Exception.h"
 #include "HomeFolder.h"
 #include "KelvaroVersion.h"
+#include "PointLabels.h"
+#include "ReminderService.h"
+#include "ReminderTray.h"
 #include "StartClock.h"
 #include "StartOptions.h"
 #include "UiTestSupport.h"
@@ -109,6 +116,82 @@ class StartupTest : public QObject {
 
  private slots:
     void cleanup() { watchdog_.Check(); }
+
+    // The tray says the current period, both persons' points and when it
+    // changes, reads the clock once per period (one single-shot timer aimed
+    // at the change) and again as its menu opens; its menu shows the
+    // current point of either person and reaches the program's windows.
+    void trayFollowsThePeriods_data() {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<QString>("span");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<QString>("nextSpan");
+        QTest::newRow("afternoon") << 14 << 5 << "13:00-14:59" << 55 << "15:00-16:59";
+        QTest::newRow("to the next day") << 23 << 57 << "23:00-23:59" << 3 << "00:00-00:59";
+    }
+    void trayFollowsThePeriods() {
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(QString, span);
+        QFETCH(int, left);
+        QFETCH(QString, nextSpan);
+        const ZoneRules utc = ZoneRules::Fixed("UTC", 0, "UTC");
+        LocalDateTime now{2003, 12, 6, hour, minute};
+        UtcInstant instant = InstantOfLocalReading(now);
+        instant.Milliseconds += 20'000;  // 20 s into the minute
+        const InstantClock clock = [&instant] { return instant; };
+        // No bus: the tray needs none.
+        ReminderService reminders(clock, PointShower{}, nullptr,
+                                  QDBusConnection(QStringLiteral("no-such-bus")));
+        reminders.SetTime(PlanTime{utc, TimeBasis{}});
+        std::vector<ActivePoint> shown;
+        QStringList asked;
+        TrayActions actions;
+        actions.ShowPoint = [&shown](const ActivePoint& point) { shown.push_back(point); };
+        actions.OpenPlanner = [&asked] { asked << QStringLiteral("planner"); };
+        actions.ShowMainWindow = [&asked] { asked << QStringLiteral("main"); };
+        actions.EditReminders = [&asked] { asked << QStringLiteral("reminders"); };
+        actions.Quit = [&asked] { asked << QStringLiteral("quit"); };
+        ReminderTray tray(&reminders, clock, actions);
+
+        const DaySchedule day = ScheduleOf({2003, 12, 6}, utc, {});
+        const PeriodPoints& period =
+            day.Rows[static_cast<std::size_t>(day.RowAt(hour * 60 + minute))].Period;
+        const QString tip = tray.ToolTip();
+        for (const QString& part :
+             {span, QStringLiteral("Woman: ") + QString::fromStdString(PointSummary(period.Woman)),
+              QStringLiteral("Man: ") + QString::fromStdString(PointSummary(period.Man)),
+              QStringLiteral("Until ") + nextSpan.left(5)}) {
+            QVERIFY2(tip.contains(part), qPrintable(tip + QStringLiteral(" lacks ") + part));
+        }
+        const QList<QAction*> lines = tray.Menu()->actions();
+        QVERIFY2(lines[3]->text().contains(QStringLiteral("(%1 min left)").arg(left)),
+                 qPrintable(lines[3]->text()));
+        QVERIFY(tray.Timer()->isSingleShot());
+        QVERIFY(tray.Timer()->isActive());
+        QCOMPARE(tray.Timer()->interval(), left * 60'000 - 20'000 + 50);
+
+        for (QAction* action : lines) {
+            if (action->objectName() == u"TrayShowWoman" ||
+                action->objectName() == u"TrayShowMan" || action->objectName() == u"TrayPlanner" ||
+                action->objectName() == u"TrayQuit") {
+                action->trigger();
+            }
+        }
+        QCOMPARE(shown.size(), std::size_t{2});
+        QCOMPARE(shown[0].PointIndex, period.Woman.PointIndex);
+        QCOMPARE(shown[0].Window, period.Woman.Window);
+        QCOMPARE(shown[1].Window, period.Man.Window);
+        QCOMPARE(asked, (QStringList{QStringLiteral("planner"), QStringLiteral("quit")}));
+
+        // At the change the timer fires and the tray reads the next period.
+        instant.Milliseconds += static_cast<std::int64_t>(left) * 60'000 - 20'000 + 50;
+        tray.Timer()->start(0);
+        QTRY_VERIFY2(tray.ToolTip().contains(nextSpan), qPrintable(tray.ToolTip()));
+        QVERIFY(tray.Timer()->isActive());
+        QVERIFY(tray.Timer()->interval() > 50 * 60'000);
+    }
 
     // Without HOME (or with it empty) the settings go under the home the
     // password database gives, as XDG's rules build on it, never under "/";
@@ -256,8 +339,8 @@ class StartupTest : public QObject {
     void helpAndVersionNeedNoDisplay_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("expected");
-        const QString usage =
-            QStringLiteral("Usage: kelvaro [--planner] [--now \"YYYY-MM-DD HH:MM[+HH:MM]\"]\n");
+        const QString usage = QStringLiteral(
+            "Usage: kelvaro [--planner | --tray] [--now \"YYYY-MM-DD HH:MM[+HH:MM]\"]\n");
         QTest::newRow("help") << QStringList{"--help"}
                               << QStringList{usage, "--planner", "--now", "--version, -V"};
         QTest::newRow("help among others") << QStringList{"--planner", "-h"} << QStringList{usage};

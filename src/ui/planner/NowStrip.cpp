@@ -16,8 +16,8 @@ namespace kelvaro {
 
 namespace {
 
-// QTimer takes an int: about 24 days; the timer is set again on waking.
-constexpr qint64 LongestWait = 7 * 24 * 60 * MillisecondsPerMinute64;
+// A minute at most, with room for the margin past its start.
+constexpr qint64 LongestWait = 2 * MillisecondsPerMinute64;
 
 QLabel* LineOf(const char* name, const QString& accessibleName, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -52,12 +52,16 @@ NowStrip::NowStrip(InstantClock clock, QWidget* parent) : QFrame(parent), clock_
     // Notices quote names the user typed: shown as typed, never as markup.
     notice_->setTextFormat(Qt::PlainText);
     notice_->hide();
+    missed_ = LineOf("MissedLine", tr("Reminders not shown"), this);
+    missed_->setTextFormat(Qt::PlainText);
+    missed_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 3, 8, 3);
     layout->setSpacing(1);
     layout->addWidget(current_);
     layout->addWidget(next_);
     layout->addWidget(notice_);
+    layout->addWidget(missed_);
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("NowTimer"));
@@ -102,12 +106,10 @@ void NowStrip::Refresh() {
     next_->setFont(font);
     setAccessibleDescription(current_->text() + QStringLiteral(". ") + next_->text());
 
-    // Wakes where the strip's words change: at the start of the period's
-    // last minutes, then at each of them, and at the change.
-    const std::int64_t left = now_.MinutesLeft();
-    const std::int64_t wake =
-        left > NearChangeMinutes ? left - NearChangeMinutes : (now_.Next ? 1 : left);
-    timer_->start(MillisecondsUntilMinute(instant, now_.Now + wake, LongestWait));
+    // Wakes where the strip's words change, which is every minute: it says
+    // the minutes left. It keeps its own time, never waiting for a view
+    // that shows today to read the clock for it.
+    timer_->start(MillisecondsUntilMinute(instant, now_.Now + 1, LongestWait));
     emit Refreshed(now_);
 }
 
@@ -116,6 +118,14 @@ void NowStrip::Stop() { timer_->stop(); }
 void NowStrip::SetNotice(const QString& text) {
     notice_->setText(text);
     notice_->setVisible(!text.isEmpty());
+}
+
+void NowStrip::SetMissed(const QStringList& reminders) {
+    missed_->setText(
+        reminders.isEmpty()
+            ? QString()
+            : tr("Not shown on the desktop: %1.").arg(reminders.join(QStringLiteral("; "))));
+    missed_->setVisible(!reminders.isEmpty());
 }
 
 }  // namespace kelvaro

@@ -30,11 +30,15 @@ class NowStrip : public QFrame {
     void Stop();
     // A notice shown under the periods until replaced; empty hides it.
     void SetNotice(const QString& text);
+    // The reminders the desktop did not show, on a line of their own until
+    // they are shown or their points close; empty hides it.
+    void SetMissed(const QStringList& reminders);
 
     const NowPeriod& Period() const { return now_; }
     QLabel* CurrentLine() const { return current_; }
     QLabel* NextLine() const { return next_; }
     QLabel* NoticeLine() const { return notice_; }
+    QLabel* MissedLine() const { return missed_; }
     QTimer* Timer() const { return timer_; }
 
  signals:
@@ -48,6 +52,7 @@ class NowStrip : public QFrame {
     QLabel* current_;
     QLabel* next_;
     QLabel* notice_;
+    QLabel* missed_;
     QTimer* timer_;
 };
 

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "AutostartEntry.h"
 #include "ClockTimes.h"
 #include "CoreText.h"
 #include "DayView.h"
@@ -145,7 +146,21 @@ QHBoxLayout* PlannerWindow::BuildBar() {
     remindersAction->setObjectName(QStringLiteral("RemindersEditAction"));
     remindersAction->setToolTip(tr("Points to be reminded of before they open"));
     connect(remindersAction, &QAction::triggered, this, &PlannerWindow::EditReminders);
-    bar->addWidget(ButtonOf(remindersAction, this));
+    QToolButton* remindersButton = ButtonOf(remindersAction, this);
+    auto* remindersMenu = new QMenu(remindersButton);
+    autostart_ = remindersMenu->addAction(tr("&Start with the desktop"));
+    autostart_->setObjectName(QStringLiteral("AutostartAction"));
+    autostart_->setCheckable(true);
+    autostart_->setChecked(StartsWithDesktop());
+    autostart_->setToolTip(
+        tr("At login, Kelvaro starts in the tray with its reminders (kelvaro --tray)"));
+    // Read when the menu opens: the entry may have been changed elsewhere.
+    connect(remindersMenu, &QMenu::aboutToShow, this,
+            [this] { autostart_->setChecked(StartsWithDesktop()); });
+    connect(autostart_, &QAction::triggered, this, &PlannerWindow::SetStartsWithDesktop);
+    remindersButton->setMenu(remindersMenu);
+    remindersButton->setPopupMode(QToolButton::MenuButtonPopup);
+    bar->addWidget(remindersButton);
     bar->addStretch(1);
     return bar;
 }
@@ -174,8 +189,16 @@ void PlannerWindow::BuildTimeHeader() {
 
 void PlannerWindow::BuildNowStrip() {
     now_ = new NowStrip(host_.Clock, this);
-    reminders_ = new ReminderService(host_.Clock, host_.ShowPoint, this);
+    // The program's reminders when it has them, so a Planner adds no second
+    // service and no reminder comes twice.
+    reminders_ = host_.Reminders != nullptr
+                     ? host_.Reminders
+                     : new ReminderService(host_.Clock, host_.ShowPoint, this);
     connect(reminders_, &ReminderService::Notice, now_, &NowStrip::SetNotice);
+    if (!reminders_->LastNotice().isEmpty()) {
+        now_->SetNotice(reminders_->LastNotice());
+    }
+    connect(reminders_, &ReminderService::Changed, this, &PlannerWindow::ShowMissedReminders);
     connect(reminders_, &ReminderService::ClockJumped, this, [this] {
         if (isVisible()) {
             FollowClock();
@@ -268,7 +291,10 @@ void PlannerWindow::RestoreSettings() {
     }
     solar_->SetBasis(basis);
     SetTimeBasis(basis);
-    reminders_->SetItems(LoadWatchList());
+    if (host_.Reminders == nullptr) {
+        reminders_->SetItems(LoadWatchList());
+    }
+    ShowMissedReminders();
     // Saved or not, the window opens wholly on a screen that exists, once
     // all that shows or hides a line of it is settled.
     KeepOnScreen(this);
@@ -361,6 +387,16 @@ void PlannerWindow::AddReminder(int point, Persons persons) {
     TellUnsaved(SaveWatchList(items));
     reminders_->SetItems(items);
     now_->SetNotice(tr("Reminder kept: %1.").arg(WatchItemDescription(item)));
+}
+
+void PlannerWindow::ShowMissedReminders() { now_->SetMissed(reminders_->MissedTexts()); }
+
+void PlannerWindow::SetStartsWithDesktop(bool on) {
+    const QString why = kelvaro::SetStartsWithDesktop(on);
+    autostart_->setChecked(StartsWithDesktop());
+    if (!why.isEmpty()) {
+        now_->SetNotice(tr("Starting with the desktop could not be changed: %1.").arg(why));
+    }
 }
 
 // Worded for the date the Day view shows, which is today most of the time.

@@ -16,6 +16,7 @@
 #include "Timeline.h"
 #include "ZoneRules.h"
 
+class QAction;
 class QHBoxLayout;
 class QLabel;
 class QTabWidget;
@@ -57,6 +58,9 @@ class PlannerWindow : public QWidget {
     PlanOutput* Output() const { return output_; }
     NowStrip* Now() const { return now_; }
     ReminderService* Reminders() const { return reminders_; }
+    // "Start with the desktop": the XDG autostart entry that runs kelvaro --tray.
+    QAction* AutostartAction() const { return autostart_; }
+    void SetStartsWithDesktop(bool on);
     // The watch list's dialog; its entries are kept when accepted.
     void EditReminders();
     // A reminder of a point for some persons, at the usual time ahead, added
@@ -113,6 +117,8 @@ class PlannerWindow : public QWidget {
     PlanTime CurrentTime() const;
     void UpdateTimeHeader();
     QString TimeNote() const;
+    // Reminders the desktop did not show, in the strip.
+    void ShowMissedReminders();
 
     PlannerHost host_;
     ZoneRules zone_;
@@ -131,7 +137,8 @@ class PlannerWindow : public QWidget {
     QLabel* timeHeader_;
     PlanOutput* output_;
     NowStrip* now_;
-    ReminderService* reminders_;
+    ReminderService* reminders_;  // the host's, or the window's own
+    QAction* autostart_ = nullptr;
     PlannerSettings stored_;    // what the settings file holds, as read or last saved
     QByteArray readGeometry_;   // as read when the window was made
     bool toldUnsaved_ = false;  // the window has said settings cannot be written

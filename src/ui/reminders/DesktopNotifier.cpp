@@ -61,6 +61,7 @@ DesktopNotifier::DesktopNotifier(QDBusConnection bus, QObject* parent)
 }
 
 void DesktopNotifier::OwnerKnown(bool running) {
+    const bool came = running && service_ != State::Running;
     service_ = running ? State::Running : State::Absent;
     if (running) {
         told_ = false;  // should it go away again, that is said again
@@ -71,6 +72,9 @@ void DesktopNotifier::OwnerKnown(bool running) {
     waiting_.clear();
     for (Waiting& notification : waiting) {
         Send(std::move(notification));
+    }
+    if (came) {
+        emit Available();
     }
 }
 
@@ -92,8 +96,8 @@ void DesktopNotifier::Check() {
 }
 
 void DesktopNotifier::Notify(const QString& summary, const QString& body,
-                             std::function<void()> show) {
-    Send({summary, body, std::move(show)});
+                             std::function<void()> show, Failed failed) {
+    Send({summary, body, std::move(show), std::move(failed)});
 }
 
 void DesktopNotifier::Send(Waiting notification) {
@@ -104,6 +108,9 @@ void DesktopNotifier::Send(Waiting notification) {
         case State::Absent:
         case State::NoBus:
             Tell();  // the one notice stands for every reminder not shown
+            if (notification.NotShown) {
+                notification.NotShown(false);
+            }
             return;
         case State::Running:
             break;
@@ -127,6 +134,7 @@ void DesktopNotifier::Send(Waiting notification) {
                 }
                 const QDBusError error = reply.error();
                 QString why;
+                bool refused = false;
                 switch (error.type()) {
                     case QDBusError::NoReply:
                     case QDBusError::Timeout:
@@ -139,11 +147,15 @@ void DesktopNotifier::Send(Waiting notification) {
                         break;
                     default:
                         why = tr("the notification service refused it: %1").arg(error.message());
+                        refused = true;
                         break;
                 }
                 qCWarning(PlannerLog).noquote()
                     << "A reminder was not shown:" << error.name() << error.message();
                 emit NotShown(notification.Summary, notification.Body, why);
+                if (notification.NotShown) {
+                    notification.NotShown(refused);
+                }
             });
 }
 

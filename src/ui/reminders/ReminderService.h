@@ -6,11 +6,15 @@
 // period lasts), and the point's picture when the notification's "show"
 // action is chosen. Only the Kelvaro whose turn it is (ReminderTurn) sends;
 // another with the same watch list follows the clock silently, ready to
-// take over.
+// take over. A reminder the desktop could not show is kept, said, and sent
+// again when a notification service appears, while its point is still to
+// come or open.
 #pragma once
 
 #include <QDBusConnection>
 #include <QObject>
+#include <QPointer>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -32,14 +36,23 @@ class ReminderService : public QObject {
     Q_OBJECT
 
  public:
-    // `window` is where points are shown above, and the service's parent;
-    // `bus` is where notifications go and the turn is taken.
-    ReminderService(InstantClock clock, PointShower showPoint, QWidget* window,
+    // `parent` owns the service; when it is a window, points are shown
+    // above it. `bus` is where notifications go and the turn is taken.
+    ReminderService(InstantClock clock, PointShower showPoint, QObject* parent,
                     QDBusConnection bus = QDBusConnection::sessionBus());
 
     void SetTime(const PlanTime& time);
-    void SetItems(std::vector<WatchItem> items);
+    const PlanTime& Time() const { return time_; }
+    // The reminders due from now on; with `since`, those due from that
+    // minute on, so a start-up that arms them a little late misses none.
+    void SetItems(std::vector<WatchItem> items, std::optional<UtcMinute> since = std::nullopt);
     const std::vector<WatchItem>& Items() const { return items_; }
+
+    // Reminders the desktop did not show, worded for `now`, whose points are
+    // still to come or open: for the tray's tooltip and the Now strip.
+    QStringList MissedTexts() const;
+    // The last notice given, so a window opened later can say it.
+    const QString& LastNotice() const { return lastNotice_; }
 
     // The reminders the timer waits for; empty when none.
     const std::vector<Reminder>& Pending() const { return pending_; }
@@ -59,6 +72,8 @@ class ReminderService : public QObject {
     // The clock moved otherwise than time passed: whatever waits for a
     // minute of it should look again.
     void ClockJumped();
+    // The list, the time or the reminders not shown changed.
+    void Changed();
 
  private:
     // A reminder sent, as told apart from every other.
@@ -76,11 +91,18 @@ class ReminderService : public QObject {
         QString Body;
         ActivePoint Point;
     };
-    void Deliver(Message message);
+    void Deliver(Message message, const Reminder& reminder);
+    // A reminder the desktop did not show: kept to be said and sent again.
+    void Missed(const Reminder& reminder, bool refused);
+    // The desktop can show notifications again: those kept whose points
+    // are still to come or open go out, late.
+    void Retry();
+    void DropClosedMissed(UtcMinute now);
+    QString Wording(const Reminder& reminder, UtcMinute now, bool onTime, QString* summary) const;
 
     InstantClock clock_;
     PointShower showPoint_;
-    QWidget* window_;
+    QPointer<QWidget> window_;
     PlanTime time_;
     std::vector<WatchItem> items_;
     std::vector<Reminder> pending_;
@@ -90,7 +112,14 @@ class ReminderService : public QObject {
     QTimer* timer_;
     DesktopNotifier* notifier_;
     ReminderTurn* turn_;
-    std::vector<Message> held_;  // due while the bus had not yet said whose turn it is
+    // Due while the bus had not yet said whose turn it is.
+    std::vector<std::pair<Message, Reminder>> held_;
+    struct Kept {
+        Reminder What;
+        bool Refused = false;  // the service said no: not sent again
+    };
+    std::vector<Kept> missed_;
+    QString lastNotice_;
 };
 
 }  // namespace kelvaro

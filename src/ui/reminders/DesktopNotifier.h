@@ -3,7 +3,9 @@
 // whether the service runs is learnt from the bus's own word (an
 // asynchronous look-up of the name's owner, then its changes), every call
 // is answered later, and a notification the service did not take comes
-// back as NotShown for the window to show instead.
+// back as NotShown for the window to show instead. Whoever sent a
+// notification that could not be shown hears so through its own callback,
+// and Available tells when a service has come, to send it again.
 #pragma once
 
 #include <QDBusConnection>
@@ -28,7 +30,11 @@ class DesktopNotifier : public QObject {
     void Check();
     // Sends a notification whose "show" action calls `show`; one asked for
     // before the bus has said whether the service runs waits for that.
-    void Notify(const QString& summary, const QString& body, std::function<void()> show);
+    // `failed` hears when it was not shown: refused (the service answered
+    // with an error) or not (no service, no answer).
+    using Failed = std::function<void(bool refused)>;
+    void Notify(const QString& summary, const QString& body, std::function<void()> show,
+                Failed failed = {});
 
     // How long a call may go unanswered before its notification counts as
     // not shown; the tests shorten it.
@@ -36,6 +42,8 @@ class DesktopNotifier : public QObject {
 
  signals:
     void Unavailable(const QString& why);
+    // A notification service runs now, where none did or it was not known.
+    void Available();
     // A notification the service refused or left unanswered, with the reason.
     void NotShown(const QString& summary, const QString& body, const QString& why);
 
@@ -49,6 +57,7 @@ class DesktopNotifier : public QObject {
         QString Summary;
         QString Body;
         std::function<void()> Show;
+        Failed NotShown;
     };
 
     void OwnerKnown(bool running);

@@ -6,7 +6,8 @@
 // minutes again, and the record of reminders sent keeps one from coming
 // twice. Reminders due before the bus has said whose turn it is wait for
 // that answer, then go out or not; one the service did not take is shown in
-// the window.
+// the window and kept: listed for the tray and the Now strip, and sent again
+// when a service appears, while its point is still to come or open.
 #include "ReminderService.h"
 
 #include <QTimer>
@@ -35,9 +36,14 @@ constexpr UtcMinute RememberSent = 2 * MinutesPerDay64;
 
 }  // namespace
 
-ReminderService::ReminderService(InstantClock clock, PointShower showPoint, QWidget* window,
+ReminderService::ReminderService(InstantClock clock, PointShower showPoint, QObject* parent,
                                  QDBusConnection bus)
-    : QObject(window), clock_(std::move(clock)), showPoint_(std::move(showPoint)), window_(window) {
+    : QObject(parent),
+      clock_(std::move(clock)),
+      showPoint_(std::move(showPoint)),
+      window_(qobject_cast<QWidget*>(parent)) {
+    connect(this, &ReminderService::Notice, this,
+            [this](const QString& text) { lastNotice_ = text; });
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("ReminderTimer"));
     timer_->setSingleShot(true);
@@ -50,33 +56,49 @@ ReminderService::ReminderService(InstantClock clock, PointShower showPoint, QWid
             emit Notice(
                 tr("A reminder was not shown on the desktop (%1): %2. %3").arg(why, summary, body));
         });
+    connect(notifier_, &DesktopNotifier::Available, this, &ReminderService::Retry);
     turn_ = new ReminderTurn(bus, this);
     connect(turn_, &ReminderTurn::Changed, this, [this](ReminderTurn::State state) {
-        std::vector<Message> held = std::move(held_);
+        std::vector<std::pair<Message, Reminder>> held = std::move(held_);
         held_.clear();
         if (state == ReminderTurn::State::Ours) {
-            for (Message& message : held) {
-                Deliver(std::move(message));
+            for (auto& [message, reminder] : held) {
+                Deliver(std::move(message), reminder);
             }
         }
     });
 }
 
 void ReminderService::SetTime(const PlanTime& time) {
+    const bool changed = !(time == time_);
     time_ = time;
     const UtcInstant now = clock_();
     handled_ = std::max(handled_.value_or(MinuteOf(now) - 1), MinuteOf(now) - 1);
     Arm(now);
+    if (changed) {
+        emit Changed();
+    }
 }
 
-void ReminderService::SetItems(std::vector<WatchItem> items) {
+void ReminderService::SetItems(std::vector<WatchItem> items, std::optional<UtcMinute> since) {
     items_ = std::move(items);
     if (!items_.empty()) {
         notifier_->Check();  // tells as soon as it is known where they cannot be shown
     }
     const UtcInstant now = clock_();
-    handled_ = std::max(handled_.value_or(MinuteOf(now) - 1), MinuteOf(now) - 1);
-    Arm(now);
+    if (since) {
+        // Back to `since`, past a SetTime made since then; the record of
+        // reminders sent keeps any from coming twice.
+        handled_ = std::min(*since, MinuteOf(now)) - 1;
+    } else {
+        handled_ = std::max(handled_.value_or(MinuteOf(now) - 1), MinuteOf(now) - 1);
+    }
+    if (since) {
+        Fire();  // those due between `since` and now
+    } else {
+        Arm(now);
+    }
+    emit Changed();
 }
 
 void ReminderService::Arm(UtcInstant now) {
@@ -97,6 +119,7 @@ void ReminderService::Arm(UtcInstant now) {
 void ReminderService::Fire() {
     const UtcInstant now = clock_();
     const UtcMinute minute = MinuteOf(now);
+    DropClosedMissed(minute);
     UtcMinute after = std::max(handled_.value_or(minute - 1), minute - StaleAfter);
     if (after >= minute) {
         after = minute - 1;  // set back, or this minute again
@@ -126,20 +149,27 @@ void ReminderService::Send(const Reminder& reminder, UtcMinute now) {
     }
     std::erase_if(sent_, [now](const Sent& sent) { return sent.Opens < now - RememberSent; });
     sent_.push_back(key);
-    const QString label = TextOf(LabelOf(reminder.Point.PointIndex));
-    const QString opens = ClockAtText(reminder.Opens, time_.Zone);
-    const QString summary = onTime || now < reminder.Opens
-                                ? tr("%1 opens at %2").arg(label, opens)
-                                : tr("%1 opened at %2").arg(label, opens);
-    const QString body =
-        onTime ? ReminderText(reminder, time_.Zone) : LateReminderText(reminder, now, time_.Zone);
-    Deliver({summary, body, reminder.Point});
+    QString summary;
+    const QString body = Wording(reminder, now, onTime, &summary);
+    Deliver({summary, body, reminder.Point}, reminder);
 }
 
-void ReminderService::Deliver(Message message) {
+QString ReminderService::Wording(const Reminder& reminder, UtcMinute now, bool onTime,
+                                 QString* summary) const {
+    const QString label = TextOf(LabelOf(reminder.Point.PointIndex));
+    const QString opens = ClockAtText(reminder.Opens, time_.Zone);
+    if (summary != nullptr) {
+        *summary = onTime || now < reminder.Opens ? tr("%1 opens at %2").arg(label, opens)
+                                                  : tr("%1 opened at %2").arg(label, opens);
+    }
+    return onTime ? ReminderText(reminder, time_.Zone)
+                  : LateReminderText(reminder, now, time_.Zone);
+}
+
+void ReminderService::Deliver(Message message, const Reminder& reminder) {
     switch (turn_->Now()) {
         case ReminderTurn::State::Asking:
-            held_.push_back(std::move(message));
+            held_.emplace_back(std::move(message), reminder);
             return;
         case ReminderTurn::State::Another:
             return;  // that Kelvaro sends it
@@ -147,11 +177,64 @@ void ReminderService::Deliver(Message message) {
             break;
     }
     const ActivePoint point = message.Point;
-    notifier_->Notify(message.Summary, message.Body, [this, point] {
-        if (showPoint_) {
-            showPoint_(HandOverOf(point), window_);
+    notifier_->Notify(
+        message.Summary, message.Body,
+        [this, point] {
+            if (showPoint_) {
+                showPoint_(HandOverOf(point), window_.data());
+            }
+        },
+        [this, reminder](bool refused) { Missed(reminder, refused); });
+}
+
+void ReminderService::Missed(const Reminder& reminder, bool refused) {
+    const auto same = [&](const Kept& kept) {
+        return kept.What.Opens == reminder.Opens && kept.What.IsMan == reminder.IsMan;
+    };
+    const auto found = std::find_if(missed_.begin(), missed_.end(), same);
+    if (found != missed_.end()) {
+        found->Refused = found->Refused || refused;
+    } else {
+        missed_.push_back({reminder, refused});
+    }
+    emit Changed();
+}
+
+void ReminderService::Retry() {
+    const UtcMinute now = MinuteOf(clock_());
+    DropClosedMissed(now);
+    std::vector<Kept> missed = std::move(missed_);
+    missed_.clear();
+    for (const Kept& kept : missed) {
+        if (kept.Refused) {
+            missed_.push_back(kept);
+            continue;
         }
-    });
+        QString summary;
+        const QString body = Wording(kept.What, now, false, &summary);
+        Deliver({summary, body, kept.What.Point}, kept.What);
+    }
+    emit Changed();
+}
+
+void ReminderService::DropClosedMissed(UtcMinute now) {
+    const auto closed = [&](const Kept& kept) {
+        return now >= kept.What.Opens && !PointStillOpen(kept.What, now, time_);
+    };
+    if (std::erase_if(missed_, closed) > 0) {
+        emit Changed();
+    }
+}
+
+QStringList ReminderService::MissedTexts() const {
+    const UtcMinute now = MinuteOf(clock_());
+    QStringList texts;
+    for (const Kept& kept : missed_) {
+        if (now < kept.What.Opens || PointStillOpen(kept.What, now, time_)) {
+            texts << Wording(kept.What, now, false, nullptr);
+        }
+    }
+    return texts;
 }
 
 }  // namespace kelvaro

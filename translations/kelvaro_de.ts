@@ -82,6 +82,17 @@
     </message>
 </context>
 <context>
+    <name>ReminderTray</name>
+    <message>
+        <source>%1 min</source>
+        <translation type="unfinished">%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation type="unfinished">%1 h %2 min</translation>
+    </message>
+</context>
+<context>
     <name>kelvaro::AboutText</name>
     <message>
         <source>          The  biorythmic  acupuncture  is an  independent  method   of  treatment.
@@ -820,6 +831,14 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
         <source>%1; next %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reminders not shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shown on the desktop: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kelvaro::OrganClock</name>
@@ -1225,6 +1244,18 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
         <source>Settings cannot be saved, so changes (the reminders too) will be lost when Kelvaro ends: %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Start with the desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At login, Kelvaro starts in the tray with its reminders (kelvaro --tray)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting with the desktop could not be changed: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kelvaro::PointChooser</name>
@@ -1245,6 +1276,65 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>%1 opened at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvaro::ReminderTray</name>
+    <message>
+        <source>Show the &amp;woman&apos;s point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the &amp;man&apos;s point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the &amp;Planner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reminders…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the main &amp;window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Woman: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Man: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until %1 (%2 left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now: no period (the date lies outside 2002-2061)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shown on the desktop: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reminders cannot be saved, so they will be lost when Kelvaro ends: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1484,6 +1574,22 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>A desktop notification before each point opens, while Kelvaro runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3, either hand)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A point such as F3, or a meridian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No point or meridian is called &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

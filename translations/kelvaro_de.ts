@@ -5,19 +5,19 @@
     <name>AtomicFile</name>
     <message>
         <source>It is a named pipe, which the Planner does not write: without a reader the window would wait for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist eine benannte Pipe, in die der Planer nicht schreibt: ohne Leser würde das Fenster endlos warten.</translation>
     </message>
     <message>
         <source>It is a disk device, not a file; writing would destroy its data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Laufwerksgerät, keine Datei; Schreiben würde seine Daten zerstören.</translation>
     </message>
     <message>
         <source>It is not a file but a socket or another special entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Datei, sondern ein Socket oder ein anderer Sondereintrag.</translation>
     </message>
     <message>
         <source>%1: %2 is a system folder (%3), not a place for files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ist ein Systemordner (%3), kein Ort für Dateien.</translation>
     </message>
     <message>
         <source>Kelvaro Planner</source>
@@ -26,7 +26,8 @@
     <message>
         <source>Could not write the file %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden:
+%2</translation>
     </message>
 </context>
 <context>
@@ -52,7 +53,7 @@
     </message>
     <message>
         <source>In %1 %2 (%3) the point changes to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 %2 (%3) wechselt der Punkt zu %4</translation>
     </message>
     <message>
         <source>minute</source>
@@ -85,11 +86,11 @@
     <name>ReminderTray</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished">%1 min</translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished">%1 h %2 min</translation>
+        <translation>%1 h %2 min</translation>
     </message>
 </context>
 <context>
@@ -105,7 +106,16 @@ exchange   of  energy   in  a   body.  At  production  needle   in  an kelvaro t
 superfluous  energy  leaves  (abandons)  a  body,  and  insufficient  enters,  that
 results  in balance  organism as a whole.  The  needle  is entered in the point for
 20 - 30 of minutes perpendiculary.</source>
-        <translation type="unfinished"></translation>
+        <translation>          Die biorhythmische Akupunktur ist eine eigenständige Behandlungsmethode.
+Diese Methode berücksichtigt nicht den Zustand der Krankheit.
+Die Behandlung erfolgt mit nur einer Nadel; dazu ist die wichtige Bedingung
+richtig einzugeben: das Vorhandensein eines kelvaro, in dem sich für die Nadel
+in der Aktivität eines Meridians der bestimmte Punkt öffnet. Der Zeitpunkt, zu dem
+sich in derselben Aktivität eines Meridians der bestimmte Punkt öffnet, ist die
+Hauptquelle des Energieaustauschs im Körper. Beim Setzen der Nadel in einen kelvaro
+verlässt die überschüssige Energie den Körper, und fehlende Energie tritt ein, was
+zum Gleichgewicht des Organismus als Ganzes führt. Die Nadel wird für 20 - 30
+Minuten senkrecht in den Punkt gestochen.</translation>
     </message>
 </context>
 <context>
@@ -287,31 +297,31 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>longitude %1: 4 minutes per degree = %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Längengrad %1: 4 Minuten pro Grad = %2 Minuten</translation>
     </message>
     <message>
         <source>equation of time at %1: %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitgleichung am %1: %2 Minuten</translation>
     </message>
     <message>
         <source>true solar time: %1 (UTC %2 %3 minutes, rounded down)</source>
-        <translation type="unfinished"></translation>
+        <translation>wahre Sonnenzeit: %1 (UTC %2 %3 Minuten, abgerundet)</translation>
     </message>
     <message>
         <source>the sun&apos;s date %1 is not the clock&apos;s date %2, so the codes are those of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>das Sonnendatum %1 ist nicht das Datum der Uhr %2, daher gelten die Codes vom %3</translation>
     </message>
     <message>
         <source>year code: %1 is year %2 of the sixty-year cycle that starts in 2002, row %3 of the year table: %4 (%5, %6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahrescode: %1 ist Jahr %2 des 2002 beginnenden Sechzigjahreszyklus, Zeile %3 der Jahrestabelle: %4 (%5, %6)</translation>
     </message>
     <message>
         <source>month code: %1 is month %2 counted from 2002-01, row %3 of the 60-row month table: %4 (%5, %6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatscode: %1 ist Monat %2, gezählt ab 2002-01, Zeile %3 der 60-zeiligen Monatstabelle: %4 (%5, %6)</translation>
     </message>
     <message>
         <source>day code: %1 is %2 days after 2002-01-01; %2 modulo 60 = %3, row %4 of the day table: %5 (%6, %7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagescode: %1 ist %2 Tage nach 2002-01-01; %2 modulo 60 = %3, Zeile %4 der Tagestabelle: %5 (%6, %7)</translation>
     </message>
     <message>
         <source>hour code: %1 lies in the two-hour period %2</source>
@@ -323,7 +333,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>, period %1 counted from 03:00-04:59 as 0; (12 x %2 + %1) modulo 60 = %3, row %4 of the hour table: %5 (%6, %7), point digit %8</source>
-        <translation type="unfinished"></translation>
+        <translation>, Periode %1, gezählt ab 03:00-04:59 als 0; (12 x %2 + %1) modulo 60 = %3, Zeile %4 der Stundentabelle: %5 (%6, %7), Punktziffer %8</translation>
     </message>
     <message>
         <source>point: %1 on the %2 meridian (hour branch %3, digit %4)</source>
@@ -331,11 +341,11 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>hand: the day stem %1 is in the %2 half of the stems (A D E H L | B C F G K), the hour branch %3 in the %4 half of the branches (a d e h l i | b c f g k j): the same half, so a woman takes the right hand and a man the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand: der Tagesstamm %1 liegt in der %2 Hälfte der Stämme (A D E H L | B C F G K), der Stundenzweig %3 in der %4 Hälfte der Zweige (a d e h l i | b c f g k j): dieselbe Hälfte, also nimmt eine Frau die rechte Hand und ein Mann die linke</translation>
     </message>
     <message>
         <source>hand: the day stem %1 is in the %2 half of the stems (A D E H L | B C F G K), the hour branch %3 in the %4 half of the branches (a d e h l i | b c f g k j): different halves, so a woman takes the left hand and a man the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand: der Tagesstamm %1 liegt in der %2 Hälfte der Stämme (A D E H L | B C F G K), der Stundenzweig %3 in der %4 Hälfte der Zweige (a d e h l i | b c f g k j): verschiedene Hälften, also nimmt eine Frau die linke Hand und ein Mann die rechte</translation>
     </message>
     <message>
         <source>side: the hour branch %1 is in the %2 half, so the palm</source>
@@ -367,7 +377,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>next change: %1 (%2), where the sun&apos;s date leaves 2002-2061</source>
-        <translation type="unfinished"></translation>
+        <translation>nächster Wechsel: %1 (%2), wo das Sonnendatum 2002-2061 verlässt</translation>
     </message>
     <message>
         <source>next change: %1 (%2): hour %3</source>
@@ -383,19 +393,19 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>the date of %1 lies outside 2002-2061</source>
-        <translation type="unfinished"></translation>
+        <translation>das Datum von %1 liegt außerhalb von 2002-2061</translation>
     </message>
     <message>
         <source>the true solar date of %1 lies outside 2002-2061</source>
-        <translation type="unfinished"></translation>
+        <translation>das wahre Sonnendatum von %1 liegt außerhalb von 2002-2061</translation>
     </message>
     <message>
         <source>%1 does not occur in %2, so the sun has no reading for it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kommt in %2 nicht vor, daher gibt es dafür keine Sonnenzeit</translation>
     </message>
     <message>
         <source>%1 does not occur in this zone, so the sun has no reading for it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kommt in dieser Zone nicht vor, daher gibt es dafür keine Sonnenzeit</translation>
     </message>
     <message>
         <source>clocks go forward at %1 on %2: %3-%4 does not occur</source>
@@ -425,11 +435,11 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     <name>kelvaro::DateField</name>
     <message>
         <source>Calendar (Alt+Down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender (Alt+Pfeil nach unten)</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
 </context>
 <context>
@@ -440,19 +450,19 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>First day of the week</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Tag der Woche</translation>
     </message>
     <message>
         <source>A date from 2002-01-01 to 2061-12-31, typed as 2003-12-06 or %1; Alt+Down opens the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Datum von 2002-01-01 bis 2061-12-31, eingegeben als 2003-12-06 oder %1; Alt+Pfeil nach unten öffnet den Kalender</translation>
     </message>
     <message>
         <source>Previous %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zurück</translation>
     </message>
     <message>
         <source>Next %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 weiter</translation>
     </message>
     <message>
         <source>Weekday</source>
@@ -479,27 +489,27 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     <name>kelvaro::DayTableModel</name>
     <message>
         <source>as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>wie %1</translation>
     </message>
     <message>
         <source>H %1, S %2; T %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>H %1, S %2; T %3 (%4)</translation>
     </message>
     <message>
         <source> (Enter or double click shows it on the photograph)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Eingabetaste oder Doppelklick zeigt ihn auf dem Foto)</translation>
     </message>
     <message>
         <source>: horary and sedation points of this period&apos;s organ and the tonification point of the organ before; points on the body, not on the finger photographs</source>
-        <translation type="unfinished"></translation>
+        <translation>: Horar- und Sedierungspunkt des Organs dieser Periode und Tonisierungspunkt des vorigen Organs; Punkte am Körper, nicht auf den Fingerfotos</translation>
     </message>
     <message>
         <source>: the day&apos;s Zi period, active at both ends of this date with the same point</source>
-        <translation type="unfinished"></translation>
+        <translation>: die Zi-Periode des Tages, an beiden Enden dieses Datums mit demselben Punkt aktiv</translation>
     </message>
     <message>
         <source>; current period</source>
-        <translation type="unfinished"></translation>
+        <translation>; aktuelle Periode</translation>
     </message>
     <message>
         <source>Now</source>
@@ -527,7 +537,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Classical points (on the body)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassische Punkte (am Körper)</translation>
     </message>
 </context>
 <context>
@@ -546,11 +556,11 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>C&amp;lassical points</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klassische Punkte</translation>
     </message>
     <message>
         <source>The organ clock&apos;s horary, sedation and tonification points of each period: points on the body, not on the finger photographs</source>
-        <translation type="unfinished"></translation>
+        <translation>Horar-, Sedierungs- und Tonisierungspunkte der Organuhr für jede Periode: Punkte am Körper, nicht auf den Fingerfotos</translation>
     </message>
     <message>
         <source>Organ clock</source>
@@ -558,23 +568,23 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Click a period, or use Left and Right, to select it in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Periode oder benutzen Sie Pfeil links und rechts, um sie in der Tabelle auszuwählen</translation>
     </message>
     <message>
         <source>Periods of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioden des Tages</translation>
     </message>
     <message>
         <source>The day&apos;s clock intervals from 00:00 to 23:59; Enter on a Woman or Man cell shows the point on its photograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhrzeitintervalle des Tages von 00:00 bis 23:59; die Eingabetaste auf einer Zelle Frau oder Mann zeigt den Punkt auf seinem Foto</translation>
     </message>
     <message>
         <source>Switch of the clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitumstellung</translation>
     </message>
     <message>
         <source>%1 — %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2 %3</translation>
     </message>
     <message>
         <source>Man</source>
@@ -589,27 +599,27 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     <name>kelvaro::DesktopNotifier</name>
     <message>
         <source>Reminders cannot be shown: there is no session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen können nicht angezeigt werden: es gibt keinen Sitzungsbus.</translation>
     </message>
     <message>
         <source>Reminders cannot be shown: no desktop notification service runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen können nicht angezeigt werden: es läuft kein Desktop-Benachrichtigungsdienst.</translation>
     </message>
     <message>
         <source>Show the point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt zeigen</translation>
     </message>
     <message>
         <source>the notification service did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>der Benachrichtigungsdienst hat nicht geantwortet</translation>
     </message>
     <message>
         <source>no desktop notification service runs</source>
-        <translation type="unfinished"></translation>
+        <translation>es läuft kein Desktop-Benachrichtigungsdienst</translation>
     </message>
     <message>
         <source>the notification service refused it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Benachrichtigungsdienst hat sie abgelehnt: %1</translation>
     </message>
 </context>
 <context>
@@ -651,11 +661,11 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>One of the sixty points; type a label or a meridian to filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Einer der sechzig Punkte; zum Filtern eine Bezeichnung oder einen Meridian eingeben</translation>
     </message>
     <message>
         <source>Woman and man</source>
-        <translation type="unfinished"></translation>
+        <translation>Frau und Mann</translation>
     </message>
     <message>
         <source>Woman</source>
@@ -671,23 +681,23 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Whose hand and side to list</source>
-        <translation type="unfinished"></translation>
+        <translation>Für wen Hand und Seite aufgeführt werden</translation>
     </message>
     <message>
         <source>First date</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Datum</translation>
     </message>
     <message>
         <source>The first date searched; Alt+Down opens the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Das erste durchsuchte Datum; Alt+Pfeil nach unten öffnet den Kalender</translation>
     </message>
     <message>
         <source>Number of days</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Tage</translation>
     </message>
     <message>
         <source>How many days to search; the search ends at 2061-12-31</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Tage durchsucht werden; die Suche endet am 2061-12-31</translation>
     </message>
     <message>
         <source>days</source>
@@ -695,102 +705,102 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Only in &amp;working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur in &amp;Arbeitszeiten</translation>
     </message>
     <message>
         <source>&amp;Hours…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit&amp;en…</translation>
     </message>
     <message>
         <source>at least </source>
-        <translation type="unfinished"></translation>
+        <translation>mindestens </translation>
     </message>
     <message>
         <source> minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> Minuten</translation>
     </message>
     <message>
         <source>any length</source>
-        <translation type="unfinished"></translation>
+        <translation>beliebig lang</translation>
     </message>
     <message>
         <source>Least length</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestlänge</translation>
     </message>
     <message>
         <source>Parts shorter than this are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzere Teile werden ausgelassen</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchergebnis</translation>
     </message>
     <message>
         <source>Periods in which the point is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioden, in denen der Punkt aktiv ist</translation>
     </message>
     <message>
         <source>Enter on a row shows that period in the Day view</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabetaste auf einer Zeile zeigt diese Periode in der Ansicht Tag</translation>
     </message>
     <message>
         <source>&amp;Point:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Punkt:</translation>
     </message>
     <message>
         <source>Pe&amp;rson:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pe&amp;rson:</translation>
     </message>
     <message>
         <source>Fr&amp;om:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Von:</translation>
     </message>
     <message>
         <source>; the list keeps %1 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>; die Liste bleibt bei %1 Tagen.</translation>
     </message>
     <message>
         <source>Add a &amp;reminder for this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung für diesen Punkt &amp;hinzufügen</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a number of days: type 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Anzahl von Tagen: geben Sie 1 bis %2 ein</translation>
     </message>
     <message>
         <source>&apos;%1&apos; days is out of range: from %2 the search can take 1 to %3 days, up to 2061-12-31</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ Tage liegen außerhalb des Bereichs: ab %2 kann die Suche 1 bis %3 Tage umfassen, bis 2061-12-31</translation>
     </message>
     <message>
         <source>Type or choose one of the sixty points, such as F3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen der sechzig Punkte ein oder wählen Sie ihn, etwa F3.</translation>
     </message>
     <message>
         <source>Searching for %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach %1…</translation>
     </message>
     <message>
         <source>%1 is active in %2 intervals from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in %2 Intervallen von %3 bis %4 aktiv.</translation>
     </message>
     <message>
         <source>Only in working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur in Arbeitszeiten</translation>
     </message>
     <message>
         <source>Only the part of each period inside the hours %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur der Teil jeder Periode innerhalb der Zeiten %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 next opens in working hours on %2 %3, %4 (%n minutes; its period is %5)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 öffnet sich in den Arbeitszeiten als Nächstes am %2 %3, %4 (%n Minute; seine Periode ist %5)</numerusform>
+            <numerusform>%1 öffnet sich in den Arbeitszeiten als Nächstes am %2 %3, %4 (%n Minuten; seine Periode ist %5)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 does not open in working hours from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öffnet sich von %2 bis %3 nicht in den Arbeitszeiten.</translation>
     </message>
 </context>
 <context>
@@ -801,62 +811,62 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Current period</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Periode</translation>
     </message>
     <message>
         <source>Next period</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Periode</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Now: no period (the date lies outside 2002-2061)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt: keine Periode (das Datum liegt außerhalb von 2002-2061)</translation>
     </message>
     <message>
         <source>Now %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt %1, %2: %3</translation>
     </message>
     <message>
         <source>until %1 (%2 left)</source>
-        <translation type="unfinished"></translation>
+        <translation>bis %1 (noch %2)</translation>
     </message>
     <message>
         <source>; then the range of dates ends</source>
-        <translation type="unfinished"></translation>
+        <translation>; dann endet der Datumsbereich</translation>
     </message>
     <message>
         <source>%1; next %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; danach %2: %3</translation>
     </message>
     <message>
         <source>Reminders not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht angezeigte Erinnerungen</translation>
     </message>
     <message>
         <source>Not shown on the desktop: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht auf dem Desktop angezeigt: %1.</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::OrganClock</name>
     <message>
         <source>H %1  S %2</source>
-        <translation type="unfinished"></translation>
+        <translation>H %1  S %2</translation>
     </message>
     <message>
         <source>T %1</source>
-        <translation type="unfinished"></translation>
+        <translation>T %1</translation>
     </message>
     <message>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag %1</translation>
     </message>
     <message>
         <source>ring: on the body</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring: am Körper</translation>
     </message>
     <message>
         <source>Organ clock</source>
@@ -864,39 +874,39 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>No date shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Datum angezeigt.</translation>
     </message>
     <message>
         <source>man</source>
-        <translation type="unfinished"></translation>
+        <translation>Mann</translation>
     </message>
     <message>
         <source>woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Frau</translation>
     </message>
     <message>
         <source>%1, hour code %2, %3 meridian, %4: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Stundencode %2, Meridian %3, %4: %5</translation>
     </message>
     <message>
         <source>classical points on the body: horary %1, sedation %2, tonification of %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>klassische Punkte am Körper: Horarpunkt %1, Sedierungspunkt %2, Tonisierungspunkt von %3 %4</translation>
     </message>
     <message>
         <source>%1, %2, day code %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, Tagescode %3.</translation>
     </message>
     <message>
         <source>Time %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit %1.</translation>
     </message>
     <message>
         <source>Current period: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Periode: %1.</translation>
     </message>
     <message>
         <source>Selected period: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Periode: %1.</translation>
     </message>
 </context>
 <context>
@@ -907,114 +917,114 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Patient</translation>
     </message>
     <message>
         <source>no patient</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Patient</translation>
     </message>
     <message>
         <source>For</source>
-        <translation type="unfinished"></translation>
+        <translation>Für</translation>
     </message>
     <message>
         <source>Whom the plan is for: a name or a file number, printed and exported with the plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Für wen der Plan ist: ein Name oder eine Karteinummer, mit dem Plan gedruckt und exportiert</translation>
     </message>
     <message>
         <source>For:</source>
-        <translation type="unfinished"></translation>
+        <translation>Für:</translation>
     </message>
     <message>
         <source>&amp;Keep in my list</source>
-        <translation type="unfinished"></translation>
+        <translation>In meiner Liste &amp;behalten</translation>
     </message>
     <message>
         <source>Store the patient and the person in your patient list</source>
-        <translation type="unfinished"></translation>
+        <translation>Patient und Person in Ihrer Patientenliste speichern</translation>
     </message>
     <message>
         <source>&amp;Remove from my list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus meiner Liste &amp;entfernen</translation>
     </message>
     <message>
         <source>Take the patient out of your patient list</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Patienten aus Ihrer Patientenliste nehmen</translation>
     </message>
     <message>
         <source>&amp;Forget all…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle vergessen…</translation>
     </message>
     <message>
         <source>Remove your patient list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Patientenliste entfernen</translation>
     </message>
     <message>
         <source>…</source>
-        <translation type="unfinished"></translation>
+        <translation>…</translation>
     </message>
     <message>
         <source>Patient list</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenliste</translation>
     </message>
     <message>
         <source>Keep or remove patients in your list</source>
-        <translation type="unfinished"></translation>
+        <translation>Patienten in Ihrer Liste behalten oder entfernen</translation>
     </message>
     <message>
         <source>Your patient list %1 was not read and is left as it is: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Patientenliste %1 wurde nicht gelesen und bleibt unverändert: %2</translation>
     </message>
     <message>
         <source>Not taken as a patient&apos;s name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht als Patientenname übernommen: %1</translation>
     </message>
     <message>
         <source>Type a patient&apos;s name or file number first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie zuerst den Namen oder die Karteinummer eines Patienten ein.</translation>
     </message>
     <message>
         <source>Your patient list holds %1 patients, as many as it can; remove one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Patientenliste enthält %1 Patienten, so viele wie möglich; entfernen Sie zuerst einen.</translation>
     </message>
     <message>
         <source>%1 is kept in your patient list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in Ihrer Patientenliste gespeichert.</translation>
     </message>
     <message>
         <source>Choose a patient of your list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst einen Patienten aus Ihrer Liste.</translation>
     </message>
     <message>
         <source>%1 is no longer in your patient list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht mehr in Ihrer Patientenliste.</translation>
     </message>
     <message numerus="yes">
         <source>Forget all %n patient(s) of your list? The list file is removed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Den %n Patienten Ihrer Liste vergessen? Die Listendatei wird entfernt.</numerusform>
+            <numerusform>Alle %n Patienten Ihrer Liste vergessen? Die Listendatei wird entfernt.</numerusform>
         </translation>
     </message>
     <message>
         <source>Forget all the same? The list file is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem alle vergessen? Die Listendatei wird entfernt.</translation>
     </message>
     <message>
         <source>The patient list %1 could not be removed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Patientenliste %1 konnte nicht entfernt werden: %2</translation>
     </message>
     <message>
         <source>Your patient list is forgotten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Patientenliste ist vergessen.</translation>
     </message>
     <message>
         <source>Store a new list in its place? The patients of the old file are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Liste an ihrer Stelle speichern? Die Patienten der alten Datei gehen verloren.</translation>
     </message>
     <message>
         <source>The patient list %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Patientenliste %1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1025,145 +1035,145 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>&amp;Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frau</translation>
     </message>
     <message>
         <source>Show the points for a woman (Alt+W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Punkte für eine Frau zeigen (Alt+F)</translation>
     </message>
     <message>
         <source>&amp;Man</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mann</translation>
     </message>
     <message>
         <source>Show the points for a man (Alt+M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Punkte für einen Mann zeigen (Alt+M)</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::PlainFileIcons</name>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>%1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Datei</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::PlanOutput</name>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren…</translation>
     </message>
     <message>
         <source>Save the shown view as a calendar file or a CSV table</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angezeigte Ansicht als Kalenderdatei oder CSV-Tabelle speichern</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken…</translation>
     </message>
     <message>
         <source>Print the shown view, with a preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angezeigte Ansicht drucken, mit Vorschau</translation>
     </message>
     <message>
         <source>Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern…</translation>
     </message>
     <message>
         <source>Save the shown view as a PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angezeigte Ansicht als PDF-Dokument speichern</translation>
     </message>
     <message>
         <source>Copy clock picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrbild kopieren</translation>
     </message>
     <message>
         <source>Copy a picture of the organ clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild der Organuhr kopieren</translation>
     </message>
     <message>
         <source>Save clock picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrbild speichern…</translation>
     </message>
     <message>
         <source>Save a picture of the organ clock as PNG or SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild der Organuhr als PNG oder SVG speichern</translation>
     </message>
     <message>
         <source>Pictures with the current time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder mit der aktuellen Zeit</translation>
     </message>
     <message>
         <source>Print and save the clock with the hand and the current period</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr mit Zeiger und aktueller Periode drucken und speichern</translation>
     </message>
     <message>
         <source>Exported calendars remind before each period</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportierte Kalender erinnern vor jeder Periode</translation>
     </message>
     <message>
         <source>%1 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minuten vorher</translation>
     </message>
     <message>
         <source>Add reminders (%1 minutes before)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen hinzufügen (%1 Minuten vorher)</translation>
     </message>
     <message>
         <source>iCalendar (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar (*.ics)</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Tabelle (*.csv)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>Print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Zeichnung (*.svg)</translation>
     </message>
     <message>
         <source>Save clock picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrbild speichern</translation>
     </message>
     <message>
         <source>%1 x %1 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %1 Pixel</translation>
     </message>
     <message>
         <source>Picture size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildgröße</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Größe:</translation>
     </message>
 </context>
 <context>
@@ -1174,223 +1184,223 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Planer</translation>
     </message>
     <message>
         <source>The day&apos;s periods, the week&apos;s points and when a point opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Perioden des Tages, die Punkte der Woche und wann sich ein Punkt öffnet</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansichten</translation>
     </message>
     <message>
         <source>&amp;Day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tag</translation>
     </message>
     <message>
         <source>W&amp;eek</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Woche</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suche</translation>
     </message>
     <message>
         <source>A day&apos;s periods (Alt+D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Perioden eines Tages (Alt+T)</translation>
     </message>
     <message>
         <source>A week&apos;s points (Alt+E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Punkte einer Woche (Alt+W)</translation>
     </message>
     <message>
         <source>When a point opens (Alt+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann sich ein Punkt öffnet (Alt+S)</translation>
     </message>
     <message>
         <source>Reminder &amp;time</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungs&amp;zeit</translation>
     </message>
     <message>
         <source>Reminders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen…</translation>
     </message>
     <message>
         <source>Points to be reminded of before they open</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte, an die vor ihrem Öffnen erinnert wird</translation>
     </message>
     <message>
         <source>Time of the periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit der Perioden</translation>
     </message>
     <message>
         <source>Reminder kept: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung gespeichert: %1.</translation>
     </message>
     <message>
         <source> Zone: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Zone: %1.</translation>
     </message>
     <message>
         <source>Periods by the clock of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioden nach der Uhr von %1.</translation>
     </message>
     <message>
         <source>Periods by the clock (local time).</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioden nach der Uhr (Ortszeit).</translation>
     </message>
     <message>
         <source>Settings cannot be saved, so changes (the reminders too) will be lost when Kelvaro ends: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen können nicht gespeichert werden, daher gehen Änderungen (auch die Erinnerungen) verloren, wenn Kelvaro endet: %1.</translation>
     </message>
     <message>
         <source>&amp;Start with the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Desktop &amp;starten</translation>
     </message>
     <message>
         <source>At login, Kelvaro starts in the tray with its reminders (kelvaro --tray)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Anmeldung startet Kelvaro mit seinen Erinnerungen im Infobereich (kelvaro --tray)</translation>
     </message>
     <message>
         <source>Starting with the desktop could not be changed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Start mit dem Desktop konnte nicht geändert werden: %1.</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::PointChooser</name>
     <message>
         <source>Point, such as F3</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt, etwa F3</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::ReminderService</name>
     <message>
         <source>A reminder was not shown on the desktop (%1): %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Erinnerung wurde nicht auf dem Desktop angezeigt (%1): %2. %3</translation>
     </message>
     <message>
         <source>%1 opens at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öffnet sich um %2</translation>
     </message>
     <message>
         <source>%1 opened at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat sich um %2 geöffnet</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::ReminderTray</name>
     <message>
         <source>Show the &amp;woman&apos;s point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt der &amp;Frau zeigen</translation>
     </message>
     <message>
         <source>Show the &amp;man&apos;s point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt des &amp;Mannes zeigen</translation>
     </message>
     <message>
         <source>Open the &amp;Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Planer öffnen</translation>
     </message>
     <message>
         <source>&amp;Reminders…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erinnerungen…</translation>
     </message>
     <message>
         <source>Show the main &amp;window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hauptfenster zeigen</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Now %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt %1, %2</translation>
     </message>
     <message>
         <source>Woman: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frau: %1</translation>
     </message>
     <message>
         <source>Man: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mann: %1</translation>
     </message>
     <message>
         <source>Until %1 (%2 left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis %1 (noch %2)</translation>
     </message>
     <message>
         <source>Now: no period (the date lies outside 2002-2061)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt: keine Periode (das Datum liegt außerhalb von 2002-2061)</translation>
     </message>
     <message>
         <source>Until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis %1</translation>
     </message>
     <message>
         <source>Not shown on the desktop: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht auf dem Desktop angezeigt: %1</translation>
     </message>
     <message>
         <source>The reminders cannot be saved, so they will be lost when Kelvaro ends: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Erinnerungen können nicht gespeichert werden und gehen daher verloren, wenn Kelvaro endet: %1.</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::SolarBar</name>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>The zone whose clock the periods are read in; type part of a name to filter, or a city, and press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zone, nach deren Uhr die Perioden gelesen werden; geben Sie zum Filtern einen Teil eines Namens oder eine Stadt ein und drücken Sie die Eingabetaste</translation>
     </message>
     <message>
         <source>&amp;Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zone:</translation>
     </message>
     <message>
         <source>&amp;Use this place&apos;s longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Längengrad dieses &amp;Ortes verwenden</translation>
     </message>
     <message>
         <source>The longitude of the zone&apos;s principal city, from the zone table</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Längengrad des Hauptortes der Zone, aus der Zonentabelle</translation>
     </message>
     <message>
         <source>True &amp;solar time</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahre So&amp;nnenzeit</translation>
     </message>
     <message>
         <source>Periods by the sun at a longitude instead of by the clock; the main window keeps the clock time</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioden nach der Sonne an einem Längengrad statt nach der Uhr; das Hauptfenster behält die Uhrzeit</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Längengrad</translation>
     </message>
     <message>
         <source>Degrees of longitude, east positive, west negative (or E and W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Längengrad in Grad, Ost positiv, West negativ (oder E und W)</translation>
     </message>
     <message>
         <source>&amp;Longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Längengrad:</translation>
     </message>
     <message>
         <source>; the periods keep %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>; die Perioden bleiben bei %1.</translation>
     </message>
     <message>
         <source>Use %1, the longitude of %2 in the zone table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwenden, den Längengrad von %2 aus der Zonentabelle</translation>
     </message>
     <message>
         <source>The zone table has no city for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zonentabelle hat keine Stadt für %1</translation>
     </message>
 </context>
 <context>
@@ -1413,7 +1423,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Photograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Woman</source>
@@ -1449,19 +1459,19 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Year line</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahreszeile</translation>
     </message>
     <message>
         <source>Month line</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatszeile</translation>
     </message>
     <message>
         <source>Day line</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageszeile</translation>
     </message>
     <message>
         <source>Time line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzeile</translation>
     </message>
     <message>
         <source>Planner…</source>
@@ -1480,11 +1490,11 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>About panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Info-Bereich</translation>
     </message>
     <message>
         <source>About text</source>
-        <translation type="unfinished"></translation>
+        <translation>Info-Text</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1507,7 +1517,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Point picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktbild</translation>
     </message>
     <message>
         <source>BACK</source>
@@ -1515,26 +1525,26 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Marker X</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung X</translation>
     </message>
     <message>
         <source>Marker Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung Y</translation>
     </message>
     <message>
         <source>Marker flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierungsflag</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::WatchDialog</name>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen</translation>
     </message>
     <message>
         <source>Meridian: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meridian: %1</translation>
     </message>
     <message>
         <source>Woman</source>
@@ -1546,81 +1556,81 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide</translation>
     </message>
     <message>
         <source> min before</source>
-        <translation type="unfinished"></translation>
+        <translation> min vorher</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>&amp;Point:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Punkt:</translation>
     </message>
     <message>
         <source>&amp;For:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Für:</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeit:</translation>
     </message>
     <message>
         <source>A desktop notification before each point opens, while Kelvaro runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Desktop-Benachrichtigung, bevor sich ein Punkt öffnet, solange Kelvaro läuft.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (%2, %3, either hand)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3, beide Hände)</translation>
     </message>
     <message>
         <source>A point such as F3, or a meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Punkt wie F3 oder ein Meridian</translation>
     </message>
     <message>
         <source>No point or meridian is called &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Punkt und kein Meridian heißt „%1“.</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::WeekGridModel</name>
     <message>
         <source>%1, %2: %3, meridian %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3, Meridian %4</translation>
     </message>
     <message>
         <source>; current period</source>
-        <translation type="unfinished"></translation>
+        <translation>; aktuelle Periode</translation>
     </message>
     <message>
         <source> (today)</source>
-        <translation type="unfinished"></translation>
+        <translation> (heute)</translation>
     </message>
     <message>
         <source>Now: </source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt: </translation>
     </message>
 </context>
 <context>
     <name>kelvaro::WeekView</name>
     <message>
         <source>Points of the week</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte der Woche</translation>
     </message>
     <message>
         <source>Rows are the twelve periods in clock order, columns the seven days; Enter on a cell shows that day</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen sind die zwölf Perioden in Uhrzeitreihenfolge, Spalten die sieben Tage; die Eingabetaste auf einer Zelle zeigt diesen Tag</translation>
     </message>
 </context>
 <context>
@@ -1631,7 +1641,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Steps from the clock to the point</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte von der Uhr zum Punkt</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -1642,78 +1652,78 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     <name>kelvaro::WorkingHoursDialog</name>
     <message>
         <source>Working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitszeiten</translation>
     </message>
     <message>
         <source>&amp;Monday:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Montag:</translation>
     </message>
     <message>
         <source>&amp;Tuesday:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dienstag:</translation>
     </message>
     <message>
         <source>&amp;Wednesday:</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ittwoch:</translation>
     </message>
     <message>
         <source>T&amp;hursday:</source>
-        <translation type="unfinished"></translation>
+        <translation>Do&amp;nnerstag:</translation>
     </message>
     <message>
         <source>&amp;Friday:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Freitag:</translation>
     </message>
     <message>
         <source>&amp;Saturday:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Samstag:</translation>
     </message>
     <message>
         <source>S&amp;unday:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;onntag:</translation>
     </message>
     <message>
         <source>closed; or such as 09:00-12:30, 14:00-18:00</source>
-        <translation type="unfinished"></translation>
+        <translation>geschlossen; oder etwa 09:00-12:30, 14:00-18:00</translation>
     </message>
     <message>
         <source>Ranges of clock time separated by commas; 24:00 ends the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeitbereiche, durch Kommas getrennt; 24:00 beendet den Tag</translation>
     </message>
     <message>
         <source>The hours are read by the clock of the plan&apos;s zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeiten gelten nach der Uhr der Zone des Plans.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ends before it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ endet, bevor es beginnt</translation>
     </message>
     <message>
         <source>&apos;%1&apos; overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ überschneiden sich</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a range of clock time such as 09:00-12:30</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Uhrzeitbereich wie 09:00-12:30</translation>
     </message>
     <message>
         <source>Give the hours of at least one day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Zeiten mindestens eines Tages an.</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::ZoneChooser</name>
     <message>
         <source>No zone is called “%1”; the periods keep %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zone heißt „%1“; die Perioden bleiben bei %2.</translation>
     </message>
     <message>
         <source>“%1” fits %2 zones (%3…); type more of the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ passt zu %2 Zonen (%3…); geben Sie mehr vom Namen ein.</translation>
     </message>
     <message>
         <source>%1; the periods keep %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; die Perioden bleiben bei %2.</translation>
     </message>
 </context>
 </TS>

@@ -301,7 +301,7 @@ Minuten senkrecht in den Punkt gestochen.</translation>
     </message>
     <message>
         <source>equation of time at %1: %2 minutes</source>
-        <translation>Zeitgleichung am %1: %2 Minuten</translation>
+        <translation>Zeitgleichung für %1: %2 Minuten</translation>
     </message>
     <message>
         <source>true solar time: %1 (UTC %2 %3 minutes, rounded down)</source>

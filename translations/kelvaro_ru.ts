@@ -781,7 +781,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>%1 is active in %2 intervals from %3 to %4.</source>
-        <translation>%1 активна с %3 по %4, интервалов: %2.</translation>
+        <translation>Точка %1 активна с %3 по %4, интервалов: %2.</translation>
     </message>
     <message>
         <source>Only in working hours</source>
@@ -794,14 +794,14 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     <message numerus="yes">
         <source>%1 next opens in working hours on %2 %3, %4 (%n minutes; its period is %5)</source>
         <translation>
-            <numerusform>%1 в следующий раз откроется в рабочие часы: %2 %3, %4 (%n минута; её период — %5)</numerusform>
-            <numerusform>%1 в следующий раз откроется в рабочие часы: %2 %3, %4 (%n минуты; её период — %5)</numerusform>
-            <numerusform>%1 в следующий раз откроется в рабочие часы: %2 %3, %4 (%n минут; её период — %5)</numerusform>
+            <numerusform>Точка %1 в следующий раз откроется в рабочие часы: %2 %3, %4 (%n минута; её период — %5)</numerusform>
+            <numerusform>Точка %1 в следующий раз откроется в рабочие часы: %2 %3, %4 (%n минуты; её период — %5)</numerusform>
+            <numerusform>Точка %1 в следующий раз откроется в рабочие часы: %2 %3, %4 (%n минут; её период — %5)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 does not open in working hours from %2 to %3.</source>
-        <translation>%1 не открывается в рабочие часы с %2 по %3.</translation>
+        <translation>Точка %1 не открывается в рабочие часы с %2 по %3.</translation>
     </message>
 </context>
 <context>
@@ -1284,22 +1284,22 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>%1 opens at %2</source>
-        <translation>%1 открывается в %2</translation>
+        <translation>Точка %1 открывается в %2</translation>
     </message>
     <message>
         <source>%1 opened at %2</source>
-        <translation>%1 открылась в %2</translation>
+        <translation>Точка %1 открылась в %2</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::ReminderTray</name>
     <message>
         <source>Show the &amp;woman&apos;s point</source>
-        <translation>Точка для &amp;женщины</translation>
+        <translation>Показать точку для &amp;женщины</translation>
     </message>
     <message>
         <source>Show the &amp;man&apos;s point</source>
-        <translation>Точка для &amp;мужчины</translation>
+        <translation>Показать точку для &amp;мужчины</translation>
     </message>
     <message>
         <source>Open the &amp;Planner</source>
@@ -1374,7 +1374,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>True &amp;solar time</source>
-        <translation>Истинное &amp;солнечное время</translation>
+        <translation>Истинное солнечное &amp;время</translation>
     </message>
     <message>
         <source>Periods by the sun at a longitude instead of by the clock; the main window keeps the clock time</source>
@@ -1721,7 +1721,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>“%1” fits %2 zones (%3…); type more of the name.</source>
-        <translation>«%1» подходит к поясам (%2: %3…); введите название подробнее.</translation>
+        <translation>«%1» подходит к нескольким поясам (%2: %3…); введите название подробнее.</translation>
     </message>
     <message>
         <source>%1; the periods keep %2.</source>

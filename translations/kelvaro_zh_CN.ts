@@ -865,7 +865,7 @@ kelvaro：在经络当令之时，
     </message>
     <message>
         <source>ring: on the body</source>
-        <translation>外环：身体上</translation>
+        <translation>内环：身体上</translation>
     </message>
     <message>
         <source>Organ clock</source>
@@ -1107,7 +1107,7 @@ kelvaro：在经络当令之时，
     </message>
     <message>
         <source>Pictures with the current time</source>
-        <translation>图片带当前时间</translation>
+        <translation>图片包含当前时间</translation>
     </message>
     <message>
         <source>Print and save the clock with the hand and the current period</source>
@@ -1230,7 +1230,7 @@ kelvaro：在经络当令之时，
     </message>
     <message>
         <source>Time of the periods</source>
-        <translation>时辰所依时间</translation>
+        <translation>时辰的计时依据</translation>
     </message>
     <message>
         <source>Reminder kept: %1.</source>
@@ -1590,7 +1590,7 @@ kelvaro：在经络当令之时，
     </message>
     <message>
         <source>%1 (%2, %3, either hand)</source>
-        <translation>%1（%2，%3，任一手）</translation>
+        <translation>%1（%2，%3，左右手均可）</translation>
     </message>
     <message>
         <source>A point such as F3, or a meridian</source>

@@ -5,19 +5,19 @@
     <name>AtomicFile</name>
     <message>
         <source>It is a named pipe, which the Planner does not write: without a reader the window would wait for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это именованный канал, в который планировщик не пишет: без читающей стороны окно ждало бы бесконечно.</translation>
     </message>
     <message>
         <source>It is a disk device, not a file; writing would destroy its data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это дисковое устройство, а не файл; запись уничтожила бы его данные.</translation>
     </message>
     <message>
         <source>It is not a file but a socket or another special entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не файл, а сокет или другой особый элемент.</translation>
     </message>
     <message>
         <source>%1: %2 is a system folder (%3), not a place for files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 — системная папка (%3), а не место для файлов.</translation>
     </message>
     <message>
         <source>Kelvaro Planner</source>
@@ -26,7 +26,8 @@
     <message>
         <source>Could not write the file %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл %1:
+%2</translation>
     </message>
 </context>
 <context>
@@ -52,7 +53,7 @@
     </message>
     <message>
         <source>In %1 %2 (%3) the point changes to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Через %1 %2 (%3) точка сменится на %4</translation>
     </message>
     <message>
         <source>minute</source>
@@ -85,11 +86,11 @@
     <name>ReminderTray</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished">%1 мин</translation>
+        <translation>%1 мин</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished">%1 ч %2 мин</translation>
+        <translation>%1 ч %2 мин</translation>
     </message>
 </context>
 <context>
@@ -105,7 +106,16 @@ exchange   of  energy   in  a   body.  At  production  needle   in  an kelvaro t
 superfluous  energy  leaves  (abandons)  a  body,  and  insufficient  enters,  that
 results  in balance  organism as a whole.  The  needle  is entered in the point for
 20 - 30 of minutes perpendiculary.</source>
-        <translation type="unfinished"></translation>
+        <translation>          Биоритмическая акупунктура — самостоятельный метод лечения.
+Этот метод не учитывает состояние болезни.
+Лечение проводится всего одной иглой; необходимое важное условие — правильно
+ввести её при наличии kelvaro, в котором при активности меридиана открывается
+определённая точка. Момент времени, когда при этой активности меридиана
+открывается определённая точка, — главный источник обмена энергии
+в организме. При введении иглы в kelvaro избыточная энергия покидает
+организм, а недостающая поступает, что приводит к равновесию
+организма в целом. Игла вводится в точку перпендикулярно
+на 20 - 30 минут.</translation>
     </message>
 </context>
 <context>
@@ -287,31 +297,31 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>longitude %1: 4 minutes per degree = %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>долгота %1: 4 мин на градус = %2 мин</translation>
     </message>
     <message>
         <source>equation of time at %1: %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>уравнение времени на %1: %2 мин</translation>
     </message>
     <message>
         <source>true solar time: %1 (UTC %2 %3 minutes, rounded down)</source>
-        <translation type="unfinished"></translation>
+        <translation>истинное солнечное время: %1 (UTC %2 %3 мин, с округлением вниз)</translation>
     </message>
     <message>
         <source>the sun&apos;s date %1 is not the clock&apos;s date %2, so the codes are those of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>солнечная дата %1 не совпадает с датой по часам %2, поэтому коды берутся для %3</translation>
     </message>
     <message>
         <source>year code: %1 is year %2 of the sixty-year cycle that starts in 2002, row %3 of the year table: %4 (%5, %6)</source>
-        <translation type="unfinished"></translation>
+        <translation>код года: %1 — год %2 шестидесятилетнего цикла, начинающегося в 2002 году, строка %3 таблицы годов: %4 (%5, %6)</translation>
     </message>
     <message>
         <source>month code: %1 is month %2 counted from 2002-01, row %3 of the 60-row month table: %4 (%5, %6)</source>
-        <translation type="unfinished"></translation>
+        <translation>код месяца: %1 — месяц %2, считая от 2002-01, строка %3 таблицы месяцев из 60 строк: %4 (%5, %6)</translation>
     </message>
     <message>
         <source>day code: %1 is %2 days after 2002-01-01; %2 modulo 60 = %3, row %4 of the day table: %5 (%6, %7)</source>
-        <translation type="unfinished"></translation>
+        <translation>код дня: %1 — %2 дн. после 2002-01-01; %2 по модулю 60 = %3, строка %4 таблицы дней: %5 (%6, %7)</translation>
     </message>
     <message>
         <source>hour code: %1 lies in the two-hour period %2</source>
@@ -323,7 +333,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>, period %1 counted from 03:00-04:59 as 0; (12 x %2 + %1) modulo 60 = %3, row %4 of the hour table: %5 (%6, %7), point digit %8</source>
-        <translation type="unfinished"></translation>
+        <translation>, период %1 при отсчёте от 03:00-04:59 как 0; (12 x %2 + %1) по модулю 60 = %3, строка %4 таблицы часов: %5 (%6, %7), цифра точки %8</translation>
     </message>
     <message>
         <source>point: %1 on the %2 meridian (hour branch %3, digit %4)</source>
@@ -331,11 +341,11 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>hand: the day stem %1 is in the %2 half of the stems (A D E H L | B C F G K), the hour branch %3 in the %4 half of the branches (a d e h l i | b c f g k j): the same half, so a woman takes the right hand and a man the left</source>
-        <translation type="unfinished"></translation>
+        <translation>рука: ствол дня %1 в %2 половине стволов (A D E H L | B C F G K), ветвь часа %3 в %4 половине ветвей (a d e h l i | b c f g k j): одна и та же половина, поэтому у женщины правая рука, а у мужчины левая</translation>
     </message>
     <message>
         <source>hand: the day stem %1 is in the %2 half of the stems (A D E H L | B C F G K), the hour branch %3 in the %4 half of the branches (a d e h l i | b c f g k j): different halves, so a woman takes the left hand and a man the right</source>
-        <translation type="unfinished"></translation>
+        <translation>рука: ствол дня %1 в %2 половине стволов (A D E H L | B C F G K), ветвь часа %3 в %4 половине ветвей (a d e h l i | b c f g k j): разные половины, поэтому у женщины левая рука, а у мужчины правая</translation>
     </message>
     <message>
         <source>side: the hour branch %1 is in the %2 half, so the palm</source>
@@ -367,7 +377,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>next change: %1 (%2), where the sun&apos;s date leaves 2002-2061</source>
-        <translation type="unfinished"></translation>
+        <translation>следующая смена: %1 (%2), где солнечная дата выходит за пределы 2002-2061</translation>
     </message>
     <message>
         <source>next change: %1 (%2): hour %3</source>
@@ -383,19 +393,19 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>the date of %1 lies outside 2002-2061</source>
-        <translation type="unfinished"></translation>
+        <translation>дата для %1 лежит вне диапазона 2002-2061</translation>
     </message>
     <message>
         <source>the true solar date of %1 lies outside 2002-2061</source>
-        <translation type="unfinished"></translation>
+        <translation>истинная солнечная дата для %1 лежит вне диапазона 2002-2061</translation>
     </message>
     <message>
         <source>%1 does not occur in %2, so the sun has no reading for it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не бывает в %2, поэтому для него нет солнечного времени</translation>
     </message>
     <message>
         <source>%1 does not occur in this zone, so the sun has no reading for it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не бывает в этом поясе, поэтому для него нет солнечного времени</translation>
     </message>
     <message>
         <source>clocks go forward at %1 on %2: %3-%4 does not occur</source>
@@ -425,11 +435,11 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     <name>kelvaro::DateField</name>
     <message>
         <source>Calendar (Alt+Down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Календарь (Alt+Вниз)</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Календарь</translation>
     </message>
 </context>
 <context>
@@ -440,19 +450,19 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>First day of the week</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый день недели</translation>
     </message>
     <message>
         <source>A date from 2002-01-01 to 2061-12-31, typed as 2003-12-06 or %1; Alt+Down opens the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата с 2002-01-01 по 2061-12-31 в виде 2003-12-06 или %1; Alt+Вниз открывает календарь</translation>
     </message>
     <message>
         <source>Previous %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад (%1)</translation>
     </message>
     <message>
         <source>Next %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперёд (%1)</translation>
     </message>
     <message>
         <source>Weekday</source>
@@ -479,27 +489,27 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     <name>kelvaro::DayTableModel</name>
     <message>
         <source>as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>как %1</translation>
     </message>
     <message>
         <source>H %1, S %2; T %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ч %1, С %2; Т %3 (%4)</translation>
     </message>
     <message>
         <source> (Enter or double click shows it on the photograph)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Enter или двойной щелчок показывает её на фотографии)</translation>
     </message>
     <message>
         <source>: horary and sedation points of this period&apos;s organ and the tonification point of the organ before; points on the body, not on the finger photographs</source>
-        <translation type="unfinished"></translation>
+        <translation>: часовая и седативная точки органа этого периода и тонизирующая точка предыдущего органа; точки на теле, а не на фотографиях пальцев</translation>
     </message>
     <message>
         <source>: the day&apos;s Zi period, active at both ends of this date with the same point</source>
-        <translation type="unfinished"></translation>
+        <translation>: период Цзы этого дня, активный в начале и в конце даты с одной и той же точкой</translation>
     </message>
     <message>
         <source>; current period</source>
-        <translation type="unfinished"></translation>
+        <translation>; текущий период</translation>
     </message>
     <message>
         <source>Now</source>
@@ -527,7 +537,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Classical points (on the body)</source>
-        <translation type="unfinished"></translation>
+        <translation>Классические точки (на теле)</translation>
     </message>
 </context>
 <context>
@@ -546,11 +556,11 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>C&amp;lassical points</source>
-        <translation type="unfinished"></translation>
+        <translation>К&amp;лассические точки</translation>
     </message>
     <message>
         <source>The organ clock&apos;s horary, sedation and tonification points of each period: points on the body, not on the finger photographs</source>
-        <translation type="unfinished"></translation>
+        <translation>Часовая, седативная и тонизирующая точки каждого периода по органным часам: точки на теле, а не на фотографиях пальцев</translation>
     </message>
     <message>
         <source>Organ clock</source>
@@ -558,23 +568,23 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Click a period, or use Left and Right, to select it in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните период или нажимайте стрелки влево и вправо, чтобы выбрать его в таблице</translation>
     </message>
     <message>
         <source>Periods of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Периоды дня</translation>
     </message>
     <message>
         <source>The day&apos;s clock intervals from 00:00 to 23:59; Enter on a Woman or Man cell shows the point on its photograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервалы дня по часам с 00:00 до 23:59; Enter на ячейке «Женщина» или «Мужчина» показывает точку на её фотографии</translation>
     </message>
     <message>
         <source>Switch of the clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевод часов</translation>
     </message>
     <message>
         <source>%1 — %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2 %3</translation>
     </message>
     <message>
         <source>Man</source>
@@ -589,27 +599,27 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     <name>kelvaro::DesktopNotifier</name>
     <message>
         <source>Reminders cannot be shown: there is no session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно показывать напоминания: нет сеансовой шины.</translation>
     </message>
     <message>
         <source>Reminders cannot be shown: no desktop notification service runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно показывать напоминания: служба уведомлений рабочего стола не запущена.</translation>
     </message>
     <message>
         <source>Show the point</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать точку</translation>
     </message>
     <message>
         <source>the notification service did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>служба уведомлений не ответила</translation>
     </message>
     <message>
         <source>no desktop notification service runs</source>
-        <translation type="unfinished"></translation>
+        <translation>служба уведомлений рабочего стола не запущена</translation>
     </message>
     <message>
         <source>the notification service refused it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>служба уведомлений отклонила его: %1</translation>
     </message>
 </context>
 <context>
@@ -651,11 +661,11 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>One of the sixty points; type a label or a meridian to filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Одна из шестидесяти точек; введите обозначение или меридиан для отбора</translation>
     </message>
     <message>
         <source>Woman and man</source>
-        <translation type="unfinished"></translation>
+        <translation>Женщина и мужчина</translation>
     </message>
     <message>
         <source>Woman</source>
@@ -671,23 +681,23 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Whose hand and side to list</source>
-        <translation type="unfinished"></translation>
+        <translation>Для кого показывать руку и сторону</translation>
     </message>
     <message>
         <source>First date</source>
-        <translation type="unfinished"></translation>
+        <translation>Первая дата</translation>
     </message>
     <message>
         <source>The first date searched; Alt+Down opens the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Первая дата поиска; Alt+Вниз открывает календарь</translation>
     </message>
     <message>
         <source>Number of days</source>
-        <translation type="unfinished"></translation>
+        <translation>Число дней</translation>
     </message>
     <message>
         <source>How many days to search; the search ends at 2061-12-31</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько дней искать; поиск заканчивается на 2061-12-31</translation>
     </message>
     <message>
         <source>days</source>
@@ -695,103 +705,103 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Only in &amp;working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Только в &amp;рабочие часы</translation>
     </message>
     <message>
         <source>&amp;Hours…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Часы…</translation>
     </message>
     <message>
         <source>at least </source>
-        <translation type="unfinished"></translation>
+        <translation>не менее </translation>
     </message>
     <message>
         <source> minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> мин</translation>
     </message>
     <message>
         <source>any length</source>
-        <translation type="unfinished"></translation>
+        <translation>любая длина</translation>
     </message>
     <message>
         <source>Least length</source>
-        <translation type="unfinished"></translation>
+        <translation>Наименьшая длина</translation>
     </message>
     <message>
         <source>Parts shorter than this are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Части короче этой длины не показываются</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат поиска</translation>
     </message>
     <message>
         <source>Periods in which the point is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Периоды, в которые точка активна</translation>
     </message>
     <message>
         <source>Enter on a row shows that period in the Day view</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter на строке показывает этот период на вкладке «День»</translation>
     </message>
     <message>
         <source>&amp;Point:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Точка:</translation>
     </message>
     <message>
         <source>Pe&amp;rson:</source>
-        <translation type="unfinished"></translation>
+        <translation>Чел&amp;овек:</translation>
     </message>
     <message>
         <source>Fr&amp;om:</source>
-        <translation type="unfinished"></translation>
+        <translation>С дат&amp;ы:</translation>
     </message>
     <message>
         <source>; the list keeps %1 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>; в списке остаётся %1 дн.</translation>
     </message>
     <message>
         <source>Add a &amp;reminder for this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Доб&amp;авить напоминание об этой точке</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a number of days: type 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не число дней: введите от 1 до %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; days is out of range: from %2 the search can take 1 to %3 days, up to 2061-12-31</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» дн. — вне диапазона: начиная с %2 поиск может охватывать от 1 до %3 дн., до 2061-12-31</translation>
     </message>
     <message>
         <source>Type or choose one of the sixty points, such as F3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите или выберите одну из шестидесяти точек, например F3.</translation>
     </message>
     <message>
         <source>Searching for %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск %1…</translation>
     </message>
     <message>
         <source>%1 is active in %2 intervals from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка %1 активна с %3 по %4, интервалов: %2.</translation>
     </message>
     <message>
         <source>Only in working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Только в рабочие часы</translation>
     </message>
     <message>
         <source>Only the part of each period inside the hours %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Только часть каждого периода в пределах часов %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 next opens in working hours on %2 %3, %4 (%n minutes; its period is %5)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Точка %1 в следующий раз откроется в рабочие часы: %2 %3, %4 (%n минута; её период — %5)</numerusform>
+            <numerusform>Точка %1 в следующий раз откроется в рабочие часы: %2 %3, %4 (%n минуты; её период — %5)</numerusform>
+            <numerusform>Точка %1 в следующий раз откроется в рабочие часы: %2 %3, %4 (%n минут; её период — %5)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 does not open in working hours from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка %1 не открывается в рабочие часы с %2 по %3.</translation>
     </message>
 </context>
 <context>
@@ -802,62 +812,62 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Current period</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий период</translation>
     </message>
     <message>
         <source>Next period</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий период</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечание</translation>
     </message>
     <message>
         <source>Now: no period (the date lies outside 2002-2061)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас: периода нет (дата вне диапазона 2002-2061)</translation>
     </message>
     <message>
         <source>Now %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас %1, %2: %3</translation>
     </message>
     <message>
         <source>until %1 (%2 left)</source>
-        <translation type="unfinished"></translation>
+        <translation>до %1 (осталось %2)</translation>
     </message>
     <message>
         <source>; then the range of dates ends</source>
-        <translation type="unfinished"></translation>
+        <translation>; затем диапазон дат заканчивается</translation>
     </message>
     <message>
         <source>%1; next %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; далее %2: %3</translation>
     </message>
     <message>
         <source>Reminders not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминания не показаны</translation>
     </message>
     <message>
         <source>Not shown on the desktop: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не показано на рабочем столе: %1.</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::OrganClock</name>
     <message>
         <source>H %1  S %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ч %1  С %2</translation>
     </message>
     <message>
         <source>T %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Т %1</translation>
     </message>
     <message>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>День %1</translation>
     </message>
     <message>
         <source>ring: on the body</source>
-        <translation type="unfinished"></translation>
+        <translation>кольцо: на теле</translation>
     </message>
     <message>
         <source>Organ clock</source>
@@ -865,39 +875,39 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>No date shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата не показана.</translation>
     </message>
     <message>
         <source>man</source>
-        <translation type="unfinished"></translation>
+        <translation>мужчина</translation>
     </message>
     <message>
         <source>woman</source>
-        <translation type="unfinished"></translation>
+        <translation>женщина</translation>
     </message>
     <message>
         <source>%1, hour code %2, %3 meridian, %4: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, код часа %2, меридиан «%3», %4: %5</translation>
     </message>
     <message>
         <source>classical points on the body: horary %1, sedation %2, tonification of %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>классические точки на теле: часовая %1, седативная %2, тонизирующая для «%3» %4</translation>
     </message>
     <message>
         <source>%1, %2, day code %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, код дня %3.</translation>
     </message>
     <message>
         <source>Time %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время %1.</translation>
     </message>
     <message>
         <source>Current period: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий период: %1.</translation>
     </message>
     <message>
         <source>Selected period: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный период: %1.</translation>
     </message>
 </context>
 <context>
@@ -908,115 +918,115 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Пациент</translation>
     </message>
     <message>
         <source>no patient</source>
-        <translation type="unfinished"></translation>
+        <translation>без пациента</translation>
     </message>
     <message>
         <source>For</source>
-        <translation type="unfinished"></translation>
+        <translation>Для</translation>
     </message>
     <message>
         <source>Whom the plan is for: a name or a file number, printed and exported with the plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Для кого план: имя или номер карты, печатается и экспортируется вместе с планом</translation>
     </message>
     <message>
         <source>For:</source>
-        <translation type="unfinished"></translation>
+        <translation>Для:</translation>
     </message>
     <message>
         <source>&amp;Keep in my list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить в моём списке</translation>
     </message>
     <message>
         <source>Store the patient and the person in your patient list</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить пациента и выбор «Женщина»/«Мужчина» в вашем списке пациентов</translation>
     </message>
     <message>
         <source>&amp;Remove from my list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Убрать из моего списка</translation>
     </message>
     <message>
         <source>Take the patient out of your patient list</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать пациента из вашего списка пациентов</translation>
     </message>
     <message>
         <source>&amp;Forget all…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Забыть всех…</translation>
     </message>
     <message>
         <source>Remove your patient list</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить ваш список пациентов</translation>
     </message>
     <message>
         <source>…</source>
-        <translation type="unfinished"></translation>
+        <translation>…</translation>
     </message>
     <message>
         <source>Patient list</source>
-        <translation type="unfinished"></translation>
+        <translation>Список пациентов</translation>
     </message>
     <message>
         <source>Keep or remove patients in your list</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить пациентов в вашем списке или убрать их</translation>
     </message>
     <message>
         <source>Your patient list %1 was not read and is left as it is: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш список пациентов %1 не прочитан и оставлен как есть: %2</translation>
     </message>
     <message>
         <source>Not taken as a patient&apos;s name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не принято как имя пациента: %1</translation>
     </message>
     <message>
         <source>Type a patient&apos;s name or file number first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала введите имя пациента или номер карты.</translation>
     </message>
     <message>
         <source>Your patient list holds %1 patients, as many as it can; remove one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш список пациентов заполнен (максимум — %1); сначала уберите кого-нибудь.</translation>
     </message>
     <message>
         <source>%1 is kept in your patient list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пациент %1 сохранён в вашем списке.</translation>
     </message>
     <message>
         <source>Choose a patient of your list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала выберите пациента из вашего списка.</translation>
     </message>
     <message>
         <source>%1 is no longer in your patient list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пациента %1 больше нет в вашем списке.</translation>
     </message>
     <message numerus="yes">
         <source>Forget all %n patient(s) of your list? The list file is removed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В вашем списке %n пациент. Забыть весь список? Файл списка будет удалён.</numerusform>
+            <numerusform>В вашем списке %n пациента. Забыть весь список? Файл списка будет удалён.</numerusform>
+            <numerusform>В вашем списке %n пациентов. Забыть весь список? Файл списка будет удалён.</numerusform>
         </translation>
     </message>
     <message>
         <source>Forget all the same? The list file is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё равно забыть? Файл списка будет удалён.</translation>
     </message>
     <message>
         <source>The patient list %1 could not be removed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить список пациентов %1: %2</translation>
     </message>
     <message>
         <source>Your patient list is forgotten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш список пациентов забыт.</translation>
     </message>
     <message>
         <source>Store a new list in its place? The patients of the old file are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить на его месте новый список? Пациенты из старого файла будут потеряны.</translation>
     </message>
     <message>
         <source>The patient list %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать список пациентов %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1027,145 +1037,145 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>&amp;Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Женщина</translation>
     </message>
     <message>
         <source>Show the points for a woman (Alt+W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать точки для женщины (Alt+Ж)</translation>
     </message>
     <message>
         <source>&amp;Man</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Мужчина</translation>
     </message>
     <message>
         <source>Show the points for a man (Alt+M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать точки для мужчины (Alt+М)</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::PlainFileIcons</name>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>%1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::PlanOutput</name>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт…</translation>
     </message>
     <message>
         <source>Save the shown view as a calendar file or a CSV table</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить показанный вид как файл календаря или таблицу CSV</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать…</translation>
     </message>
     <message>
         <source>Print the shown view, with a preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Напечатать показанный вид с предварительным просмотром</translation>
     </message>
     <message>
         <source>Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как PDF…</translation>
     </message>
     <message>
         <source>Save the shown view as a PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить показанный вид как документ PDF</translation>
     </message>
     <message>
         <source>Copy clock picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать изображение часов</translation>
     </message>
     <message>
         <source>Copy a picture of the organ clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать изображение органных часов</translation>
     </message>
     <message>
         <source>Save clock picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изображение часов…</translation>
     </message>
     <message>
         <source>Save a picture of the organ clock as PNG or SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изображение органных часов в PNG или SVG</translation>
     </message>
     <message>
         <source>Pictures with the current time</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения с текущим временем</translation>
     </message>
     <message>
         <source>Print and save the clock with the hand and the current period</source>
-        <translation type="unfinished"></translation>
+        <translation>Печатать и сохранять часы со стрелкой и текущим периодом</translation>
     </message>
     <message>
         <source>Exported calendars remind before each period</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортированные календари напоминают перед каждым периодом</translation>
     </message>
     <message>
         <source>%1 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>За %1 мин</translation>
     </message>
     <message>
         <source>Add reminders (%1 minutes before)</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить напоминания (за %1 мин)</translation>
     </message>
     <message>
         <source>iCalendar (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar (*.ics)</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица CSV (*.csv)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как PDF</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Документ PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительный просмотр</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисунок SVG (*.svg)</translation>
     </message>
     <message>
         <source>Save clock picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изображение часов</translation>
     </message>
     <message>
         <source>%1 x %1 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %1 пикселей</translation>
     </message>
     <message>
         <source>Picture size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер изображения</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Размер:</translation>
     </message>
 </context>
 <context>
@@ -1176,223 +1186,223 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Планировщик</translation>
     </message>
     <message>
         <source>The day&apos;s periods, the week&apos;s points and when a point opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Периоды дня, точки недели и время открытия точки</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Виды</translation>
     </message>
     <message>
         <source>&amp;Day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;День</translation>
     </message>
     <message>
         <source>W&amp;eek</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Неделя</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Поиск</translation>
     </message>
     <message>
         <source>A day&apos;s periods (Alt+D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Периоды дня (Alt+Д)</translation>
     </message>
     <message>
         <source>A week&apos;s points (Alt+E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Точки недели (Alt+Н)</translation>
     </message>
     <message>
         <source>When a point opens (Alt+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Когда открывается точка (Alt+П)</translation>
     </message>
     <message>
         <source>Reminder &amp;time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Время напоминания</translation>
     </message>
     <message>
         <source>Reminders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминания…</translation>
     </message>
     <message>
         <source>Points to be reminded of before they open</source>
-        <translation type="unfinished"></translation>
+        <translation>Точки, о которых нужно напомнить до их открытия</translation>
     </message>
     <message>
         <source>Time of the periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Время периодов</translation>
     </message>
     <message>
         <source>Reminder kept: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминание сохранено: %1.</translation>
     </message>
     <message>
         <source> Zone: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Пояс: %1.</translation>
     </message>
     <message>
         <source>Periods by the clock of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Периоды по часам пояса %1.</translation>
     </message>
     <message>
         <source>Periods by the clock (local time).</source>
-        <translation type="unfinished"></translation>
+        <translation>Периоды по часам (местное время).</translation>
     </message>
     <message>
         <source>Settings cannot be saved, so changes (the reminders too) will be lost when Kelvaro ends: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки не удаётся сохранить, поэтому изменения (и напоминания) будут потеряны при завершении Kelvaro: %1.</translation>
     </message>
     <message>
         <source>&amp;Start with the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Запускать вместе с рабочим столом</translation>
     </message>
     <message>
         <source>At login, Kelvaro starts in the tray with its reminders (kelvaro --tray)</source>
-        <translation type="unfinished"></translation>
+        <translation>При входе в систему Kelvaro запускается в системном лотке со своими напоминаниями (kelvaro --tray)</translation>
     </message>
     <message>
         <source>Starting with the desktop could not be changed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось изменить запуск вместе с рабочим столом: %1.</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::PointChooser</name>
     <message>
         <source>Point, such as F3</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка, например F3</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::ReminderService</name>
     <message>
         <source>A reminder was not shown on the desktop (%1): %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминание не показано на рабочем столе (%1): %2. %3</translation>
     </message>
     <message>
         <source>%1 opens at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка %1 открывается в %2</translation>
     </message>
     <message>
         <source>%1 opened at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка %1 открылась в %2</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::ReminderTray</name>
     <message>
         <source>Show the &amp;woman&apos;s point</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать точку для &amp;женщины</translation>
     </message>
     <message>
         <source>Show the &amp;man&apos;s point</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать точку для &amp;мужчины</translation>
     </message>
     <message>
         <source>Open the &amp;Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть &amp;планировщик</translation>
     </message>
     <message>
         <source>&amp;Reminders…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Напоминания…</translation>
     </message>
     <message>
         <source>Show the main &amp;window</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать главное &amp;окно</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>Now %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас %1, %2</translation>
     </message>
     <message>
         <source>Woman: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Женщина: %1</translation>
     </message>
     <message>
         <source>Man: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Мужчина: %1</translation>
     </message>
     <message>
         <source>Until %1 (%2 left)</source>
-        <translation type="unfinished"></translation>
+        <translation>До %1 (осталось %2)</translation>
     </message>
     <message>
         <source>Now: no period (the date lies outside 2002-2061)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас: периода нет (дата вне диапазона 2002-2061)</translation>
     </message>
     <message>
         <source>Until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>До %1</translation>
     </message>
     <message>
         <source>Not shown on the desktop: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не показано на рабочем столе: %1</translation>
     </message>
     <message>
         <source>The reminders cannot be saved, so they will be lost when Kelvaro ends: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминания не удаётся сохранить, поэтому они будут потеряны при завершении Kelvaro: %1.</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::SolarBar</name>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Часовой пояс</translation>
     </message>
     <message>
         <source>The zone whose clock the periods are read in; type part of a name to filter, or a city, and press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Часовой пояс, по часам которого считаются периоды; введите часть названия для отбора или город и нажмите Enter</translation>
     </message>
     <message>
         <source>&amp;Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>По&amp;яс:</translation>
     </message>
     <message>
         <source>&amp;Use this place&apos;s longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Использовать долготу этого места</translation>
     </message>
     <message>
         <source>The longitude of the zone&apos;s principal city, from the zone table</source>
-        <translation type="unfinished"></translation>
+        <translation>Долгота главного города пояса из таблицы поясов</translation>
     </message>
     <message>
         <source>True &amp;solar time</source>
-        <translation type="unfinished"></translation>
+        <translation>Истинное солнечное &amp;время</translation>
     </message>
     <message>
         <source>Periods by the sun at a longitude instead of by the clock; the main window keeps the clock time</source>
-        <translation type="unfinished"></translation>
+        <translation>Периоды по солнцу на заданной долготе вместо часов; главное окно остаётся на времени по часам</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Долгота</translation>
     </message>
     <message>
         <source>Degrees of longitude, east positive, west negative (or E and W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Градусы долготы: восточная положительна, западная отрицательна (или E и W)</translation>
     </message>
     <message>
         <source>&amp;Longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дол&amp;гота:</translation>
     </message>
     <message>
         <source>; the periods keep %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>; для периодов остаётся долгота %1.</translation>
     </message>
     <message>
         <source>Use %1, the longitude of %2 in the zone table</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать %1 — долготу города %2 из таблицы поясов</translation>
     </message>
     <message>
         <source>The zone table has no city for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>В таблице поясов нет города для %1</translation>
     </message>
 </context>
 <context>
@@ -1415,7 +1425,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Photograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Фотография</translation>
     </message>
     <message>
         <source>Woman</source>
@@ -1451,19 +1461,19 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Year line</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка года</translation>
     </message>
     <message>
         <source>Month line</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка месяца</translation>
     </message>
     <message>
         <source>Day line</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка дня</translation>
     </message>
     <message>
         <source>Time line</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка времени</translation>
     </message>
     <message>
         <source>Planner…</source>
@@ -1482,11 +1492,11 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>About panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель «О программе»</translation>
     </message>
     <message>
         <source>About text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст «О программе»</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1509,7 +1519,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Point picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок точки</translation>
     </message>
     <message>
         <source>BACK</source>
@@ -1517,26 +1527,26 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Marker X</source>
-        <translation type="unfinished"></translation>
+        <translation>Маркер X</translation>
     </message>
     <message>
         <source>Marker Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Маркер Y</translation>
     </message>
     <message>
         <source>Marker flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Флаг маркера</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::WatchDialog</name>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминания</translation>
     </message>
     <message>
         <source>Meridian: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Меридиан: %1</translation>
     </message>
     <message>
         <source>Woman</source>
@@ -1548,81 +1558,81 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Оба</translation>
     </message>
     <message>
         <source> min before</source>
-        <translation type="unfinished"></translation>
+        <translation> мин заранее</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Добавить</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
         <source>&amp;Point:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Точка:</translation>
     </message>
     <message>
         <source>&amp;For:</source>
-        <translation type="unfinished"></translation>
+        <translation>Д&amp;ля:</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Время:</translation>
     </message>
     <message>
         <source>A desktop notification before each point opens, while Kelvaro runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомление на рабочем столе перед открытием каждой точки, пока работает Kelvaro.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (%2, %3, either hand)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3, любая рука)</translation>
     </message>
     <message>
         <source>A point such as F3, or a meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка, например F3, или меридиан</translation>
     </message>
     <message>
         <source>No point or meridian is called &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет точки или меридиана с названием «%1».</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::WeekGridModel</name>
     <message>
         <source>%1, %2: %3, meridian %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3, меридиан «%4»</translation>
     </message>
     <message>
         <source>; current period</source>
-        <translation type="unfinished"></translation>
+        <translation>; текущий период</translation>
     </message>
     <message>
         <source> (today)</source>
-        <translation type="unfinished"></translation>
+        <translation> (сегодня)</translation>
     </message>
     <message>
         <source>Now: </source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас: </translation>
     </message>
 </context>
 <context>
     <name>kelvaro::WeekView</name>
     <message>
         <source>Points of the week</source>
-        <translation type="unfinished"></translation>
+        <translation>Точки недели</translation>
     </message>
     <message>
         <source>Rows are the twelve periods in clock order, columns the seven days; Enter on a cell shows that day</source>
-        <translation type="unfinished"></translation>
+        <translation>Строки — двенадцать периодов по порядку часов, столбцы — семь дней; Enter на ячейке показывает этот день</translation>
     </message>
 </context>
 <context>
@@ -1633,7 +1643,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Steps from the clock to the point</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаги от показания часов к точке</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -1644,78 +1654,78 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     <name>kelvaro::WorkingHoursDialog</name>
     <message>
         <source>Working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочие часы</translation>
     </message>
     <message>
         <source>&amp;Monday:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Понедельник:</translation>
     </message>
     <message>
         <source>&amp;Tuesday:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вторник:</translation>
     </message>
     <message>
         <source>&amp;Wednesday:</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;реда:</translation>
     </message>
     <message>
         <source>T&amp;hursday:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Четверг:</translation>
     </message>
     <message>
         <source>&amp;Friday:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пя&amp;тница:</translation>
     </message>
     <message>
         <source>&amp;Saturday:</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;уббота:</translation>
     </message>
     <message>
         <source>S&amp;unday:</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;оскресенье:</translation>
     </message>
     <message>
         <source>closed; or such as 09:00-12:30, 14:00-18:00</source>
-        <translation type="unfinished"></translation>
+        <translation>выходной; или, например, 09:00-12:30, 14:00-18:00</translation>
     </message>
     <message>
         <source>Ranges of clock time separated by commas; 24:00 ends the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазоны времени через запятую; 24:00 — конец дня</translation>
     </message>
     <message>
         <source>The hours are read by the clock of the plan&apos;s zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы считываются по часам пояса плана.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ends before it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» заканчивается раньше, чем начинается</translation>
     </message>
     <message>
         <source>&apos;%1&apos; overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» перекрываются</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a range of clock time such as 09:00-12:30</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не диапазон времени вида 09:00-12:30</translation>
     </message>
     <message>
         <source>Give the hours of at least one day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите часы хотя бы для одного дня.</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::ZoneChooser</name>
     <message>
         <source>No zone is called “%1”; the periods keep %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет пояса с названием «%1»; для периодов остаётся %2.</translation>
     </message>
     <message>
         <source>“%1” fits %2 zones (%3…); type more of the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» подходит к нескольким поясам (%2: %3…); введите название подробнее.</translation>
     </message>
     <message>
         <source>%1; the periods keep %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; для периодов остаётся %2.</translation>
     </message>
 </context>
 </TS>

@@ -5,19 +5,19 @@
     <name>AtomicFile</name>
     <message>
         <source>It is a named pipe, which the Planner does not write: without a reader the window would wait for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是一个命名管道，计划器不会写入：没有读取方时窗口将一直等待。</translation>
     </message>
     <message>
         <source>It is a disk device, not a file; writing would destroy its data.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是一个磁盘设备，不是文件；写入会破坏其中的数据。</translation>
     </message>
     <message>
         <source>It is not a file but a socket or another special entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>这不是文件，而是套接字或其他特殊条目。</translation>
     </message>
     <message>
         <source>%1: %2 is a system folder (%3), not a place for files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 是系统文件夹（%3），不是存放文件的地方。</translation>
     </message>
     <message>
         <source>Kelvaro Planner</source>
@@ -26,7 +26,8 @@
     <message>
         <source>Could not write the file %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件 %1：
+%2</translation>
     </message>
 </context>
 <context>
@@ -52,7 +53,7 @@
     </message>
     <message>
         <source>In %1 %2 (%3) the point changes to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2后（%3）穴位变为 %4</translation>
     </message>
     <message>
         <source>minute</source>
@@ -85,11 +86,11 @@
     <name>ReminderTray</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished">%1 分钟</translation>
+        <translation>%1 分钟</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished">%1 小时 %2 分钟</translation>
+        <translation>%1 小时 %2 分钟</translation>
     </message>
 </context>
 <context>
@@ -105,7 +106,16 @@ exchange   of  energy   in  a   body.  At  production  needle   in  an kelvaro t
 superfluous  energy  leaves  (abandons)  a  body,  and  insufficient  enters,  that
 results  in balance  organism as a whole.  The  needle  is entered in the point for
 20 - 30 of minutes perpendiculary.</source>
-        <translation type="unfinished"></translation>
+        <translation>          生物节律针灸是一种独立的治疗方法。
+此法不考虑疾病的状态。
+治疗只用一根针进行。重要的条件是把针正确地刺入
+kelvaro：在经络当令之时，
+某一穴位开放。在经络的同一当令期间，
+某一穴位开放的时刻是体内能量
+交换的主要来源。将针刺入 kelvaro 后，
+多余的能量离开（排出）身体，不足的能量进入，从而
+使整个机体达到平衡。针垂直刺入穴位，
+留针 20 - 30 分钟。</translation>
     </message>
 </context>
 <context>
@@ -287,31 +297,31 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>longitude %1: 4 minutes per degree = %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>经度 %1：每度 4 分钟 = %2 分钟</translation>
     </message>
     <message>
         <source>equation of time at %1: %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的均时差：%2 分钟</translation>
     </message>
     <message>
         <source>true solar time: %1 (UTC %2 %3 minutes, rounded down)</source>
-        <translation type="unfinished"></translation>
+        <translation>真太阳时：%1（UTC %2 %3 分钟，向下取整）</translation>
     </message>
     <message>
         <source>the sun&apos;s date %1 is not the clock&apos;s date %2, so the codes are those of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>太阳日期 %1 不同于时钟日期 %2，故代码取 %3 的代码</translation>
     </message>
     <message>
         <source>year code: %1 is year %2 of the sixty-year cycle that starts in 2002, row %3 of the year table: %4 (%5, %6)</source>
-        <translation type="unfinished"></translation>
+        <translation>年代码：%1 是始于 2002 年的六十年周期中的第 %2 年，年表第 %3 行：%4（%5，%6）</translation>
     </message>
     <message>
         <source>month code: %1 is month %2 counted from 2002-01, row %3 of the 60-row month table: %4 (%5, %6)</source>
-        <translation type="unfinished"></translation>
+        <translation>月代码：%1 是自 2002-01 起算的第 %2 个月，60 行月表第 %3 行：%4（%5，%6）</translation>
     </message>
     <message>
         <source>day code: %1 is %2 days after 2002-01-01; %2 modulo 60 = %3, row %4 of the day table: %5 (%6, %7)</source>
-        <translation type="unfinished"></translation>
+        <translation>日代码：%1 在 2002-01-01 之后 %2 天；%2 对 60 取模 = %3，日表第 %4 行：%5（%6，%7）</translation>
     </message>
     <message>
         <source>hour code: %1 lies in the two-hour period %2</source>
@@ -323,7 +333,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>, period %1 counted from 03:00-04:59 as 0; (12 x %2 + %1) modulo 60 = %3, row %4 of the hour table: %5 (%6, %7), point digit %8</source>
-        <translation type="unfinished"></translation>
+        <translation>，时辰序号 %1（03:00-04:59 记为 0）；(12 x %2 + %1) 对 60 取模 = %3，时表第 %4 行：%5（%6，%7），穴位数字 %8</translation>
     </message>
     <message>
         <source>point: %1 on the %2 meridian (hour branch %3, digit %4)</source>
@@ -331,11 +341,11 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>hand: the day stem %1 is in the %2 half of the stems (A D E H L | B C F G K), the hour branch %3 in the %4 half of the branches (a d e h l i | b c f g k j): the same half, so a woman takes the right hand and a man the left</source>
-        <translation type="unfinished"></translation>
+        <translation>手：日干 %1 属天干%2半（A D E H L | B C F G K），时支 %3 属地支%4半（a d e h l i | b c f g k j）：同在一半，故女取右手，男取左手</translation>
     </message>
     <message>
         <source>hand: the day stem %1 is in the %2 half of the stems (A D E H L | B C F G K), the hour branch %3 in the %4 half of the branches (a d e h l i | b c f g k j): different halves, so a woman takes the left hand and a man the right</source>
-        <translation type="unfinished"></translation>
+        <translation>手：日干 %1 属天干%2半（A D E H L | B C F G K），时支 %3 属地支%4半（a d e h l i | b c f g k j）：不在同一半，故女取左手，男取右手</translation>
     </message>
     <message>
         <source>side: the hour branch %1 is in the %2 half, so the palm</source>
@@ -367,7 +377,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>next change: %1 (%2), where the sun&apos;s date leaves 2002-2061</source>
-        <translation type="unfinished"></translation>
+        <translation>下次变化：%1（%2），此时太阳日期超出 2002-2061</translation>
     </message>
     <message>
         <source>next change: %1 (%2): hour %3</source>
@@ -383,19 +393,19 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>the date of %1 lies outside 2002-2061</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的日期超出 2002-2061</translation>
     </message>
     <message>
         <source>the true solar date of %1 lies outside 2002-2061</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的真太阳时日期超出 2002-2061</translation>
     </message>
     <message>
         <source>%1 does not occur in %2, so the sun has no reading for it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在 %2 中不存在，故没有对应的真太阳时</translation>
     </message>
     <message>
         <source>%1 does not occur in this zone, so the sun has no reading for it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在本时区中不存在，故没有对应的真太阳时</translation>
     </message>
     <message>
         <source>clocks go forward at %1 on %2: %3-%4 does not occur</source>
@@ -425,11 +435,11 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     <name>kelvaro::DateField</name>
     <message>
         <source>Calendar (Alt+Down)</source>
-        <translation type="unfinished"></translation>
+        <translation>日历 (Alt+Down)</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>日历</translation>
     </message>
 </context>
 <context>
@@ -440,19 +450,19 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>First day of the week</source>
-        <translation type="unfinished"></translation>
+        <translation>一周的第一天</translation>
     </message>
     <message>
         <source>A date from 2002-01-01 to 2061-12-31, typed as 2003-12-06 or %1; Alt+Down opens the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>2002-01-01 至 2061-12-31 之间的日期，输入格式如 2003-12-06 或 %1；Alt+Down 打开日历</translation>
     </message>
     <message>
         <source>Previous %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上一%1</translation>
     </message>
     <message>
         <source>Next %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下一%1</translation>
     </message>
     <message>
         <source>Weekday</source>
@@ -479,27 +489,27 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     <name>kelvaro::DayTableModel</name>
     <message>
         <source>as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>同 %1</translation>
     </message>
     <message>
         <source>H %1, S %2; T %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>本 %1，泻 %2；补 %3（%4）</translation>
     </message>
     <message>
         <source> (Enter or double click shows it on the photograph)</source>
-        <translation type="unfinished"></translation>
+        <translation>（按 Enter 或双击在照片上显示）</translation>
     </message>
     <message>
         <source>: horary and sedation points of this period&apos;s organ and the tonification point of the organ before; points on the body, not on the finger photographs</source>
-        <translation type="unfinished"></translation>
+        <translation>：本时段脏腑的本穴与泻穴，以及前一脏腑的补穴；均为身体上的穴位，不在手指照片上</translation>
     </message>
     <message>
         <source>: the day&apos;s Zi period, active at both ends of this date with the same point</source>
-        <translation type="unfinished"></translation>
+        <translation>：当日的子时，在本日期的首尾两端开穴，穴位相同</translation>
     </message>
     <message>
         <source>; current period</source>
-        <translation type="unfinished"></translation>
+        <translation>；当前时辰</translation>
     </message>
     <message>
         <source>Now</source>
@@ -527,7 +537,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Classical points (on the body)</source>
-        <translation type="unfinished"></translation>
+        <translation>经典穴位（身体上）</translation>
     </message>
 </context>
 <context>
@@ -546,11 +556,11 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>C&amp;lassical points</source>
-        <translation type="unfinished"></translation>
+        <translation>经典穴位(&amp;L)</translation>
     </message>
     <message>
         <source>The organ clock&apos;s horary, sedation and tonification points of each period: points on the body, not on the finger photographs</source>
-        <translation type="unfinished"></translation>
+        <translation>子午流注钟各时辰的本穴、泻穴与补穴：均为身体上的穴位，不在手指照片上</translation>
     </message>
     <message>
         <source>Organ clock</source>
@@ -558,23 +568,23 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Click a period, or use Left and Right, to select it in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>单击一个时辰，或用左右方向键，在表中选中它</translation>
     </message>
     <message>
         <source>Periods of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>当日时辰</translation>
     </message>
     <message>
         <source>The day&apos;s clock intervals from 00:00 to 23:59; Enter on a Woman or Man cell shows the point on its photograph</source>
-        <translation type="unfinished"></translation>
+        <translation>当日 00:00 至 23:59 的时钟区间；在“女”或“男”单元格上按 Enter 可在照片上显示该穴位</translation>
     </message>
     <message>
         <source>Switch of the clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>时钟调整</translation>
     </message>
     <message>
         <source>%1 — %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2 %3</translation>
     </message>
     <message>
         <source>Man</source>
@@ -589,27 +599,27 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     <name>kelvaro::DesktopNotifier</name>
     <message>
         <source>Reminders cannot be shown: there is no session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法显示提醒：没有会话总线。</translation>
     </message>
     <message>
         <source>Reminders cannot be shown: no desktop notification service runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法显示提醒：没有运行桌面通知服务。</translation>
     </message>
     <message>
         <source>Show the point</source>
-        <translation type="unfinished"></translation>
+        <translation>显示穴位</translation>
     </message>
     <message>
         <source>the notification service did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>通知服务未响应</translation>
     </message>
     <message>
         <source>no desktop notification service runs</source>
-        <translation type="unfinished"></translation>
+        <translation>没有运行桌面通知服务</translation>
     </message>
     <message>
         <source>the notification service refused it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>通知服务拒绝了它：%1</translation>
     </message>
 </context>
 <context>
@@ -651,11 +661,11 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>One of the sixty points; type a label or a meridian to filter</source>
-        <translation type="unfinished"></translation>
+        <translation>六十个穴位之一；输入穴位标签或经络名进行筛选</translation>
     </message>
     <message>
         <source>Woman and man</source>
-        <translation type="unfinished"></translation>
+        <translation>女和男</translation>
     </message>
     <message>
         <source>Woman</source>
@@ -671,23 +681,23 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Whose hand and side to list</source>
-        <translation type="unfinished"></translation>
+        <translation>列出谁的手与面</translation>
     </message>
     <message>
         <source>First date</source>
-        <translation type="unfinished"></translation>
+        <translation>起始日期</translation>
     </message>
     <message>
         <source>The first date searched; Alt+Down opens the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索的起始日期；Alt+Down 打开日历</translation>
     </message>
     <message>
         <source>Number of days</source>
-        <translation type="unfinished"></translation>
+        <translation>天数</translation>
     </message>
     <message>
         <source>How many days to search; the search ends at 2061-12-31</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索的天数；搜索止于 2061-12-31</translation>
     </message>
     <message>
         <source>days</source>
@@ -695,101 +705,101 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Only in &amp;working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>仅限工作时间(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Hours…</source>
-        <translation type="unfinished"></translation>
+        <translation>时间(&amp;H)…</translation>
     </message>
     <message>
         <source>at least </source>
-        <translation type="unfinished"></translation>
+        <translation>至少 </translation>
     </message>
     <message>
         <source> minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> 分钟</translation>
     </message>
     <message>
         <source>any length</source>
-        <translation type="unfinished"></translation>
+        <translation>任意长度</translation>
     </message>
     <message>
         <source>Least length</source>
-        <translation type="unfinished"></translation>
+        <translation>最短长度</translation>
     </message>
     <message>
         <source>Parts shorter than this are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>短于此长度的部分不列出</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索结果</translation>
     </message>
     <message>
         <source>Periods in which the point is active</source>
-        <translation type="unfinished"></translation>
+        <translation>该穴位开穴的时辰</translation>
     </message>
     <message>
         <source>Enter on a row shows that period in the Day view</source>
-        <translation type="unfinished"></translation>
+        <translation>在某行上按 Enter 可在“日”视图中显示该时辰</translation>
     </message>
     <message>
         <source>&amp;Point:</source>
-        <translation type="unfinished"></translation>
+        <translation>穴位(&amp;P)：</translation>
     </message>
     <message>
         <source>Pe&amp;rson:</source>
-        <translation type="unfinished"></translation>
+        <translation>人员(&amp;R)：</translation>
     </message>
     <message>
         <source>Fr&amp;om:</source>
-        <translation type="unfinished"></translation>
+        <translation>起始(&amp;O)：</translation>
     </message>
     <message>
         <source>; the list keeps %1 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>；列表保持 %1 天。</translation>
     </message>
     <message>
         <source>Add a &amp;reminder for this point</source>
-        <translation type="unfinished"></translation>
+        <translation>为此穴位添加提醒(&amp;R)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a number of days: type 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是天数：请输入 1 至 %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; days is out of range: from %2 the search can take 1 to %3 days, up to 2061-12-31</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”天超出范围：从 %2 起可搜索 1 至 %3 天，最晚至 2061-12-31</translation>
     </message>
     <message>
         <source>Type or choose one of the sixty points, such as F3.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入或选择六十个穴位之一，例如 F3。</translation>
     </message>
     <message>
         <source>Searching for %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在搜索 %1…</translation>
     </message>
     <message>
         <source>%1 is active in %2 intervals from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在 %3 至 %4 期间有 %2 个开穴区间。</translation>
     </message>
     <message>
         <source>Only in working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>仅限工作时间</translation>
     </message>
     <message>
         <source>Only the part of each period inside the hours %1</source>
-        <translation type="unfinished"></translation>
+        <translation>仅列出各时辰在时间 %1 内的部分</translation>
     </message>
     <message numerus="yes">
         <source>%1 next opens in working hours on %2 %3, %4 (%n minutes; its period is %5)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 下次在工作时间内开穴：%2 %3，%4（%n 分钟；所属时辰为 %5）</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 does not open in working hours from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在 %2 至 %3 的工作时间内不开穴。</translation>
     </message>
 </context>
 <context>
@@ -800,62 +810,62 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Current period</source>
-        <translation type="unfinished"></translation>
+        <translation>当前时辰</translation>
     </message>
     <message>
         <source>Next period</source>
-        <translation type="unfinished"></translation>
+        <translation>下一时辰</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>Now: no period (the date lies outside 2002-2061)</source>
-        <translation type="unfinished"></translation>
+        <translation>现在：无时辰（日期超出 2002-2061）</translation>
     </message>
     <message>
         <source>Now %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>现在 %1，%2：%3</translation>
     </message>
     <message>
         <source>until %1 (%2 left)</source>
-        <translation type="unfinished"></translation>
+        <translation>至 %1（剩余 %2）</translation>
     </message>
     <message>
         <source>; then the range of dates ends</source>
-        <translation type="unfinished"></translation>
+        <translation>；之后日期范围结束</translation>
     </message>
     <message>
         <source>%1; next %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1；下一个 %2：%3</translation>
     </message>
     <message>
         <source>Reminders not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>未显示的提醒</translation>
     </message>
     <message>
         <source>Not shown on the desktop: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>未在桌面上显示：%1。</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::OrganClock</name>
     <message>
         <source>H %1  S %2</source>
-        <translation type="unfinished"></translation>
+        <translation>本 %1  泻 %2</translation>
     </message>
     <message>
         <source>T %1</source>
-        <translation type="unfinished"></translation>
+        <translation>补 %1</translation>
     </message>
     <message>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>日 %1</translation>
     </message>
     <message>
         <source>ring: on the body</source>
-        <translation type="unfinished"></translation>
+        <translation>内环：身体上</translation>
     </message>
     <message>
         <source>Organ clock</source>
@@ -863,39 +873,39 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>No date shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>未显示日期。</translation>
     </message>
     <message>
         <source>man</source>
-        <translation type="unfinished"></translation>
+        <translation>男</translation>
     </message>
     <message>
         <source>woman</source>
-        <translation type="unfinished"></translation>
+        <translation>女</translation>
     </message>
     <message>
         <source>%1, hour code %2, %3 meridian, %4: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，时辰代码 %2，%3经，%4：%5</translation>
     </message>
     <message>
         <source>classical points on the body: horary %1, sedation %2, tonification of %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>身体上的经典穴位：本穴 %1，泻穴 %2，%3的补穴 %4</translation>
     </message>
     <message>
         <source>%1, %2, day code %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2，日代码 %3。</translation>
     </message>
     <message>
         <source>Time %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>时间 %1。</translation>
     </message>
     <message>
         <source>Current period: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前时辰：%1。</translation>
     </message>
     <message>
         <source>Selected period: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>选中时辰：%1。</translation>
     </message>
 </context>
 <context>
@@ -906,113 +916,113 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Patient</source>
-        <translation type="unfinished"></translation>
+        <translation>患者</translation>
     </message>
     <message>
         <source>no patient</source>
-        <translation type="unfinished"></translation>
+        <translation>无患者</translation>
     </message>
     <message>
         <source>For</source>
-        <translation type="unfinished"></translation>
+        <translation>患者</translation>
     </message>
     <message>
         <source>Whom the plan is for: a name or a file number, printed and exported with the plan</source>
-        <translation type="unfinished"></translation>
+        <translation>此计划的对象：姓名或病历号，随计划打印和导出</translation>
     </message>
     <message>
         <source>For:</source>
-        <translation type="unfinished"></translation>
+        <translation>患者：</translation>
     </message>
     <message>
         <source>&amp;Keep in my list</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到我的列表(&amp;K)</translation>
     </message>
     <message>
         <source>Store the patient and the person in your patient list</source>
-        <translation type="unfinished"></translation>
+        <translation>将患者及所选的女/男保存到患者列表中</translation>
     </message>
     <message>
         <source>&amp;Remove from my list</source>
-        <translation type="unfinished"></translation>
+        <translation>从我的列表中删除(&amp;R)</translation>
     </message>
     <message>
         <source>Take the patient out of your patient list</source>
-        <translation type="unfinished"></translation>
+        <translation>将该患者从患者列表中删除</translation>
     </message>
     <message>
         <source>&amp;Forget all…</source>
-        <translation type="unfinished"></translation>
+        <translation>全部清除(&amp;F)…</translation>
     </message>
     <message>
         <source>Remove your patient list</source>
-        <translation type="unfinished"></translation>
+        <translation>删除患者列表</translation>
     </message>
     <message>
         <source>…</source>
-        <translation type="unfinished"></translation>
+        <translation>…</translation>
     </message>
     <message>
         <source>Patient list</source>
-        <translation type="unfinished"></translation>
+        <translation>患者列表</translation>
     </message>
     <message>
         <source>Keep or remove patients in your list</source>
-        <translation type="unfinished"></translation>
+        <translation>在列表中保存或删除患者</translation>
     </message>
     <message>
         <source>Your patient list %1 was not read and is left as it is: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>未能读取患者列表 %1，保持原样：%2</translation>
     </message>
     <message>
         <source>Not taken as a patient&apos;s name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不能作为患者姓名：%1</translation>
     </message>
     <message>
         <source>Type a patient&apos;s name or file number first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先输入患者姓名或病历号。</translation>
     </message>
     <message>
         <source>Your patient list holds %1 patients, as many as it can; remove one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>患者列表已有 %1 位患者，已达上限；请先删除一位。</translation>
     </message>
     <message>
         <source>%1 is kept in your patient list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已保存到患者列表。</translation>
     </message>
     <message>
         <source>Choose a patient of your list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先从列表中选择一位患者。</translation>
     </message>
     <message>
         <source>%1 is no longer in your patient list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已从患者列表中删除。</translation>
     </message>
     <message numerus="yes">
         <source>Forget all %n patient(s) of your list? The list file is removed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>清除列表中全部 %n 位患者？列表文件将被删除。</numerusform>
         </translation>
     </message>
     <message>
         <source>Forget all the same? The list file is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>仍然全部清除？列表文件将被删除。</translation>
     </message>
     <message>
         <source>The patient list %1 could not be removed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除患者列表 %1：%2</translation>
     </message>
     <message>
         <source>Your patient list is forgotten.</source>
-        <translation type="unfinished"></translation>
+        <translation>患者列表已清除。</translation>
     </message>
     <message>
         <source>Store a new list in its place? The patients of the old file are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>在原处保存新列表？旧文件中的患者将丢失。</translation>
     </message>
     <message>
         <source>The patient list %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入患者列表 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -1023,145 +1033,145 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>&amp;Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>女(&amp;W)</translation>
     </message>
     <message>
         <source>Show the points for a woman (Alt+W)</source>
-        <translation type="unfinished"></translation>
+        <translation>显示女性的穴位 (Alt+W)</translation>
     </message>
     <message>
         <source>&amp;Man</source>
-        <translation type="unfinished"></translation>
+        <translation>男(&amp;M)</translation>
     </message>
     <message>
         <source>Show the points for a man (Alt+M)</source>
-        <translation type="unfinished"></translation>
+        <translation>显示男性的穴位 (Alt+M)</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::PlainFileIcons</name>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>%1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 文件</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::PlanOutput</name>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>导出…</translation>
     </message>
     <message>
         <source>Save the shown view as a calendar file or a CSV table</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前视图保存为日历文件或 CSV 表格</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>打印…</translation>
     </message>
     <message>
         <source>Print the shown view, with a preview</source>
-        <translation type="unfinished"></translation>
+        <translation>打印当前视图（带预览）</translation>
     </message>
     <message>
         <source>Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为 PDF…</translation>
     </message>
     <message>
         <source>Save the shown view as a PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前视图保存为 PDF 文档</translation>
     </message>
     <message>
         <source>Copy clock picture</source>
-        <translation type="unfinished"></translation>
+        <translation>复制钟图</translation>
     </message>
     <message>
         <source>Copy a picture of the organ clock</source>
-        <translation type="unfinished"></translation>
+        <translation>复制子午流注钟的图片</translation>
     </message>
     <message>
         <source>Save clock picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>保存钟图…</translation>
     </message>
     <message>
         <source>Save a picture of the organ clock as PNG or SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>将子午流注钟的图片保存为 PNG 或 SVG</translation>
     </message>
     <message>
         <source>Pictures with the current time</source>
-        <translation type="unfinished"></translation>
+        <translation>图片包含当前时间</translation>
     </message>
     <message>
         <source>Print and save the clock with the hand and the current period</source>
-        <translation type="unfinished"></translation>
+        <translation>打印和保存的钟图带指针和当前时辰</translation>
     </message>
     <message>
         <source>Exported calendars remind before each period</source>
-        <translation type="unfinished"></translation>
+        <translation>导出的日历在每个时辰前提醒</translation>
     </message>
     <message>
         <source>%1 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>提前 %1 分钟</translation>
     </message>
     <message>
         <source>Add reminders (%1 minutes before)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加提醒（提前 %1 分钟）</translation>
     </message>
     <message>
         <source>iCalendar (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar (*.ics)</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 表格 (*.csv)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为 PDF</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 文档 (*.pdf)</translation>
     </message>
     <message>
         <source>Print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>打印预览</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 图像 (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 图形 (*.svg)</translation>
     </message>
     <message>
         <source>Save clock picture</source>
-        <translation type="unfinished"></translation>
+        <translation>保存钟图</translation>
     </message>
     <message>
         <source>%1 x %1 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %1 像素</translation>
     </message>
     <message>
         <source>Picture size</source>
-        <translation type="unfinished"></translation>
+        <translation>图片尺寸</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸(&amp;S)：</translation>
     </message>
 </context>
 <context>
@@ -1172,223 +1182,223 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>计划器</translation>
     </message>
     <message>
         <source>The day&apos;s periods, the week&apos;s points and when a point opens</source>
-        <translation type="unfinished"></translation>
+        <translation>当日的时辰、本周的穴位以及穴位何时开穴</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>&amp;Day</source>
-        <translation type="unfinished"></translation>
+        <translation>日(&amp;D)</translation>
     </message>
     <message>
         <source>W&amp;eek</source>
-        <translation type="unfinished"></translation>
+        <translation>周(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>查找(&amp;F)</translation>
     </message>
     <message>
         <source>A day&apos;s periods (Alt+D)</source>
-        <translation type="unfinished"></translation>
+        <translation>一日的时辰 (Alt+D)</translation>
     </message>
     <message>
         <source>A week&apos;s points (Alt+E)</source>
-        <translation type="unfinished"></translation>
+        <translation>一周的穴位 (Alt+E)</translation>
     </message>
     <message>
         <source>When a point opens (Alt+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>穴位何时开穴 (Alt+F)</translation>
     </message>
     <message>
         <source>Reminder &amp;time</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒时间(&amp;T)</translation>
     </message>
     <message>
         <source>Reminders…</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒…</translation>
     </message>
     <message>
         <source>Points to be reminded of before they open</source>
-        <translation type="unfinished"></translation>
+        <translation>开穴前需要提醒的穴位</translation>
     </message>
     <message>
         <source>Time of the periods</source>
-        <translation type="unfinished"></translation>
+        <translation>时辰的计时依据</translation>
     </message>
     <message>
         <source>Reminder kept: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存提醒：%1。</translation>
     </message>
     <message>
         <source> Zone: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> 时区：%1。</translation>
     </message>
     <message>
         <source>Periods by the clock of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>时辰按 %1 的时钟计算。</translation>
     </message>
     <message>
         <source>Periods by the clock (local time).</source>
-        <translation type="unfinished"></translation>
+        <translation>时辰按时钟（本地时间）计算。</translation>
     </message>
     <message>
         <source>Settings cannot be saved, so changes (the reminders too) will be lost when Kelvaro ends: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存设置，Kelvaro 退出时更改（包括提醒）将丢失：%1。</translation>
     </message>
     <message>
         <source>&amp;Start with the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>随桌面启动(&amp;S)</translation>
     </message>
     <message>
         <source>At login, Kelvaro starts in the tray with its reminders (kelvaro --tray)</source>
-        <translation type="unfinished"></translation>
+        <translation>登录时 Kelvaro 在托盘中启动并提供提醒 (kelvaro --tray)</translation>
     </message>
     <message>
         <source>Starting with the desktop could not be changed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法更改随桌面启动设置：%1。</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::PointChooser</name>
     <message>
         <source>Point, such as F3</source>
-        <translation type="unfinished"></translation>
+        <translation>穴位，例如 F3</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::ReminderService</name>
     <message>
         <source>A reminder was not shown on the desktop (%1): %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>一条提醒未能在桌面上显示（%1）：%2。%3</translation>
     </message>
     <message>
         <source>%1 opens at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 于 %2 开穴</translation>
     </message>
     <message>
         <source>%1 opened at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已于 %2 开穴</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::ReminderTray</name>
     <message>
         <source>Show the &amp;woman&apos;s point</source>
-        <translation type="unfinished"></translation>
+        <translation>显示女性的穴位(&amp;W)</translation>
     </message>
     <message>
         <source>Show the &amp;man&apos;s point</source>
-        <translation type="unfinished"></translation>
+        <translation>显示男性的穴位(&amp;M)</translation>
     </message>
     <message>
         <source>Open the &amp;Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>打开计划器(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Reminders…</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒(&amp;R)…</translation>
     </message>
     <message>
         <source>Show the main &amp;window</source>
-        <translation type="unfinished"></translation>
+        <translation>显示主窗口(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;Q)</translation>
     </message>
     <message>
         <source>Now %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>现在 %1，%2</translation>
     </message>
     <message>
         <source>Woman: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>女：%1</translation>
     </message>
     <message>
         <source>Man: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>男：%1</translation>
     </message>
     <message>
         <source>Until %1 (%2 left)</source>
-        <translation type="unfinished"></translation>
+        <translation>至 %1（剩余 %2）</translation>
     </message>
     <message>
         <source>Now: no period (the date lies outside 2002-2061)</source>
-        <translation type="unfinished"></translation>
+        <translation>现在：无时辰（日期超出 2002-2061）</translation>
     </message>
     <message>
         <source>Until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>至 %1</translation>
     </message>
     <message>
         <source>Not shown on the desktop: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未在桌面上显示：%1</translation>
     </message>
     <message>
         <source>The reminders cannot be saved, so they will be lost when Kelvaro ends: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存提醒，Kelvaro 退出时提醒将丢失：%1。</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::SolarBar</name>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>时区</translation>
     </message>
     <message>
         <source>The zone whose clock the periods are read in; type part of a name to filter, or a city, and press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>按其时钟计算时辰的时区；输入部分名称或城市进行筛选，然后按 Enter</translation>
     </message>
     <message>
         <source>&amp;Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>时区(&amp;Z)：</translation>
     </message>
     <message>
         <source>&amp;Use this place&apos;s longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>使用此地的经度(&amp;U)</translation>
     </message>
     <message>
         <source>The longitude of the zone&apos;s principal city, from the zone table</source>
-        <translation type="unfinished"></translation>
+        <translation>取自时区表的该时区主要城市的经度</translation>
     </message>
     <message>
         <source>True &amp;solar time</source>
-        <translation type="unfinished"></translation>
+        <translation>真太阳时(&amp;S)</translation>
     </message>
     <message>
         <source>Periods by the sun at a longitude instead of by the clock; the main window keeps the clock time</source>
-        <translation type="unfinished"></translation>
+        <translation>时辰按某经度的太阳而非时钟计算；主窗口仍使用时钟时间</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>经度</translation>
     </message>
     <message>
         <source>Degrees of longitude, east positive, west negative (or E and W)</source>
-        <translation type="unfinished"></translation>
+        <translation>经度的度数，东经为正，西经为负（或用 E 和 W）</translation>
     </message>
     <message>
         <source>&amp;Longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>经度(&amp;L)：</translation>
     </message>
     <message>
         <source>; the periods keep %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>；时辰仍按 %1。</translation>
     </message>
     <message>
         <source>Use %1, the longitude of %2 in the zone table</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 %1，即时区表中 %2 的经度</translation>
     </message>
     <message>
         <source>The zone table has no city for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>时区表中没有 %1 的城市</translation>
     </message>
 </context>
 <context>
@@ -1411,7 +1421,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Photograph</source>
-        <translation type="unfinished"></translation>
+        <translation>照片</translation>
     </message>
     <message>
         <source>Woman</source>
@@ -1447,19 +1457,19 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Year line</source>
-        <translation type="unfinished"></translation>
+        <translation>年行</translation>
     </message>
     <message>
         <source>Month line</source>
-        <translation type="unfinished"></translation>
+        <translation>月行</translation>
     </message>
     <message>
         <source>Day line</source>
-        <translation type="unfinished"></translation>
+        <translation>日行</translation>
     </message>
     <message>
         <source>Time line</source>
-        <translation type="unfinished"></translation>
+        <translation>时间行</translation>
     </message>
     <message>
         <source>Planner…</source>
@@ -1478,11 +1488,11 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>About panel</source>
-        <translation type="unfinished"></translation>
+        <translation>关于面板</translation>
     </message>
     <message>
         <source>About text</source>
-        <translation type="unfinished"></translation>
+        <translation>关于文本</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1505,7 +1515,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Point picture</source>
-        <translation type="unfinished"></translation>
+        <translation>穴位图</translation>
     </message>
     <message>
         <source>BACK</source>
@@ -1513,26 +1523,26 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Marker X</source>
-        <translation type="unfinished"></translation>
+        <translation>标记 X</translation>
     </message>
     <message>
         <source>Marker Y</source>
-        <translation type="unfinished"></translation>
+        <translation>标记 Y</translation>
     </message>
     <message>
         <source>Marker flag</source>
-        <translation type="unfinished"></translation>
+        <translation>标记标志</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::WatchDialog</name>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒</translation>
     </message>
     <message>
         <source>Meridian: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>经络：%1</translation>
     </message>
     <message>
         <source>Woman</source>
@@ -1544,81 +1554,81 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>两者</translation>
     </message>
     <message>
         <source> min before</source>
-        <translation type="unfinished"></translation>
+        <translation> 分钟前</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>删除(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Point:</source>
-        <translation type="unfinished"></translation>
+        <translation>穴位(&amp;P)：</translation>
     </message>
     <message>
         <source>&amp;For:</source>
-        <translation type="unfinished"></translation>
+        <translation>对象(&amp;F)：</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>时间(&amp;T)：</translation>
     </message>
     <message>
         <source>A desktop notification before each point opens, while Kelvaro runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvaro 运行时，在每个穴位开穴前发出桌面通知。</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>%1 (%2, %3, either hand)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2，%3，左右手均可）</translation>
     </message>
     <message>
         <source>A point such as F3, or a meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>穴位（例如 F3）或经络</translation>
     </message>
     <message>
         <source>No point or meridian is called &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有名为“%1”的穴位或经络。</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::WeekGridModel</name>
     <message>
         <source>%1, %2: %3, meridian %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2：%3，经络 %4</translation>
     </message>
     <message>
         <source>; current period</source>
-        <translation type="unfinished"></translation>
+        <translation>；当前时辰</translation>
     </message>
     <message>
         <source> (today)</source>
-        <translation type="unfinished"></translation>
+        <translation>（今天）</translation>
     </message>
     <message>
         <source>Now: </source>
-        <translation type="unfinished"></translation>
+        <translation>现在：</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::WeekView</name>
     <message>
         <source>Points of the week</source>
-        <translation type="unfinished"></translation>
+        <translation>本周穴位</translation>
     </message>
     <message>
         <source>Rows are the twelve periods in clock order, columns the seven days; Enter on a cell shows that day</source>
-        <translation type="unfinished"></translation>
+        <translation>行是按时钟顺序排列的十二时辰，列是七天；在单元格上按 Enter 显示该日</translation>
     </message>
 </context>
 <context>
@@ -1629,7 +1639,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Steps from the clock to the point</source>
-        <translation type="unfinished"></translation>
+        <translation>从时钟到穴位的步骤</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -1640,78 +1650,78 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     <name>kelvaro::WorkingHoursDialog</name>
     <message>
         <source>Working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>工作时间</translation>
     </message>
     <message>
         <source>&amp;Monday:</source>
-        <translation type="unfinished"></translation>
+        <translation>星期一(&amp;M)：</translation>
     </message>
     <message>
         <source>&amp;Tuesday:</source>
-        <translation type="unfinished"></translation>
+        <translation>星期二(&amp;T)：</translation>
     </message>
     <message>
         <source>&amp;Wednesday:</source>
-        <translation type="unfinished"></translation>
+        <translation>星期三(&amp;W)：</translation>
     </message>
     <message>
         <source>T&amp;hursday:</source>
-        <translation type="unfinished"></translation>
+        <translation>星期四(&amp;H)：</translation>
     </message>
     <message>
         <source>&amp;Friday:</source>
-        <translation type="unfinished"></translation>
+        <translation>星期五(&amp;F)：</translation>
     </message>
     <message>
         <source>&amp;Saturday:</source>
-        <translation type="unfinished"></translation>
+        <translation>星期六(&amp;S)：</translation>
     </message>
     <message>
         <source>S&amp;unday:</source>
-        <translation type="unfinished"></translation>
+        <translation>星期日(&amp;U)：</translation>
     </message>
     <message>
         <source>closed; or such as 09:00-12:30, 14:00-18:00</source>
-        <translation type="unfinished"></translation>
+        <translation>休息；或如 09:00-12:30, 14:00-18:00</translation>
     </message>
     <message>
         <source>Ranges of clock time separated by commas; 24:00 ends the day</source>
-        <translation type="unfinished"></translation>
+        <translation>以逗号分隔的时钟时间范围；24:00 表示一天结束</translation>
     </message>
     <message>
         <source>The hours are read by the clock of the plan&apos;s zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作时间按计划所在时区的时钟计算。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ends before it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”的结束早于开始</translation>
     </message>
     <message>
         <source>&apos;%1&apos; overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”相互重叠</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a range of clock time such as 09:00-12:30</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是时钟时间范围（例如 09:00-12:30）</translation>
     </message>
     <message>
         <source>Give the hours of at least one day.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少填写一天的工作时间。</translation>
     </message>
 </context>
 <context>
     <name>kelvaro::ZoneChooser</name>
     <message>
         <source>No zone is called “%1”; the periods keep %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有名为“%1”的时区；时辰仍按 %2。</translation>
     </message>
     <message>
         <source>“%1” fits %2 zones (%3…); type more of the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”匹配 %2 个时区（%3…）；请输入更多名称。</translation>
     </message>
     <message>
         <source>%1; the periods keep %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1；时辰仍按 %2。</translation>
     </message>
 </context>
 </TS>

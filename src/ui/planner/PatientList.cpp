@@ -17,7 +17,11 @@ namespace kelvaro {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("PatientList", text); }
+// The catalogues' context of this file's texts; lupdate finds them through
+// this class's tr().
+struct PatientListTexts {
+    Q_DECLARE_TR_FUNCTIONS(PatientList)
+};
 
 bool IsControl(QChar c) {
     switch (c.category()) {
@@ -47,14 +51,15 @@ bool MakeFolder(const QString& folder) {
 
 QString PatientNameProblem(const QString& name) {
     if (name.isEmpty()) {
-        return Tr("The name is empty.");
+        return PatientListTexts::tr("The name is empty.");
     }
     if (name.size() > LongestPatientName) {
-        return Tr("The name is longer than %1 characters.").arg(LongestPatientName);
+        return PatientListTexts::tr("The name is longer than %1 characters.")
+            .arg(LongestPatientName);
     }
     for (const QChar c : name) {
         if (IsControl(c)) {
-            return Tr("The name holds a control character or a line break.");
+            return PatientListTexts::tr("The name holds a control character or a line break.");
         }
     }
     return {};
@@ -64,36 +69,37 @@ PatientFile PatientsOfBytes(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder(bytes);
     if (decoder.hasError()) {
-        return {{}, Tr("It is not UTF-8 text.")};
+        return {{}, PatientListTexts::tr("It is not UTF-8 text.")};
     }
     QStringList lines = text.split(u'\n');
     if (lines.last().isEmpty()) {
         lines.removeLast();  // the line end of the last line
     }
     if (lines.size() > MostPatients) {
-        return {{}, Tr("It holds more than %1 patients.").arg(MostPatients)};
+        return {{}, PatientListTexts::tr("It holds more than %1 patients.").arg(MostPatients)};
     }
     PatientFile file;
     for (qsizetype index = 0; index < lines.size(); ++index) {
         const auto bad = [&](const QString& why) {
-            return PatientFile{{}, Tr("Line %1: %2").arg(index + 1).arg(why)};
+            return PatientFile{{}, PatientListTexts::tr("Line %1: %2").arg(index + 1).arg(why)};
         };
         const QString& line = lines[index];
         const qsizetype tab = line.indexOf(u'\t');
         const QString person = line.left(tab);
         if (tab < 0 || (person != u"woman" && person != u"man")) {
-            return bad(Tr("It does not start with \"woman\" or \"man\" and a tab."));
+            return bad(
+                PatientListTexts::tr("It does not start with \"woman\" or \"man\" and a tab."));
         }
         const QString name = line.mid(tab + 1);
         if (name != name.trimmed()) {
-            return bad(Tr("The name starts or ends with a space."));
+            return bad(PatientListTexts::tr("The name starts or ends with a space."));
         }
         if (const QString problem = PatientNameProblem(name); !problem.isEmpty()) {
             return bad(problem);
         }
         for (const Patient& earlier : file.Patients) {
             if (earlier.Name == name) {
-                return bad(Tr("The name %1 is there twice.").arg(name));
+                return bad(PatientListTexts::tr("The name %1 is there twice.").arg(name));
             }
         }
         file.Patients.push_back({name, person == u"man"});
@@ -122,13 +128,13 @@ PatientFile LoadPatientList(const QString& path) {
         return {};
     }
     if (!QFileInfo(path).isFile()) {
-        return {{}, Tr("It is not a file.")};
+        return {{}, PatientListTexts::tr("It is not a file.")};
     }
     if (!file.open(QIODevice::ReadOnly)) {
         return {{}, file.errorString()};
     }
     if (file.size() > LargestPatientFile) {
-        return {{}, Tr("It is larger than a list of patients can be.")};
+        return {{}, PatientListTexts::tr("It is larger than a list of patients can be.")};
     }
     const QByteArray bytes = file.read(LargestPatientFile + 1);
     if (file.error() != QFileDevice::NoError) {
@@ -140,13 +146,14 @@ PatientFile LoadPatientList(const QString& path) {
 QString SavePatientList(const std::vector<Patient>& patients, const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!MakeFolder(folder)) {
-        return Tr("The folder %1 could not be made.").arg(QDir::toNativeSeparators(folder));
+        return PatientListTexts::tr("The folder %1 could not be made.")
+            .arg(QDir::toNativeSeparators(folder));
     }
     return WriteWholeFile(path, BytesOfPatients(patients), FileAccess::OwnerOnly);
 }
 
 QString TitleForPatient(const QString& title, const QString& patient) {
-    return patient.isEmpty() ? title : Tr("For %1: %2").arg(patient, title);
+    return patient.isEmpty() ? title : PatientListTexts::tr("For %1: %2").arg(patient, title);
 }
 
 }  // namespace kelvaro

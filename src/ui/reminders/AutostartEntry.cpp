@@ -13,7 +13,11 @@ namespace kelvaro {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("AutostartEntry", text); }
+// The catalogues' context of this file's texts; lupdate finds them through
+// this class's tr().
+struct AutostartEntryTexts {
+    Q_DECLARE_TR_FUNCTIONS(AutostartEntry)
+};
 
 QString ConfigHome() {
     const QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -95,7 +99,9 @@ QByteArray AutostartEntryText(bool on) {
         "Type=Application\n"
         "Name=Kelvaro\n";
     text += "Comment=" +
-            Tr("Reminders of the points to come, and the current period in the tray").toUtf8() +
+            AutostartEntryTexts::tr(
+                "Reminders of the points to come, and the current period in the tray")
+                .toUtf8() +
             '\n';
     text +=
         "Exec=kelvaro --tray\n"
@@ -114,13 +120,14 @@ QString SetStartsWithDesktop(bool on) {
     const QString system = SystemEntry();
     if (!on && (system.isEmpty() || !Runs(system))) {
         if (QFileInfo::exists(path) && !QFile::remove(path)) {
-            return Tr("%1 could not be removed").arg(shown);
+            return AutostartEntryTexts::tr("%1 could not be removed").arg(shown);
         }
         return {};
     }
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        return Tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
+        return AutostartEntryTexts::tr("the folder %1 cannot be made")
+            .arg(QDir::toNativeSeparators(folder));
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(AutostartEntryText(on)) < 0 ||

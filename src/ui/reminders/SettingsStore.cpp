@@ -14,7 +14,11 @@ namespace kelvaro {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("kelvaro::SettingsStore", text); }
+// The catalogues' context of this file's texts; lupdate finds them through
+// this class's tr().
+struct SettingsStoreTexts {
+    Q_DECLARE_TR_FUNCTIONS(SettingsStore)
+};
 
 // Empty when a temporary file can be made beside `path` and `path` is not a
 // folder, which is all QSettings needs to replace it.
@@ -22,16 +26,17 @@ QString Obstacle(const QString& path) {
     const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo file(path);
     if (file.isDir()) {
-        return Tr("%1 is a folder").arg(shown);
+        return SettingsStoreTexts::tr("%1 is a folder").arg(shown);
     }
     const QString folder = file.absolutePath();
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
-        return Tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
+        return SettingsStoreTexts::tr("the folder %1 cannot be made")
+            .arg(QDir::toNativeSeparators(folder));
     }
     // QSaveFile would only say the file is not writable, which sends the
     // user to its permissions when the whole disk refuses.
     if (QStorageInfo(folder).isReadOnly()) {
-        return Tr("%1 is on a read-only disk").arg(shown);
+        return SettingsStoreTexts::tr("%1 is on a read-only disk").arg(shown);
     }
     QSaveFile probe(path);
     if (!probe.open(QIODevice::WriteOnly)) {
@@ -55,9 +60,10 @@ QString FinishPlannerStore(QSettings& store) {
         return {};
     }
     const QString obstacle = Obstacle(store.fileName());
-    return !obstacle.isEmpty() ? obstacle
-                               : Tr("%1 could not be written (is the disk full?)")
-                                     .arg(QDir::toNativeSeparators(store.fileName()));
+    return !obstacle.isEmpty()
+               ? obstacle
+               : SettingsStoreTexts::tr("%1 could not be written (is the disk full?)")
+                     .arg(QDir::toNativeSeparators(store.fileName()));
 }
 
 QString PlannerStoreProblem() { return Obstacle(OpenPlannerStore()->fileName()); }

@@ -22,7 +22,11 @@ namespace kelvaro {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("WatchList", text); }
+// The catalogues' context of this file's texts; lupdate finds them through
+// this class's tr().
+struct WatchListTexts {
+    Q_DECLARE_TR_FUNCTIONS(WatchList)
+};
 
 const QString WatchKey = QStringLiteral("watch");
 const QString MeridianPrefix = QStringLiteral("meridian:");
@@ -84,12 +88,14 @@ QString TextOfWatchItem(const WatchItem& item) {
 }
 
 QString WatchItemDescription(const WatchItem& item) {
-    const QString what = item.Meridian >= 0 ? Tr("Any point of %1").arg(MeridianText(item.Meridian))
-                                            : TextOf(LabelOf(item.Point));
-    const QString who = item.Woman && item.Man ? Tr("for a woman or a man")
-                        : item.Man             ? Tr("for a man")
-                                               : Tr("for a woman");
-    return Tr("%1 %2, %3 minutes before").arg(what, who, QString::number(item.MinutesAhead));
+    const QString what =
+        item.Meridian >= 0 ? WatchListTexts::tr("Any point of %1").arg(MeridianText(item.Meridian))
+                           : TextOf(LabelOf(item.Point));
+    const QString who = item.Woman && item.Man ? WatchListTexts::tr("for a woman or a man")
+                        : item.Man             ? WatchListTexts::tr("for a man")
+                                               : WatchListTexts::tr("for a woman");
+    return WatchListTexts::tr("%1 %2, %3 minutes before")
+        .arg(what, who, QString::number(item.MinutesAhead));
 }
 
 std::vector<WatchItem> LoadWatchList() {
@@ -183,10 +189,12 @@ bool PointStillOpen(const Reminder& reminder, UtcMinute now, const PlanTime& tim
 }
 
 QString ReminderText(const Reminder& reminder, const ZoneRules& zone) {
-    return Tr("%1 opens for a %2 at %3 (in %4 %5): %6, %7")
-        .arg(TextOf(LabelOf(reminder.Point.PointIndex)), reminder.IsMan ? Tr("man") : Tr("woman"),
+    return WatchListTexts::tr("%1 opens for a %2 at %3 (in %4 %5): %6, %7")
+        .arg(TextOf(LabelOf(reminder.Point.PointIndex)),
+             reminder.IsMan ? WatchListTexts::tr("man") : WatchListTexts::tr("woman"),
              ClockAtText(reminder.Opens, zone), QString::number(reminder.MinutesAhead),
-             reminder.MinutesAhead == 1 ? Tr("minute") : Tr("minutes"),
+             reminder.MinutesAhead == 1 ? WatchListTexts::tr("minute")
+                                        : WatchListTexts::tr("minutes"),
              HandWordsText(reminder.Point), FaceWordsText(reminder.Point));
 }
 
@@ -197,11 +205,12 @@ QString LateReminderText(const Reminder& reminder, UtcMinute now, const ZoneRule
         return ReminderText(left, zone);
     }
     const UtcMinute ago = now - reminder.Opens;
-    return Tr("%1 opened for a %2 at %3 (%4 %5 ago): %6, %7")
-        .arg(TextOf(LabelOf(reminder.Point.PointIndex)), reminder.IsMan ? Tr("man") : Tr("woman"),
+    return WatchListTexts::tr("%1 opened for a %2 at %3 (%4 %5 ago): %6, %7")
+        .arg(TextOf(LabelOf(reminder.Point.PointIndex)),
+             reminder.IsMan ? WatchListTexts::tr("man") : WatchListTexts::tr("woman"),
              ClockAtText(reminder.Opens, zone), QString::number(ago),
-             ago == 1 ? Tr("minute") : Tr("minutes"), HandWordsText(reminder.Point),
-             FaceWordsText(reminder.Point));
+             ago == 1 ? WatchListTexts::tr("minute") : WatchListTexts::tr("minutes"),
+             HandWordsText(reminder.Point), FaceWordsText(reminder.Point));
 }
 
 }  // namespace kelvaro

@@ -17,6 +17,8 @@ namespace kelvaro {
 
 namespace {
 
+// lupdate reads no text through this helper: each call marks its text with
+// the context (QT_TRANSLATE_NOOP), so that the catalogues hold it.
 QString Tr(const char* text) { return QCoreApplication::translate("PatientList", text); }
 
 bool IsControl(QChar c) {
@@ -47,14 +49,16 @@ bool MakeFolder(const QString& folder) {
 
 QString PatientNameProblem(const QString& name) {
     if (name.isEmpty()) {
-        return Tr("The name is empty.");
+        return Tr(QT_TRANSLATE_NOOP("PatientList", "The name is empty."));
     }
     if (name.size() > LongestPatientName) {
-        return Tr("The name is longer than %1 characters.").arg(LongestPatientName);
+        return Tr(QT_TRANSLATE_NOOP("PatientList", "The name is longer than %1 characters."))
+            .arg(LongestPatientName);
     }
     for (const QChar c : name) {
         if (IsControl(c)) {
-            return Tr("The name holds a control character or a line break.");
+            return Tr(QT_TRANSLATE_NOOP("PatientList",
+                                        "The name holds a control character or a line break."));
         }
     }
     return {};
@@ -64,36 +68,42 @@ PatientFile PatientsOfBytes(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder(bytes);
     if (decoder.hasError()) {
-        return {{}, Tr("It is not UTF-8 text.")};
+        return {{}, Tr(QT_TRANSLATE_NOOP("PatientList", "It is not UTF-8 text."))};
     }
     QStringList lines = text.split(u'\n');
     if (lines.last().isEmpty()) {
         lines.removeLast();  // the line end of the last line
     }
     if (lines.size() > MostPatients) {
-        return {{}, Tr("It holds more than %1 patients.").arg(MostPatients)};
+        return {{},
+                Tr(QT_TRANSLATE_NOOP("PatientList", "It holds more than %1 patients."))
+                    .arg(MostPatients)};
     }
     PatientFile file;
     for (qsizetype index = 0; index < lines.size(); ++index) {
         const auto bad = [&](const QString& why) {
-            return PatientFile{{}, Tr("Line %1: %2").arg(index + 1).arg(why)};
+            return PatientFile{
+                {}, Tr(QT_TRANSLATE_NOOP("PatientList", "Line %1: %2")).arg(index + 1).arg(why)};
         };
         const QString& line = lines[index];
         const qsizetype tab = line.indexOf(u'\t');
         const QString person = line.left(tab);
         if (tab < 0 || (person != u"woman" && person != u"man")) {
-            return bad(Tr("It does not start with \"woman\" or \"man\" and a tab."));
+            return bad(Tr(QT_TRANSLATE_NOOP(
+                "PatientList", "It does not start with \"woman\" or \"man\" and a tab.")));
         }
         const QString name = line.mid(tab + 1);
         if (name != name.trimmed()) {
-            return bad(Tr("The name starts or ends with a space."));
+            return bad(
+                Tr(QT_TRANSLATE_NOOP("PatientList", "The name starts or ends with a space.")));
         }
         if (const QString problem = PatientNameProblem(name); !problem.isEmpty()) {
             return bad(problem);
         }
         for (const Patient& earlier : file.Patients) {
             if (earlier.Name == name) {
-                return bad(Tr("The name %1 is there twice.").arg(name));
+                return bad(
+                    Tr(QT_TRANSLATE_NOOP("PatientList", "The name %1 is there twice.")).arg(name));
             }
         }
         file.Patients.push_back({name, person == u"man"});
@@ -122,13 +132,15 @@ PatientFile LoadPatientList(const QString& path) {
         return {};
     }
     if (!QFileInfo(path).isFile()) {
-        return {{}, Tr("It is not a file.")};
+        return {{}, Tr(QT_TRANSLATE_NOOP("PatientList", "It is not a file."))};
     }
     if (!file.open(QIODevice::ReadOnly)) {
         return {{}, file.errorString()};
     }
     if (file.size() > LargestPatientFile) {
-        return {{}, Tr("It is larger than a list of patients can be.")};
+        return {
+            {},
+            Tr(QT_TRANSLATE_NOOP("PatientList", "It is larger than a list of patients can be."))};
     }
     const QByteArray bytes = file.read(LargestPatientFile + 1);
     if (file.error() != QFileDevice::NoError) {
@@ -140,13 +152,16 @@ PatientFile LoadPatientList(const QString& path) {
 QString SavePatientList(const std::vector<Patient>& patients, const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!MakeFolder(folder)) {
-        return Tr("The folder %1 could not be made.").arg(QDir::toNativeSeparators(folder));
+        return Tr(QT_TRANSLATE_NOOP("PatientList", "The folder %1 could not be made."))
+            .arg(QDir::toNativeSeparators(folder));
     }
     return WriteWholeFile(path, BytesOfPatients(patients), FileAccess::OwnerOnly);
 }
 
 QString TitleForPatient(const QString& title, const QString& patient) {
-    return patient.isEmpty() ? title : Tr("For %1: %2").arg(patient, title);
+    return patient.isEmpty()
+               ? title
+               : Tr(QT_TRANSLATE_NOOP("PatientList", "For %1: %2")).arg(patient, title);
 }
 
 }  // namespace kelvaro

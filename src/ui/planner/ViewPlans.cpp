@@ -22,6 +22,8 @@ namespace kelvaro {
 
 namespace {
 
+// lupdate reads no text through this helper: each call marks its text with
+// the context (QT_TRANSLATE_NOOP), so that the catalogues hold it.
 QString Tr(const char* text) { return QCoreApplication::translate("ViewPlans", text); }
 
 Persons PersonOf(bool isMan) { return isMan ? Persons::Man : Persons::Woman; }
@@ -29,11 +31,11 @@ Persons PersonOf(bool isMan) { return isMan ? Persons::Man : Persons::Woman; }
 QString PersonText(Persons persons) {
     switch (persons) {
         case Persons::Man:
-            return Tr("man");
+            return Tr(QT_TRANSLATE_NOOP("ViewPlans", "man"));
         case Persons::Woman:
-            return Tr("woman");
+            return Tr(QT_TRANSLATE_NOOP("ViewPlans", "woman"));
         default:
-            return Tr("woman and man");
+            return Tr(QT_TRANSLATE_NOOP("ViewPlans", "woman and man"));
     }
 }
 
@@ -76,14 +78,14 @@ PrintedPlan DayPrint(const DayView& day, const QString& timeNote) {
     PrintedPlan plan;
     plan.Layout = PlanLayout::Day;
     // The table holds both persons; the clock, as on screen, the chosen one.
-    plan.Title =
-        Tr("Kelvaro plan for %1, %2").arg(LongDateText(day.Date()), PersonText(Persons::Both));
+    plan.Title = Tr(QT_TRANSLATE_NOOP("ViewPlans", "Kelvaro plan for %1, %2"))
+                     .arg(LongDateText(day.Date()), PersonText(Persons::Both));
     for (const QString& line : day.CodeLines()) {
         plan.Lines << line;
     }
     if (const QString switches = day.SwitchLine(); !switches.isEmpty()) plan.Lines << switches;
-    plan.Lines
-        << Tr("The organ clock shows the points of the %1.").arg(PersonText(PersonOf(day.IsMan())));
+    plan.Lines << Tr(QT_TRANSLATE_NOOP("ViewPlans", "The organ clock shows the points of the %1."))
+                      .arg(PersonText(PersonOf(day.IsMan())));
     plan.Lines << timeNote;
     plan.Clock = day.Clock()->Content();
     plan.Table = TableOfModel(*day.Model());
@@ -100,12 +102,12 @@ PrintedPlan WeekPrint(const WeekView& week, bool isMan, const QString& timeNote)
     PrintedPlan plan;
     plan.Layout = PlanLayout::Week;
     const auto& days = week.Model()->Days();
-    plan.Title = Tr("Kelvaro week from %1 to %2, %3")
+    plan.Title = Tr(QT_TRANSLATE_NOOP("ViewPlans", "Kelvaro week from %1 to %2, %3"))
                      .arg(LongDateText(week.FirstDay()),
                           days.empty() ? QString() : LongDateText(days.back().Date),
                           PersonText(PersonOf(isMan)));
     plan.Lines << timeNote;
-    plan.Table = TableOfModel(*week.Model(), Tr("Period"));
+    plan.Table = TableOfModel(*week.Model(), Tr(QT_TRANSLATE_NOOP("ViewPlans", "Period")));
     plan.Table.BoldRow = week.Model()->CurrentRow();
     return plan;
 }
@@ -113,7 +115,8 @@ PrintedPlan WeekPrint(const WeekView& week, bool isMan, const QString& timeNote)
 PrintedPlan FindPrint(const FindView& find, const QString& timeNote) {
     PrintedPlan plan;
     plan.Layout = PlanLayout::List;
-    plan.Title = Tr("When %1 opens, %2").arg(PointText(find), PersonText(find.ChosenPersons()));
+    plan.Title = Tr(QT_TRANSLATE_NOOP("ViewPlans", "When %1 opens, %2"))
+                     .arg(PointText(find), PersonText(find.ChosenPersons()));
     plan.Lines << find.Summary() << timeNote;
     plan.Table = TableOfModel(*find.Model());
     return plan;

@@ -13,6 +13,8 @@ namespace kelvaro {
 
 namespace {
 
+// lupdate reads no text through this helper: each call marks its text with
+// the context (QT_TRANSLATE_NOOP), so that the catalogues hold it.
 QString Tr(const char* text) { return QCoreApplication::translate("AutostartEntry", text); }
 
 QString ConfigHome() {
@@ -94,9 +96,12 @@ QByteArray AutostartEntryText(bool on) {
         "[Desktop Entry]\n"
         "Type=Application\n"
         "Name=Kelvaro\n";
-    text += "Comment=" +
-            Tr("Reminders of the points to come, and the current period in the tray").toUtf8() +
-            '\n';
+    text +=
+        "Comment=" +
+        Tr(QT_TRANSLATE_NOOP("AutostartEntry",
+                             "Reminders of the points to come, and the current period in the tray"))
+            .toUtf8() +
+        '\n';
     text +=
         "Exec=kelvaro --tray\n"
         "TryExec=kelvaro\n"
@@ -114,13 +119,14 @@ QString SetStartsWithDesktop(bool on) {
     const QString system = SystemEntry();
     if (!on && (system.isEmpty() || !Runs(system))) {
         if (QFileInfo::exists(path) && !QFile::remove(path)) {
-            return Tr("%1 could not be removed").arg(shown);
+            return Tr(QT_TRANSLATE_NOOP("AutostartEntry", "%1 could not be removed")).arg(shown);
         }
         return {};
     }
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        return Tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
+        return Tr(QT_TRANSLATE_NOOP("AutostartEntry", "the folder %1 cannot be made"))
+            .arg(QDir::toNativeSeparators(folder));
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(AutostartEntryText(on)) < 0 ||

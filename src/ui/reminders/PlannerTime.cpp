@@ -15,20 +15,25 @@ namespace {
 
 constexpr std::int32_t Noon = 12 * 60;
 
+// lupdate reads no text through this helper: each call marks its text with
+// the context (QT_TRANSLATE_NOOP), so that the catalogues hold it.
 QString Tr(const char* text) { return QCoreApplication::translate("PlannerTime", text); }
 
 // "7 minutes", "12 h 4 min".
 QString ShiftText(int minutes) {
     if (minutes < 60) {
-        return (minutes == 1 ? Tr("%1 minute") : Tr("%1 minutes")).arg(minutes);
+        return (minutes == 1 ? Tr(QT_TRANSLATE_NOOP("PlannerTime", "%1 minute"))
+                             : Tr(QT_TRANSLATE_NOOP("PlannerTime", "%1 minutes")))
+            .arg(minutes);
     }
-    return Tr("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+    return Tr(QT_TRANSLATE_NOOP("PlannerTime", "%1 h %2 min")).arg(minutes / 60).arg(minutes % 60);
 }
 
 QString ShiftSentence(std::int64_t shift) {
     const int minutes = static_cast<int>(std::abs(shift));
-    if (minutes < 1) return Tr("on the hour");
-    return (shift > 0 ? Tr("about %1 before the hour") : Tr("about %1 after the hour"))
+    if (minutes < 1) return Tr(QT_TRANSLATE_NOOP("PlannerTime", "on the hour"));
+    return (shift > 0 ? Tr(QT_TRANSLATE_NOOP("PlannerTime", "about %1 before the hour"))
+                      : Tr(QT_TRANSLATE_NOOP("PlannerTime", "about %1 after the hour")))
         .arg(ShiftText(minutes));
 }
 
@@ -78,13 +83,18 @@ int MinuteOfPeriod(const DaySchedule& schedule, int doubleHour, std::optional<in
 }
 
 QString SolarHeadline(const PlanTime& time, const CalendarDate& date, bool isToday) {
-    const QString when = isToday ? Tr("today") : Tr("on %1").arg(IsoDateText(date));
-    const QString clockNote = Tr(" The main window keeps the clock time.");
-    const QString start =
-        Tr("True solar time at %1").arg(TextOf(LongitudeText(time.Basis.Longitude)));
+    const QString when = isToday
+                             ? Tr(QT_TRANSLATE_NOOP("PlannerTime", "today"))
+                             : Tr(QT_TRANSLATE_NOOP("PlannerTime", "on %1")).arg(IsoDateText(date));
+    const QString clockNote =
+        Tr(QT_TRANSLATE_NOOP("PlannerTime", " The main window keeps the clock time."));
+    const QString start = Tr(QT_TRANSLATE_NOOP("PlannerTime", "True solar time at %1"))
+                              .arg(LongitudeDisplayText(time.Basis.Longitude));
     const UtcMinute noon = time.Zone.InstantsOf(ReadingMinuteOf(date, Noon)).First;
     if (!IsInRange(SolarReadingAt(noon, time.Basis.Longitude).Date)) {
-        return Tr("%1: the sun's date lies outside 2002-2061 %2.").arg(start, when) + clockNote;
+        return Tr(QT_TRANSLATE_NOOP("PlannerTime", "%1: the sun's date lies outside 2002-2061 %2."))
+                   .arg(start, when) +
+               clockNote;
     }
     // Where the clocks switch that day, the shift changes with them: both
     // are told, read at the day's first and last minutes.
@@ -92,11 +102,13 @@ QString SolarHeadline(const PlanTime& time, const CalendarDate& date, bool isTod
     if (!day.Switches.empty() && !day.Rows.empty()) {
         const std::int64_t before = ShiftAt(day.Rows.front().Start, time);
         const std::int64_t after = ShiftAt(day.Rows.back().End - 1, time);
-        return Tr("%1: the periods start %2 on the clock until the clocks switch %3, then %4.")
+        return Tr(QT_TRANSLATE_NOOP(
+                      "PlannerTime",
+                      "%1: the periods start %2 on the clock until the clocks switch %3, then %4."))
                    .arg(start, ShiftSentence(before), when, ShiftSentence(after)) +
                clockNote;
     }
-    return Tr("%1: the periods start %2 on the clock %3.")
+    return Tr(QT_TRANSLATE_NOOP("PlannerTime", "%1: the periods start %2 on the clock %3."))
                .arg(start, ShiftSentence(ShiftAt(noon, time)), when) +
            clockNote;
 }

@@ -14,6 +14,8 @@ namespace kelvaro {
 
 namespace {
 
+// lupdate reads no text through this helper: each call marks its text with
+// the context (QT_TRANSLATE_NOOP), so that the catalogues hold it.
 QString Tr(const char* text) { return QCoreApplication::translate("kelvaro::SettingsStore", text); }
 
 // Empty when a temporary file can be made beside `path` and `path` is not a
@@ -22,16 +24,18 @@ QString Obstacle(const QString& path) {
     const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo file(path);
     if (file.isDir()) {
-        return Tr("%1 is a folder").arg(shown);
+        return Tr(QT_TRANSLATE_NOOP("kelvaro::SettingsStore", "%1 is a folder")).arg(shown);
     }
     const QString folder = file.absolutePath();
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
-        return Tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
+        return Tr(QT_TRANSLATE_NOOP("kelvaro::SettingsStore", "the folder %1 cannot be made"))
+            .arg(QDir::toNativeSeparators(folder));
     }
     // QSaveFile would only say the file is not writable, which sends the
     // user to its permissions when the whole disk refuses.
     if (QStorageInfo(folder).isReadOnly()) {
-        return Tr("%1 is on a read-only disk").arg(shown);
+        return Tr(QT_TRANSLATE_NOOP("kelvaro::SettingsStore", "%1 is on a read-only disk"))
+            .arg(shown);
     }
     QSaveFile probe(path);
     if (!probe.open(QIODevice::WriteOnly)) {
@@ -55,9 +59,11 @@ QString FinishPlannerStore(QSettings& store) {
         return {};
     }
     const QString obstacle = Obstacle(store.fileName());
-    return !obstacle.isEmpty() ? obstacle
-                               : Tr("%1 could not be written (is the disk full?)")
-                                     .arg(QDir::toNativeSeparators(store.fileName()));
+    return !obstacle.isEmpty()
+               ? obstacle
+               : Tr(QT_TRANSLATE_NOOP("kelvaro::SettingsStore",
+                                      "%1 could not be written (is the disk full?)"))
+                     .arg(QDir::toNativeSeparators(store.fileName()));
 }
 
 QString PlannerStoreProblem() { return Obstacle(OpenPlannerStore()->fileName()); }

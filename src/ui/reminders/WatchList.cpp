@@ -22,6 +22,8 @@ namespace kelvaro {
 
 namespace {
 
+// lupdate reads no text through this helper: each call marks its text with
+// the context (QT_TRANSLATE_NOOP), so that the catalogues hold it.
 QString Tr(const char* text) { return QCoreApplication::translate("WatchList", text); }
 
 const QString WatchKey = QStringLiteral("watch");
@@ -84,12 +86,16 @@ QString TextOfWatchItem(const WatchItem& item) {
 }
 
 QString WatchItemDescription(const WatchItem& item) {
-    const QString what = item.Meridian >= 0 ? Tr("Any point of %1").arg(MeridianText(item.Meridian))
-                                            : TextOf(LabelOf(item.Point));
-    const QString who = item.Woman && item.Man ? Tr("for a woman or a man")
-                        : item.Man             ? Tr("for a man")
-                                               : Tr("for a woman");
-    return Tr("%1 %2, %3 minutes before").arg(what, who, QString::number(item.MinutesAhead));
+    const QString what =
+        item.Meridian >= 0
+            ? Tr(QT_TRANSLATE_NOOP("WatchList", "Any point of %1")).arg(MeridianText(item.Meridian))
+            : TextOf(LabelOf(item.Point));
+    const QString who = item.Woman && item.Man
+                            ? Tr(QT_TRANSLATE_NOOP("WatchList", "for a woman or a man"))
+                        : item.Man ? Tr(QT_TRANSLATE_NOOP("WatchList", "for a man"))
+                                   : Tr(QT_TRANSLATE_NOOP("WatchList", "for a woman"));
+    return Tr(QT_TRANSLATE_NOOP("WatchList", "%1 %2, %3 minutes before"))
+        .arg(what, who, QString::number(item.MinutesAhead));
 }
 
 std::vector<WatchItem> LoadWatchList() {
@@ -183,10 +189,13 @@ bool PointStillOpen(const Reminder& reminder, UtcMinute now, const PlanTime& tim
 }
 
 QString ReminderText(const Reminder& reminder, const ZoneRules& zone) {
-    return Tr("%1 opens for a %2 at %3 (in %4 %5): %6, %7")
-        .arg(TextOf(LabelOf(reminder.Point.PointIndex)), reminder.IsMan ? Tr("man") : Tr("woman"),
+    return Tr(QT_TRANSLATE_NOOP("WatchList", "%1 opens for a %2 at %3 (in %4 %5): %6, %7"))
+        .arg(TextOf(LabelOf(reminder.Point.PointIndex)),
+             reminder.IsMan ? Tr(QT_TRANSLATE_NOOP("WatchList", "man"))
+                            : Tr(QT_TRANSLATE_NOOP("WatchList", "woman")),
              ClockAtText(reminder.Opens, zone), QString::number(reminder.MinutesAhead),
-             reminder.MinutesAhead == 1 ? Tr("minute") : Tr("minutes"),
+             reminder.MinutesAhead == 1 ? Tr(QT_TRANSLATE_NOOP("WatchList", "minute"))
+                                        : Tr(QT_TRANSLATE_NOOP("WatchList", "minutes")),
              HandWordsText(reminder.Point), FaceWordsText(reminder.Point));
 }
 
@@ -197,11 +206,14 @@ QString LateReminderText(const Reminder& reminder, UtcMinute now, const ZoneRule
         return ReminderText(left, zone);
     }
     const UtcMinute ago = now - reminder.Opens;
-    return Tr("%1 opened for a %2 at %3 (%4 %5 ago): %6, %7")
-        .arg(TextOf(LabelOf(reminder.Point.PointIndex)), reminder.IsMan ? Tr("man") : Tr("woman"),
+    return Tr(QT_TRANSLATE_NOOP("WatchList", "%1 opened for a %2 at %3 (%4 %5 ago): %6, %7"))
+        .arg(TextOf(LabelOf(reminder.Point.PointIndex)),
+             reminder.IsMan ? Tr(QT_TRANSLATE_NOOP("WatchList", "man"))
+                            : Tr(QT_TRANSLATE_NOOP("WatchList", "woman")),
              ClockAtText(reminder.Opens, zone), QString::number(ago),
-             ago == 1 ? Tr("minute") : Tr("minutes"), HandWordsText(reminder.Point),
-             FaceWordsText(reminder.Point));
+             ago == 1 ? Tr(QT_TRANSLATE_NOOP("WatchList", "minute"))
+                      : Tr(QT_TRANSLATE_NOOP("WatchList", "minutes")),
+             HandWordsText(reminder.Point), FaceWordsText(reminder.Point));
 }
 
 }  // namespace kelvaro

@@ -19,8 +19,10 @@
 
 #include "Application.h"
 #include "Explanation.h"
+#include "PictureForm.h"
 #include "PlannerLauncher.h"
 #include "PlannerWindow.h"
+#include "PointPicture.h"
 #include "SettingsStore.h"
 #include "Translations.h"
 #include "UiTestSupport.h"
@@ -126,7 +128,21 @@ QStringList Unfilled(const QStringList& texts) {
     return unfilled;
 }
 
-enum class Screen { MainWindow, Planner, Why };
+enum class Screen { MainWindow, Picture, Planner, Why };
+
+// What a screen showed while it was open.
+struct Seen {
+    bool Shown = false;
+    QStringList Texts;
+    QStringList Cut;
+    QString Headline;  // the Planner's time header
+};
+
+Seen Look(QWidget* window) {
+    const auto* header = window->findChild<QLabel*>(QStringLiteral("TimeHeader"));
+    return {QTest::qWaitForWindowExposed(window), ShownTexts(window), CutTexts(window),
+            header != nullptr ? header->text() : QString()};
+}
 
 }  // namespace
 
@@ -164,28 +180,36 @@ class LanguagesTest : public QObject {
         QTest::addColumn<QString>("longitude");
 
         const auto rows = [](const char* locale, const char* language,
-                             const QStringList& mainWindow, const QStringList& planner,
-                             const QStringList& why, const QString& longitude) {
+                             const QStringList& mainWindow, const QStringList& picture,
+                             const QStringList& planner, const QStringList& why,
+                             const QString& longitude) {
             const QString name = QString::fromLatin1(locale);
             QTest::addRow("%s main window", locale)
                 << name << Screen::MainWindow << QString::fromLatin1(language) << mainWindow
                 << QString();
+            QTest::addRow("%s picture", locale)
+                << name << Screen::Picture << QString::fromLatin1(language) << picture << QString();
             QTest::addRow("%s planner", locale)
                 << name << Screen::Planner << QString::fromLatin1(language) << planner << longitude;
             QTest::addRow("%s why this point", locale)
                 << name << Screen::Why << QString::fromLatin1(language) << why << QString();
         };
         // 2003-12-06 14:05 UTC: the woman's point is on the Gall Bladder meridian.
+        // The picture names the meridian with the longest name in most
+        // languages, Spleen.
         rows("de_DE", "de", {"JAHR", "MONAT", "TAG", "ZEIT", "Frau", "Mann", "NEU", "INFO"},
+             {"ZURÜCK", "Meridian - Milz-Pankreas", "linke Hand"},
              {"Kelvaro-Planer", "Meridian", "Stundencode", "Frau", "Mann", "Lunge", "Gallenblase"},
              {"Warum dieser Punkt?", "Gallenblase", "&Kopieren"}, QStringLiteral("13,40° E"));
         rows("ru_RU", "ru", {"ГОД", "МЕСЯЦ", "ДЕНЬ", "ВРЕМЯ", "Женщина", "Мужчина", "НОВЫЙ"},
+             {"НАЗАД", "меридиан - селезёнка–поджелудочная железа", "левая рука"},
              {"Планировщик Kelvaro", "Меридиан", "Код часа", "лёгкие", "желчный пузырь"},
              {"Почему эта точка?", "желчный пузырь", "&Копировать"}, QStringLiteral("13,40° E"));
         rows("zh_CN", "zh_CN", {"年", "月", "日", "时间", "女", "男", "新建", "关于"},
-             {"Kelvaro 计划器", "经络", "时辰代码", "肺", "胆"}, {"为何选此穴？", "胆", "复制(&C)"},
-             QStringLiteral("13.40° E"));
+             {"返回", "经络 - 脾", "左手"}, {"Kelvaro 计划器", "经络", "时辰代码", "肺", "胆"},
+             {"为何选此穴？", "胆", "复制(&C)"}, QStringLiteral("13.40° E"));
         rows("C", "", {"YEAR", "MONTH", "DAY", "TIME", "Woman", "Man", "NEW", "ABOUT"},
+             {"BACK", "meridian - Spleen", "left hand"},
              {"Kelvaro Planner", "Meridian", "Hour code", "Woman", "Man", "Lung", "Gall Bladder"},
              {"Why this point?", "&Copy"}, QStringLiteral("13.40° E"));
     }
@@ -200,10 +224,9 @@ class LanguagesTest : public QObject {
         QLocale::setDefault(chosen);
         QCOMPARE(InstallTranslations(*Application(), chosen), language);
 
-        QWidget* window = Open(screen);
-        QVERIFY(window != nullptr);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        const QStringList texts = ShownTexts(window);
+        const Seen seen = Open(screen);
+        QVERIFY(seen.Shown);
+        const QStringList& texts = seen.Texts;
         const bool english = language.isEmpty();
         for (const QString& word : words) {
             const bool shown =
@@ -214,26 +237,41 @@ class LanguagesTest : public QObject {
                                        texts.join(QStringLiteral(" | "))));
         }
         QVERIFY2(Unfilled(texts).isEmpty(), qPrintable(Unfilled(texts).join(u'\n')));
-        QVERIFY2(CutTexts(window).isEmpty(), qPrintable(CutTexts(window).join(u'\n')));
+        QVERIFY2(seen.Cut.isEmpty(), qPrintable(seen.Cut.join(u'\n')));
         if (!longitude.isEmpty()) {
-            auto* header = window->findChild<QLabel*>(QStringLiteral("TimeHeader"));
-            QVERIFY(header != nullptr);
-            QVERIFY2(header->text().contains(longitude), qPrintable(header->text()));
+            QVERIFY2(seen.Headline.contains(longitude), qPrintable(seen.Headline));
             if (english) {
-                QVERIFY2(header->text().startsWith(QStringLiteral("True solar time at 13.40° E")),
-                         qPrintable(header->text()));
+                QVERIFY2(seen.Headline.startsWith(QStringLiteral("True solar time at 13.40° E")),
+                         qPrintable(seen.Headline));
             }
         }
     }
 
  private:
-    QWidget* Open(Screen screen) {
+    Seen Open(Screen screen) {
         switch (screen) {
             case Screen::MainWindow:
                 CreateWindowSet(*Application(), StandardWindowSteps());
                 startupAbout_ = Form6;
                 Form1->show();
-                return Form1;
+                return Look(Form1);
+            case Screen::Picture: {
+                CreateWindowSet(*Application(), StandardWindowSteps());
+                startupAbout_ = Form6;
+                // Modal, as the main window opens it, so it is looked at
+                // from inside its loop and closed with BACK.
+                const PointHandOver point{PictureWindow::LeftPalm, 200, 150, "kelvaro - A11",
+                                          "meridian - Spleen",     "0", ""};
+                TPictureForm* picture = PictureFormOf(point.Window);
+                picture->SetPoint(PicturePointOf(point));
+                Seen seen;
+                WhenShown(picture, [&] {
+                    seen = Look(picture);
+                    QTest::mouseClick(picture->Button1, Qt::LeftButton);
+                });
+                picture->ShowModal();
+                return seen;
+            }
             case Screen::Planner: {
                 // By the sun at 13.4° E, so that the headline names a number.
                 const std::unique_ptr<QSettings> store = OpenPlannerStore();
@@ -243,19 +281,19 @@ class LanguagesTest : public QObject {
                 store->sync();
                 window_ = std::make_unique<PlannerWindow>(ProgramHost(Clock()));
                 window_->show();
-                return window_.get();
+                return Look(window_.get());
             }
             case Screen::Why: {
                 const UtcMinute start =
                     UtcZone().InstantsOf(ReadingMinuteOf({2003, 12, 6}, 14 * 60 + 5)).First;
                 const ExplanationResult explained = ExplainInstant(start, UtcZone(), TimeBasis{});
-                if (!explained.Value) return nullptr;
+                if (!explained.Value) return {};
                 window_ = std::make_unique<WhyDialog>(*explained.Value, nullptr);
                 window_->show();
-                return window_.get();
+                return Look(window_.get());
             }
         }
-        return nullptr;
+        return {};
     }
 
     static InstantClock Clock() { return ClockAt(2003, 12, 6, 14, 5); }

@@ -9,11 +9,22 @@
 #include "SystemTimeZone.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
+#include <string_view>
 
 namespace kelvaro {
 
 namespace {
+
+// The texts are worded in the language of the catalogues main installs
+// before it reads the command line; without them they are the English here.
+// Each call names its context as a literal, the one form lupdate reads.
+// The core's words for a --now it cannot read, marked for the catalogue.
+constexpr const char* NowForm = QT_TRANSLATE_NOOP(
+    "kelvaro::StartOptions",
+    "--now needs a date and time such as \"2003-12-06 14:05\" or \"2010-10-31 02:30+01:00\"");
+static_assert(std::string_view(NowForm) == std::string_view(NowFormMessage));
 
 // An option argument ("--colour=red", "-x") whose name the parser did not
 // know.
@@ -87,11 +98,12 @@ StartOptions ReadStartOptions(int argc, const char* const* argv) {
     if (parser.isSet(now)) {
         const QStringList values = parser.values(now);
         if (values.size() > 1) {
-            return Refused(QStringLiteral("--now is given twice"));
+            return Refused(
+                QCoreApplication::translate("kelvaro::StartOptions", "--now is given twice"));
         }
         const std::optional<NowEntry> entry = ParseNowEntry(values.constFirst().toStdString());
         if (!entry) {
-            return Refused(QString::fromLatin1(NowFormMessage));
+            return Refused(QCoreApplication::translate("kelvaro::StartOptions", NowForm));
         }
         // A reading of the process's zone, which the main window reads too.
         const ZoneChoice zone = LocalZone();
@@ -109,49 +121,55 @@ StartMode StartModeOf(int argc, const char* const* argv) {
 }
 
 std::string HelpText() {
-    return "Usage: kelvaro [--planner | --tray] [--now \"YYYY-MM-DD HH:MM[+HH:MM]\"]\n"
-           "\n"
-           "Biorhythmic acupuncture calculator: the cycle codes and the active point\n"
-           "of a moment, and the Planner with a day's periods, a week's points and\n"
-           "when a point opens.\n"
-           "\n"
-           "Options:\n"
-           "  --planner       open the Planner on its own; the program ends when it\n"
-           "                  closes\n"
-           "  --tray          start in the desktop's tray with the reminders, as at\n"
-           "                  login: the main window opens from the tray's menu, and\n"
-           "                  only Quit there ends the program; without a tray the\n"
-           "                  main window opens\n"
-           "  --now \"YYYY-MM-DD HH:MM[+HH:MM]\"\n"
-           "                  run on a clock that starts at that moment and moves on\n"
-           "                  from there: the main window's empty boxes and the\n"
-           "                  Planner's today and current period follow it; a\n"
-           "                  reading of the local zone (TZ), its first pass where\n"
-           "                  the clocks go back, or the pass an offset such as\n"
-           "                  +01:00 names; a reading the zone skips is refused\n"
-           "  --help, -h      show this text\n"
-           "  --version, -V   show the version\n"
-           "\n"
-           "In the main window, F2 or the context menu opens the Planner.\n"
-           "\n"
-           "Other arguments are named on standard error and ignored.\n"
-           "\n"
-           "Exit status: 0 when the program was closed, 1 when it could not start\n"
-           "(no display, a window that could not be built), 2 when --now cannot be\n"
-           "read.\n";
+    return QCoreApplication::translate(
+               "kelvaro::StartOptions",
+               "Usage: kelvaro [--planner | --tray] [--now \"YYYY-MM-DD HH:MM[+HH:MM]\"]\n"
+               "\n"
+               "Biorhythmic acupuncture calculator: the cycle codes and the active point\n"
+               "of a moment, and the Planner with a day's periods, a week's points and\n"
+               "when a point opens.\n"
+               "\n"
+               "Options:\n"
+               "  --planner       open the Planner on its own; the program ends when it\n"
+               "                  closes\n"
+               "  --tray          start in the desktop's tray with the reminders, as at\n"
+               "                  login: the main window opens from the tray's menu, and\n"
+               "                  only Quit there ends the program; without a tray the\n"
+               "                  main window opens\n"
+               "  --now \"YYYY-MM-DD HH:MM[+HH:MM]\"\n"
+               "                  run on a clock that starts at that moment and moves on\n"
+               "                  from there: the main window's empty boxes and the\n"
+               "                  Planner's today and current period follow it; a\n"
+               "                  reading of the local zone (TZ), its first pass where\n"
+               "                  the clocks go back, or the pass an offset such as\n"
+               "                  +01:00 names; a reading the zone skips is refused\n"
+               "  --help, -h      show this text\n"
+               "  --version, -V   show the version\n"
+               "\n"
+               "In the main window, F2 or the context menu opens the Planner.\n"
+               "\n"
+               "Other arguments are named on standard error and ignored.\n"
+               "\n"
+               "Exit status: 0 when the program was closed, 1 when it could not start\n"
+               "(no display, a window that could not be built), 2 when --now cannot be\n"
+               "read.\n")
+        .toStdString();
 }
 
 std::string VersionText() { return "kelvaro " + std::string(KelvaroVersion) + "\n"; }
 
 std::string UsageErrorText(const std::string& problem) {
-    return "kelvaro: " + problem + "\nTry 'kelvaro --help'.\n";
+    return QCoreApplication::translate("kelvaro::StartOptions",
+                                       "kelvaro: %1\nTry 'kelvaro --help'.\n")
+        .arg(QString::fromStdString(problem))
+        .toStdString();
 }
 
 std::string IgnoredArgumentText(const std::string& argument) {
-    std::string text("kelvaro: '");
-    text += argument;
-    text += "' ignored; see kelvaro --help\n";
-    return text;
+    return QCoreApplication::translate("kelvaro::StartOptions",
+                                       "kelvaro: '%1' ignored; see kelvaro --help\n")
+        .arg(QString::fromStdString(argument))
+        .toStdString();
 }
 
 }  // namespace kelvaro

@@ -1,7 +1,9 @@
 // Kelvaro's entry point. The command line is read first: help, the version
 // and a usage error need no display. Without a display that answers, it says
 // so in one line instead of letting the toolkit abort; otherwise it runs the
-// window set, in the desktop's language, and returns its status.
+// window set, in the desktop's language, and returns its status. Its own
+// texts on the terminal are in that language too.
+#include <QCoreApplication>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -15,6 +17,11 @@
 #include "WindowSet.h"
 
 int main(int argc, char** argv) {
+    // Help, a usage error and an ignored argument are worded in the
+    // desktop's language before any display is asked for: a plain core
+    // application carries the catalogues until the window set's own.
+    std::optional<QCoreApplication> words(std::in_place, argc, argv);
+    kelvaro::InstallTranslations(*words);
     const kelvaro::StartOptions options = kelvaro::ReadStartOptions(argc, argv);
     switch (options.Mode) {
         case kelvaro::StartMode::Help:
@@ -34,6 +41,7 @@ int main(int argc, char** argv) {
     for (const std::string& argument : options.Ignored) {
         std::fputs(kelvaro::IgnoredArgumentText(argument).c_str(), stderr);
     }
+    words.reset();
     // The suggestion names the program as it was started, so that it can be
     // copied as it stands, from a build folder as well as from PATH.
     const char* program =

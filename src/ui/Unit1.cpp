@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include <QAction>
+#include <QFontMetrics>
 
 #include "ActivePoint.h"
 #include "AnsiText.h"
@@ -32,11 +33,22 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
+// The buttons keep the window's fixed layout in every language: a caption
+// wider than its button (Russian "Женщина") is set smaller, never cut. The
+// English captions fit at the layout's size.
+QFont CaptionFont(const QString& caption, int width) {
+    QFont font = SerifFont(16);
+    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(caption) > width) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
+
 TButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
     auto* button = new TButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
-    button->setFont(SerifFont(16));
+    button->setFont(CaptionFont(caption, button->contentsRect().width()));
     SetTextColor(button, FromTColor(clBlack));
     button->setAccessibleName(caption);
     return button;

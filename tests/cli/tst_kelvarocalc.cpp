@@ -980,6 +980,64 @@ class TestKelvaroCalc : public QObject {
         }
     }
 
+    // kelvaro-calc in each language of its catalogues: the words for people
+    // translated, the JSON for programs the same bytes in every language, and
+    // the C locale exactly the English of the source.
+    void languages_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QByteArray>("word");  // a meridian, in the day and the steps
+        QTest::newRow("German") << "de_DE.UTF-8" << QByteArray("Gallenblase");
+        QTest::newRow("Russian") << "ru_RU.UTF-8" << QByteArray("желчный");
+        QTest::newRow("Chinese") << "zh_CN.UTF-8" << QByteArray("胆");
+        QTest::newRow("C") << "C" << QByteArray("Gall Bladder");
+    }
+    void languages() {
+        QFETCH(QString, locale);
+        QFETCH(QByteArray, word);
+        const QStringList english{"LANGUAGE=", "LC_ALL=C", "LANG="};
+        const QStringList chosen{"LANGUAGE=", "LC_ALL=" + locale, "LANG="};
+        const QByteArray utc("UTC");
+        for (const QStringList& args :
+             {QStringList{"day", "2003-12-06"}, QStringList{"explain", "2003-12-06", "14:05"}}) {
+            const Run run = RunCalc(args, {}, utc, chosen);
+            QCOMPARE(run.Status, 0);
+            QVERIFY(run.Err.isEmpty());
+            QVERIFY2(run.Out.contains(word), run.Out.constData());
+            const Run inEnglish = RunCalc(args, {}, utc, english);
+            QVERIFY(IsValidUtf8(run.Out));
+            if (locale == "C") {
+                QCOMPARE(run.Out, inEnglish.Out);
+                // LANGUAGE names a language only beside a locale that has one.
+                QCOMPARE(RunCalc(args, {}, utc, {"LANGUAGE=de", "LC_ALL=C", "LANG="}).Out,
+                         inEnglish.Out);
+            } else {
+                QVERIFY(run.Out != inEnglish.Out);
+                QVERIFY(!run.Out.contains("Gall Bladder"));
+            }
+            const Run json = RunCalc(QStringList{"--json"} + args, {}, utc, chosen);
+            QCOMPARE(json.Status, 0);
+            QCOMPARE(json.Out, RunCalc(QStringList{"--json"} + args, {}, utc, english).Out);
+            QVERIFY(json.Out.contains("Gall Bladder"));
+        }
+        // The same for the English texts a schedule exports.
+        for (const char* format : {"--ics", "--csv"}) {
+            const QStringList args{format, "day", "2003-12-06"};
+            // DTSTAMP is the moment of the run, which two runs need not share.
+            const auto unstamped = [&](const QStringList& settings) {
+                QList<QByteArray> lines = RunCalc(args, {}, utc, settings).Out.split('\n');
+                lines.removeIf([](const QByteArray& line) { return line.startsWith("DTSTAMP"); });
+                return lines;
+            };
+            const QList<QByteArray> written = unstamped(chosen);
+            QVERIFY(written.size() > 12);
+            QCOMPARE(written, unstamped(english));
+        }
+        // A refusal names the same exit status in every language.
+        const QStringList refused{"at", "2003-13-01", "14:05"};
+        QCOMPARE(RunCalc(refused, {}, utc, chosen).Status,
+                 RunCalc(refused, {}, utc, english).Status);
+    }
+
     void help_data() {
         QTest::addColumn<QStringList>("args");
         QTest::newRow("long") << QStringList{"--help"};

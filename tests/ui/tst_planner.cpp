@@ -813,7 +813,11 @@ class PlannerTest : public QObject {
             QCOMPARE(box->Problem(), problem);
             QVERIFY2(bar->Message()->text().startsWith(problem),
                      qPrintable(bar->Message()->text()));
-            QVERIFY(bar->Message()->text().endsWith(QStringLiteral("10.00\u00b0 E.")));
+            // The kept longitude as a person of the locale writes it.
+            QVERIFY2(bar->Message()->text().endsWith(QStringLiteral("10") +
+                                                     QLocale(locale).decimalPoint() +
+                                                     QStringLiteral("00\u00b0 E.")),
+                     qPrintable(bar->Message()->text()));
             QVERIFY2(box->toolTip().contains(problem.toHtmlEscaped()), qPrintable(box->toolTip()));
             QVERIFY(box->palette().color(QPalette::Base) != bar->palette().color(QPalette::Base));
             // Escape gives the typing up for the kept value.

@@ -3,7 +3,10 @@
 #include "CoreText.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
+
+#include "SolarTime.h"
 
 namespace kelvaro {
 
@@ -12,6 +15,14 @@ QString TextOf(std::string_view text) {
 }
 
 QString IsoDateText(const CalendarDate& date) { return TextOf(DateString(date)); }
+
+QString LongitudeDisplayText(double longitude) {
+    // The digits as the core has them, so that the C and English locales
+    // read exactly its text; only the separator is the locale's.
+    QString text = TextOf(LongitudeText(longitude));
+    text.replace(u'.', QLocale().decimalPoint());
+    return text;
+}
 
 QString MinuteText(int minuteOfDay) { return TextOf(MinuteString(minuteOfDay)); }
 

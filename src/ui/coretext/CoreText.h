@@ -16,6 +16,10 @@ namespace kelvaro {
 QString TextOf(std::string_view text);
 // "2003-12-06".
 QString IsoDateText(const CalendarDate& date);
+// "13.40° E" as the core writes it, with the decimal separator of the
+// user's locale ("13,40° E" in German): for a person reading the window,
+// never for a file, whose numbers stay the core's.
+QString LongitudeDisplayText(double longitude);
 // "hh:mm".
 QString MinuteText(int minuteOfDay);
 // "hh:mm-hh:mm".

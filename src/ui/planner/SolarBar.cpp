@@ -138,7 +138,7 @@ SolarBar::SolarBar(const QString& systemZone, QWidget* parent) : QWidget(parent)
             problem.isEmpty()
                 ? QString()
                 : problem +
-                      tr("; the periods keep %1.").arg(TextOf(LongitudeText(longitude_->Value()))));
+                      tr("; the periods keep %1.").arg(LongitudeDisplayText(longitude_->Value())));
         message_->setVisible(!problem.isEmpty());
     });
 }
@@ -150,7 +150,7 @@ void SolarBar::EnablePlaceLongitude() {
     placeLongitude_->setEnabled(degrees.has_value());
     if (degrees) {
         placeLongitude_->setToolTip(tr("Use %1, the longitude of %2 in the zone table")
-                                        .arg(TextOf(LongitudeText(*degrees)), zone_->Zone()));
+                                        .arg(LongitudeDisplayText(*degrees), zone_->Zone()));
     } else {
         placeLongitude_->setToolTip(tr("The zone table has no city for %1").arg(zone_->Zone()));
     }

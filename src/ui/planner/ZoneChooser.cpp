@@ -126,7 +126,10 @@ void ZoneChooser::Choose(const QString& typed) {
                                   ? ZoneChoice{UtcZone(), {}}
                                   : ZoneNamed(matches.front().toStdString());
     if (!opened.Zone) {
-        emit Problem(tr("%1; the periods keep %2.").arg(TextOf(opened.Error), before));
+        // A name of the list whose file cannot be read: said in the user's
+        // language, where the zone reader's reason is English.
+        emit Problem(tr("The system's zone data cannot read %1; the periods keep %2.")
+                         .arg(matches.front(), before));
         SetZone(before);
         return;
     }

@@ -89,7 +89,7 @@ QString SolarHeadline(const PlanTime& time, const CalendarDate& date, bool isTod
                                  : PlannerTimeTexts::tr("on %1").arg(IsoDateText(date));
     const QString clockNote = PlannerTimeTexts::tr(" The main window keeps the clock time.");
     const QString start = PlannerTimeTexts::tr("True solar time at %1")
-                              .arg(TextOf(LongitudeText(time.Basis.Longitude)));
+                              .arg(LongitudeDisplayText(time.Basis.Longitude));
     const UtcMinute noon = time.Zone.InstantsOf(ReadingMinuteOf(date, Noon)).First;
     if (!IsInRange(SolarReadingAt(noon, time.Basis.Longitude).Date)) {
         return PlannerTimeTexts::tr("%1: the sun's date lies outside 2002-2061 %2.")

@@ -1,0 +1,308 @@
+// Kelvaro's windows in each of its languages, with the catalogues built into
+// the program and installed as main installs them: the finished terms show
+// translated, no placeholder is left unfilled, no text is cut in a control
+// of fixed width, a number a person reads has the locale's separator, and
+// in the C locale every text is still exactly the English of the source.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QLayout>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTranslator>
+#include <QtTest>
+#include <memory>
+
+#include "Application.h"
+#include "Explanation.h"
+#include "PictureForm.h"
+#include "PlannerLauncher.h"
+#include "PlannerWindow.h"
+#include "PointPicture.h"
+#include "SettingsStore.h"
+#include "Translations.h"
+#include "UiTestSupport.h"
+#include "Unit1.h"
+#include "Unit6.h"
+#include "WhyDialog.h"
+#include "WindowSet.h"
+
+using namespace kelvaro;
+using namespace kelvaro::testing;
+
+namespace {
+
+// A button's text as drawn: "&&" is an ampersand, a lone "&" marks the
+// mnemonic and takes no room.
+QString DrawnText(const QString& text) {
+    QString drawn = text;
+    drawn.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    drawn.remove(u'&');
+    drawn.replace(u'\x01', u'&');
+    return drawn;
+}
+
+// Whether nothing but the widget's own size decides its width: placed by
+// hand (its parent has no layout) or held at one width.
+bool HasFixedWidth(const QWidget* widget) {
+    const QWidget* parent = widget->parentWidget();
+    return (parent != nullptr && parent->layout() == nullptr) ||
+           widget->minimumWidth() == widget->maximumWidth();
+}
+
+// Every text the window shows a person: its title, labels, buttons, tabs,
+// plain texts and the headers and cells of its tables.
+QStringList ShownTexts(QWidget* window) {
+    QStringList texts{window->windowTitle()};
+    for (const QLabel* label : window->findChildren<QLabel*>()) texts << label->text();
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        texts << button->text();
+    }
+    for (const QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+    }
+    for (const QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>()) {
+        texts << edit->toPlainText();
+    }
+    for (const QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+        const QAbstractItemModel* model = view->model();
+        if (model == nullptr) continue;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            texts << model->headerData(column, Qt::Horizontal).toString();
+            for (int row = 0; row < model->rowCount(); ++row) {
+                texts << model->index(row, column).data().toString();
+            }
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The widest line of a text in a font.
+int WidestLine(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(u'\n')) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return widest;
+}
+
+// "Label 'Button8': 'ABOUT' needs 80 px, has 71" for each visible label or
+// button of fixed width whose text does not fit it.
+QStringList CutTexts(QWidget* window) {
+    QStringList cut;
+    const auto check = [&](const QWidget* widget, const QString& text) {
+        if (text.isEmpty() || !widget->isVisible() || !HasFixedWidth(widget)) return;
+        const int needed = WidestLine(QFontMetrics(widget->font()), text);
+        const int room = widget->contentsRect().width();
+        if (needed > room) {
+            cut << QStringLiteral("%1 '%2': '%3' needs %4 px, has %5")
+                       .arg(QString::fromLatin1(widget->metaObject()->className()),
+                            widget->objectName(), text, QString::number(needed),
+                            QString::number(room));
+        }
+    };
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->wordWrap() || Qt::mightBeRichText(label->text())) continue;
+        check(label, label->text());
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        const auto* tool = qobject_cast<const QToolButton*>(button);
+        if (tool != nullptr && tool->toolButtonStyle() == Qt::ToolButtonIconOnly) continue;
+        check(button, DrawnText(button->text()));
+    }
+    return cut;
+}
+
+// A text still holding a placeholder such as "%1" or "%L2".
+QStringList Unfilled(const QStringList& texts) {
+    static const QRegularExpression placeholder(QStringLiteral("%L?[0-9]"));
+    QStringList unfilled;
+    for (const QString& text : texts) {
+        if (text.contains(placeholder)) unfilled << text;
+    }
+    return unfilled;
+}
+
+enum class Screen { MainWindow, Picture, Planner, Why };
+
+// What a screen showed while it was open.
+struct Seen {
+    bool Shown = false;
+    QStringList Texts;
+    QStringList Cut;
+    QString Headline;  // the Planner's time header
+};
+
+Seen Look(QWidget* window) {
+    const auto* header = window->findChild<QLabel*>(QStringLiteral("TimeHeader"));
+    return {QTest::qWaitForWindowExposed(window), ShownTexts(window), CutTexts(window),
+            header != nullptr ? header->text() : QString()};
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Screen)
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+
+ private slots:
+    void initTestCase() {
+        QVERIFY(configHome_.isValid());
+        // The Planner's settings and patients are the test's, not the tester's.
+        qputenv("XDG_CONFIG_HOME", configHome_.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", configHome_.path().toLocal8Bit());
+    }
+
+    void cleanup() {
+        window_.reset();
+        if (Form1 != nullptr) DestroyWindowSet(startupAbout_);
+        startupAbout_ = nullptr;
+        // A translator removes itself from the application as it goes.
+        qDeleteAll(Application()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
+        QLocale::setDefault(QLocale::c());
+        watchdog_.Check();
+    }
+
+    void screens_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<Screen>("screen");
+        QTest::addColumn<QString>("language");  // the catalogue installed; "" English
+        // Texts that must be shown: within a text, or in the C locale as a
+        // whole text, exactly.
+        QTest::addColumn<QStringList>("words");
+        // The Planner's headline names the longitude as a person reads it.
+        QTest::addColumn<QString>("longitude");
+
+        const auto rows = [](const char* locale, const char* language,
+                             const QStringList& mainWindow, const QStringList& picture,
+                             const QStringList& planner, const QStringList& why,
+                             const QString& longitude) {
+            const QString name = QString::fromLatin1(locale);
+            QTest::addRow("%s main window", locale)
+                << name << Screen::MainWindow << QString::fromLatin1(language) << mainWindow
+                << QString();
+            QTest::addRow("%s picture", locale)
+                << name << Screen::Picture << QString::fromLatin1(language) << picture << QString();
+            QTest::addRow("%s planner", locale)
+                << name << Screen::Planner << QString::fromLatin1(language) << planner << longitude;
+            QTest::addRow("%s why this point", locale)
+                << name << Screen::Why << QString::fromLatin1(language) << why << QString();
+        };
+        // 2003-12-06 14:05 UTC: the woman's point is on the Gall Bladder meridian.
+        // The picture names the meridian with the longest name in most
+        // languages, Spleen.
+        rows("de_DE", "de", {"JAHR", "MONAT", "TAG", "ZEIT", "Frau", "Mann", "NEU", "INFO"},
+             {"ZURÜCK", "Meridian - Milz-Pankreas", "linke Hand"},
+             {"Kelvaro-Planer", "Meridian", "Stundencode", "Frau", "Mann", "Lunge", "Gallenblase"},
+             {"Warum dieser Punkt?", "Gallenblase", "&Kopieren"}, QStringLiteral("13,40° E"));
+        rows("ru_RU", "ru", {"ГОД", "МЕСЯЦ", "ДЕНЬ", "ВРЕМЯ", "Женщина", "Мужчина", "НОВЫЙ"},
+             {"НАЗАД", "меридиан - селезёнка–поджелудочная железа", "левая рука"},
+             {"Планировщик Kelvaro", "Меридиан", "Код часа", "лёгкие", "желчный пузырь"},
+             {"Почему эта точка?", "желчный пузырь", "&Копировать"}, QStringLiteral("13,40° E"));
+        rows("zh_CN", "zh_CN", {"年", "月", "日", "时间", "女", "男", "新建", "关于"},
+             {"返回", "经络 - 脾", "左手"}, {"Kelvaro 计划器", "经络", "时辰代码", "肺", "胆"},
+             {"为何选此穴？", "胆", "复制(&C)"}, QStringLiteral("13.40° E"));
+        rows("C", "", {"YEAR", "MONTH", "DAY", "TIME", "Woman", "Man", "NEW", "ABOUT"},
+             {"BACK", "meridian - Spleen", "left hand"},
+             {"Kelvaro Planner", "Meridian", "Hour code", "Woman", "Man", "Lung", "Gall Bladder"},
+             {"Why this point?", "&Copy"}, QStringLiteral("13.40° E"));
+    }
+
+    void screens() {
+        QFETCH(QString, locale);
+        QFETCH(Screen, screen);
+        QFETCH(QString, language);
+        QFETCH(QStringList, words);
+        QFETCH(QString, longitude);
+        const QLocale chosen = locale == QLatin1String("C") ? QLocale::c() : QLocale(locale);
+        QLocale::setDefault(chosen);
+        QCOMPARE(InstallTranslations(*Application(), chosen), language);
+
+        const Seen seen = Open(screen);
+        QVERIFY(seen.Shown);
+        const QStringList& texts = seen.Texts;
+        const bool english = language.isEmpty();
+        for (const QString& word : words) {
+            const bool shown =
+                english ? texts.contains(word)
+                        : std::any_of(texts.cbegin(), texts.cend(),
+                                      [&](const QString& text) { return text.contains(word); });
+            QVERIFY2(shown, qPrintable(word + QStringLiteral(" not in: ") +
+                                       texts.join(QStringLiteral(" | "))));
+        }
+        QVERIFY2(Unfilled(texts).isEmpty(), qPrintable(Unfilled(texts).join(u'\n')));
+        QVERIFY2(seen.Cut.isEmpty(), qPrintable(seen.Cut.join(u'\n')));
+        if (!longitude.isEmpty()) {
+            QVERIFY2(seen.Headline.contains(longitude), qPrintable(seen.Headline));
+            if (english) {
+                QVERIFY2(seen.Headline.startsWith(QStringLiteral("True solar time at 13.40° E")),
+                         qPrintable(seen.Headline));
+            }
+        }
+    }
+
+ private:
+    Seen Open(Screen screen) {
+        switch (screen) {
+            case Screen::MainWindow:
+                CreateWindowSet(*Application(), StandardWindowSteps());
+                startupAbout_ = Form6;
+                Form1->show();
+                return Look(Form1);
+            case Screen::Picture: {
+                CreateWindowSet(*Application(), StandardWindowSteps());
+                startupAbout_ = Form6;
+                // Modal, as the main window opens it, so it is looked at
+                // from inside its loop and closed with BACK.
+                const PointHandOver point{PictureWindow::LeftPalm, 200, 150, "kelvaro - A11",
+                                          "meridian - Spleen",     "0", ""};
+                TPictureForm* picture = PictureFormOf(point.Window);
+                picture->SetPoint(PicturePointOf(point));
+                Seen seen;
+                WhenShown(picture, [&] {
+                    seen = Look(picture);
+                    QTest::mouseClick(picture->Button1, Qt::LeftButton);
+                });
+                picture->ShowModal();
+                return seen;
+            }
+            case Screen::Planner: {
+                // By the sun at 13.4° E, so that the headline names a number.
+                const std::unique_ptr<QSettings> store = OpenPlannerStore();
+                store->remove(QString());
+                store->setValue(QStringLiteral("solar"), QStringLiteral("true"));
+                store->setValue(QStringLiteral("longitude"), QStringLiteral("13.4"));
+                store->sync();
+                window_ = std::make_unique<PlannerWindow>(ProgramHost(Clock()));
+                window_->show();
+                return Look(window_.get());
+            }
+            case Screen::Why: {
+                const UtcMinute start =
+                    UtcZone().InstantsOf(ReadingMinuteOf({2003, 12, 6}, 14 * 60 + 5)).First;
+                const ExplanationResult explained = ExplainInstant(start, UtcZone(), TimeBasis{});
+                if (!explained.Value) return {};
+                window_ = std::make_unique<WhyDialog>(*explained.Value, nullptr);
+                window_->show();
+                return Look(window_.get());
+            }
+        }
+        return {};
+    }
+
+    static InstantClock Clock() { return ClockAt(2003, 12, 6, 14, 5); }
+
+    QTemporaryDir configHome_;
+    std::unique_ptr<QWidget> window_;
+    TForm6* startupAbout_ = nullptr;
+    ModalWatchdog watchdog_;
+};
+
+KELVARO_UI_TEST_MAIN(LanguagesTest)
+#include "tst_languages.moc"

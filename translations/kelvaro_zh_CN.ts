@@ -31,6 +31,21 @@
     </message>
 </context>
 <context>
+    <name>AutostartEntry</name>
+    <message>
+        <source>Reminders of the points to come, and the current period in the tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ClockPicture</name>
     <message>
         <source>Man</source>
@@ -51,17 +66,11 @@
         <source>Woman %1; Man %2</source>
         <translation>女 %1；男 %2</translation>
     </message>
-    <message>
-        <source>In %1 %2 (%3) the point changes to %4</source>
-        <translation>%1 %2后（%3）穴位变为 %4</translation>
-    </message>
-    <message>
-        <source>minute</source>
-        <translation>分钟</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation>分钟</translation>
+    <message numerus="yes">
+        <source>In %n minute(s) (%1) the point changes to %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -76,10 +85,118 @@
     </message>
 </context>
 <context>
+    <name>PatientList</name>
+    <message>
+        <source>The name is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name holds a control character or a line break.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It holds more than %1 patients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It does not start with &quot;woman&quot; or &quot;man&quot; and a tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name starts or ends with a space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name %1 is there twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is larger than a list of patients can be.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlanPrinter</name>
     <message>
         <source>Page %1 of %2</source>
         <translation>第 %1 页，共 %2 页</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerTime</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation type="unfinished">%1 小时 %2 分钟</translation>
+    </message>
+    <message>
+        <source>on the hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about %1 before the hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about %1 after the hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The main window keeps the clock time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True solar time at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the sun&apos;s date lies outside 2002-2061 %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the periods start %2 on the clock until the clocks switch %3, then %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the periods start %2 on the clock %3.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -91,6 +208,107 @@
     <message>
         <source>%1 h %2 min</source>
         <translation>%1 小时 %2 分钟</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>%1 is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the disk full?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewPlans</name>
+    <message>
+        <source>man</source>
+        <translation type="unfinished">男</translation>
+    </message>
+    <message>
+        <source>woman</source>
+        <translation type="unfinished">女</translation>
+    </message>
+    <message>
+        <source>woman and man</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kelvaro plan for %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The organ clock shows the points of the %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kelvaro week from %1 to %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When %1 opens, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WatchList</name>
+    <message>
+        <source>Any point of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for a woman or a man</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for a man</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for a woman</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 minutes before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 opens for a %2 at %3 (in %4 %5): %6, %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>man</source>
+        <translation type="unfinished">男</translation>
+    </message>
+    <message>
+        <source>woman</source>
+        <translation type="unfinished">女</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation type="unfinished">分钟</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished">分钟</translation>
+    </message>
+    <message>
+        <source>%1 opened for a %2 at %3 (%4 %5 ago): %6, %7</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1402,6 +1620,62 @@ kelvaro：在经络当令之时，
     </message>
 </context>
 <context>
+    <name>kelvaro::StartOptions</name>
+    <message>
+        <source>--now needs a date and time such as &quot;2003-12-06 14:05&quot; or &quot;2010-10-31 02:30+01:00&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--now is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: kelvaro [--planner | --tray] [--now &quot;YYYY-MM-DD HH:MM[+HH:MM]&quot;]
+
+Biorhythmic acupuncture calculator: the cycle codes and the active point
+of a moment, and the Planner with a day&apos;s periods, a week&apos;s points and
+when a point opens.
+
+Options:
+  --planner       open the Planner on its own; the program ends when it
+                  closes
+  --tray          start in the desktop&apos;s tray with the reminders, as at
+                  login: the main window opens from the tray&apos;s menu, and
+                  only Quit there ends the program; without a tray the
+                  main window opens
+  --now &quot;YYYY-MM-DD HH:MM[+HH:MM]&quot;
+                  run on a clock that starts at that moment and moves on
+                  from there: the main window&apos;s empty boxes and the
+                  Planner&apos;s today and current period follow it; a
+                  reading of the local zone (TZ), its first pass where
+                  the clocks go back, or the pass an offset such as
+                  +01:00 names; a reading the zone skips is refused
+  --help, -h      show this text
+  --version, -V   show the version
+
+In the main window, F2 or the context menu opens the Planner.
+
+Other arguments are named on standard error and ignored.
+
+Exit status: 0 when the program was closed, 1 when it could not start
+(no display, a window that could not be built), 2 when --now cannot be
+read.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kelvaro: %1
+Try &apos;kelvaro --help&apos;.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kelvaro: &apos;%1&apos; ignored; see kelvaro --help
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelvaro::TForm1</name>
     <message>
         <source>YEAR</source>
@@ -1720,8 +1994,8 @@ kelvaro：在经络当令之时，
         <translation>“%1”匹配 %2 个时区（%3…）；请输入更多名称。</translation>
     </message>
     <message>
-        <source>%1; the periods keep %2.</source>
-        <translation>%1；时辰仍按 %2。</translation>
+        <source>The system&apos;s zone data cannot read %1; the periods keep %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -45,7 +45,17 @@ QString TranslationLanguage(const QLocale& locale) {
 
 QString InstallTranslations(QCoreApplication& app, const QLocale& locale) {
     const QString language = TranslationLanguage(locale);
-    if (language.isEmpty()) return language;
+    if (language.isEmpty()) {
+        // English words a count through its plural forms, the only messages
+        // of its catalogue; every other text is its own source.
+        auto* plurals = new QTranslator(&app);
+        if (plurals->load(QStringLiteral("kelvaro_en"), CatalogueFolder)) {
+            QCoreApplication::installTranslator(plurals);
+        } else {
+            delete plurals;
+        }
+        return language;
+    }
 
     auto* own = new QTranslator(&app);
     if (own->load(QStringLiteral("kelvaro_") + language, CatalogueFolder)) {

@@ -43,12 +43,13 @@ QString NearChangeText(const NowPeriod& now, const ZoneRules& zone) {
     if (!now.NearChange() || now.Next->OutsideRange) {
         return {};
     }
-    const std::int64_t left = now.MinutesLeft();
-    return QCoreApplication::translate("NowPeriod", "In %1 %2 (%3) the point changes to %4")
-        .arg(QString::number(left),
-             left == 1 ? QCoreApplication::translate("NowPeriod", "minute")
-                       : QCoreApplication::translate("NowPeriod", "minutes"),
-             ClockAtText(now.ChangeAt, zone), TextOf(LabelOf(now.Next->Period.Point)));
+    // A plural message: languages word a count in their own forms. (The
+    // count is a plain variable: lupdate misses a message whose count is a
+    // cast.)
+    const int left = static_cast<int>(now.MinutesLeft());
+    return QCoreApplication::translate("NowPeriod", "In %n minute(s) (%1) the point changes to %2",
+                                       nullptr, left)
+        .arg(ClockAtText(now.ChangeAt, zone), TextOf(LabelOf(now.Next->Period.Point)));
 }
 
 }  // namespace kelvaro

@@ -1,0 +1,44 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>NowPeriod</name>
+    <message numerus="yes">
+        <source>In %n minute(s) (%1) the point changes to %2</source>
+        <translation>
+            <numerusform>In %n minute (%1) the point changes to %2</numerusform>
+            <numerusform>In %n minutes (%1) the point changes to %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PlannerTime</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kelvaro::FindView</name>
+    <message numerus="yes">
+        <source>%1 next opens in working hours on %2 %3, %4 (%n minutes; its period is %5)</source>
+        <translation>
+            <numerusform>%1 next opens in working hours on %2 %3, %4 (%n minute; its period is %5)</numerusform>
+            <numerusform>%1 next opens in working hours on %2 %3, %4 (%n minutes; its period is %5)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kelvaro::PatientChooser</name>
+    <message numerus="yes">
+        <source>Forget all %n patient(s) of your list? The list file is removed.</source>
+        <translation>
+            <numerusform>Forget the %n patient of your list? The list file is removed.</numerusform>
+            <numerusform>Forget all %n patients of your list? The list file is removed.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,7 +1,9 @@
 // The clock timer is single-shot and always set to the next minute boundary,
 // and only while the window is shown, not minimised, and a view shows today:
-// the program sleeps otherwise. When the Day view showed today and the date
-// changes at midnight, it moves on to the new today.
+// the program sleeps otherwise (the Now strip keeps its own minute timer, so
+// its countdown never waits for it). When the Day view showed today and the
+// date changes at midnight, it moves on to the new today. The reminders are
+// the program's, handed in through the host, and outlive the window.
 #include "PlannerWindow.h"
 
 #include <QAction>

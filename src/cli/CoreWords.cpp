@@ -72,6 +72,7 @@ constexpr std::array<const char*, StepPhraseCount> Phrases = {
     Untranslated("woman: %1, %2 meridian"),
     Untranslated("man: %1, %2 meridian"),
     Untranslated("period: %1 to %2 (%3 to %4)"),
+    Untranslated("period: %1 (%2 to %3)"),
     Untranslated("period: none, the reading does not occur"),
     Untranslated("next change: none before the end of 2061"),
     Untranslated("next change: %1 (%2), where the sun's date leaves 2002-2061"),

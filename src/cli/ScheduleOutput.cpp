@@ -81,8 +81,9 @@ void AppendUtc(std::string& out, UtcMinute instant) {
 constexpr std::size_t IntervalColumn = 11;
 constexpr std::size_t MarkedIntervalColumn = 20;
 
+// `shared`: where else in the day the row's period is active, or empty.
 void AppendRowText(std::string& out, const ScheduleRow& row, Persons persons,
-                   const ClockInterval* shared, std::size_t intervalWidth = IntervalColumn,
+                   std::string_view shared, std::size_t intervalWidth = IntervalColumn,
                    std::string_view note = {}) {
     const PeriodPoints& period = row.Period;
     std::string interval;
@@ -103,11 +104,9 @@ void AppendRowText(std::string& out, const ScheduleRow& row, Persons persons,
         out += ": ";
         out += PointWords(period.Man, Wording::Translated);
     }
-    if (shared != nullptr) {
-        std::string interval;
-        AppendInterval(interval, *shared);
+    if (!shared.empty()) {
         out += "  (";
-        out += TrFilled("same period as %1", {interval});
+        out += TrFilled("same period as %1", {std::string(shared)});
         out += ')';
     }
     if (!note.empty()) {
@@ -190,8 +189,9 @@ void AppendScheduleText(std::string& out, const DaySchedule& schedule, Persons p
     // so the columns stay in line.
     const bool marked = std::any_of(schedule.Rows.begin(), schedule.Rows.end(),
                                     [](const ScheduleRow& row) { return row.Repeated; });
-    for (const ScheduleRow& row : schedule.Rows) {
-        AppendRowText(out, row, persons, SharedInterval(schedule.Rows, row),
+    for (std::size_t i = 0; i < schedule.Rows.size(); ++i) {
+        const ScheduleRow& row = schedule.Rows[i];
+        AppendRowText(out, row, persons, ReadingRunsText(SharedRunsOf(schedule.Rows, i)),
                       marked ? MarkedIntervalColumn : IntervalColumn,
                       classical ? ClassicalText(row.Period.Meridian) : std::string());
     }
@@ -228,58 +228,184 @@ void AppendScheduleJson(std::string& out, const DaySchedule& schedule, Persons p
     out += "]}";
 }
 
-// A week's days share their rows' clock intervals on ordinary days by the
-// clock; then the intervals head the rows. Otherwise (by the sun, or around
-// a switch) every cell names its own interval, so no column borrows
-// another's.
+namespace {
+
+// The columns a text takes on a terminal: its characters, not its bytes.
+std::size_t ColumnsOf(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+void AppendColumn(std::string& out, std::string_view text, std::size_t width) {
+    out += text;
+    const std::size_t used = ColumnsOf(text);
+    if (used < width) out.append(width - used, ' ');
+}
+
+// A row of the week: one period of the day in clock order (the Zi period's
+// morning first and its evening last); by the sun, the period of the sun's
+// reading, of the date itself or of the day before or after.
+struct WeekSlot {
+    std::int32_t DateOffset = 0;  // the codes' date less the column's date, in days
+    std::int32_t Place = 0;       // 0 the Zi morning, 1..11 in clock order, 12 the Zi evening
+
+    friend auto operator<=>(const WeekSlot&, const WeekSlot&) = default;
+};
+
+constexpr std::int32_t EveningPlace = PeriodsPerDay;
+
+std::int32_t PlaceOf(std::int32_t doubleHour, std::int32_t minuteOfDay) {
+    if (doubleHour == ZiPeriod) return minuteOfDay < MinutesPerDay / 2 ? 0 : EveningPlace;
+    const auto* found =
+        std::find(PeriodsInClockOrder.begin(), PeriodsInClockOrder.end(), doubleHour);
+    return static_cast<std::int32_t>(found - PeriodsInClockOrder.begin());
+}
+
+WeekSlot SlotOf(const DaySchedule& day, const ScheduleRow& row) {
+    const std::int32_t minute = row.Solar ? row.SolarFirst.Minute : row.Interval.First;
+    return {SerialOf(row.CodeDate) - SerialOf(day.Date), PlaceOf(row.Period.DoubleHour, minute)};
+}
+
+// The readings a slot names: "03:00-04:59", the Zi period's two ends apart.
+ClockInterval NominalSpan(const WeekSlot& slot) {
+    if (slot.Place == 0) return {{}, 0, PeriodMinutes / 2 - 1};
+    if (slot.Place == EveningPlace)
+        return {{}, MinutesPerDay - PeriodMinutes / 2, MinutesPerDay - 1};
+    const std::int32_t doubleHour = PeriodsInClockOrder[static_cast<std::size_t>(slot.Place)];
+    return {{}, PeriodStartMinute(doubleHour), PeriodLastMinute(doubleHour)};
+}
+
+std::string SlotTitle(const WeekSlot& slot) {
+    std::string title;
+    AppendInterval(title, NominalSpan(slot));
+    if (slot.DateOffset < 0) {
+        title += ' ';
+        title += Tr("(day before)");
+    } else if (slot.DateOffset > 0) {
+        title += ' ';
+        title += Tr("(day after)");
+    }
+    return title;
+}
+
+// "K34 Ldo Rdo": the label and each chosen person's hand and side.
+std::string PointCell(const PeriodPoints& period, Persons persons) {
+    std::string cell(LabelOf(period.Point));
+    if (IncludesWoman(persons)) {
+        cell += ' ';
+        cell += SideWordsOf(period.Woman).Code;
+    }
+    if (IncludesMan(persons)) {
+        cell += ' ';
+        cell += SideWordsOf(period.Man).Code;
+    }
+    return cell;
+}
+
+// A cell: the point, then where its readings are not the row's own (a
+// switch of the clocks, or by the sun) each of its rows' readings on a line
+// of its own, so the cell wraps within its column.
+std::vector<std::string> CellLines(const std::vector<const ScheduleRow*>& rows,
+                                   const WeekSlot& slot, Persons persons) {
+    if (rows.empty()) return {};
+    std::vector<std::string> lines{PointCell(rows.front()->Period, persons)};
+    const ScheduleRow& only = *rows.front();
+    const ClockInterval nominal = NominalSpan(slot);
+    const bool asTitled = rows.size() == 1 && !only.Solar && !only.Repeated &&
+                          only.Interval.First == nominal.First &&
+                          only.Interval.Last == nominal.Last;
+    if (asTitled) return lines;
+    for (const ScheduleRow* row : rows) lines.push_back(RowReadingsText(*row));
+    return lines;
+}
+
+}  // namespace
+
+// A column per day and a row per period in clock order, aligned however the
+// days differ: a day whose clocks switch, or whose periods follow the sun,
+// names its own readings under the point within its column, and the
+// switches are told above the table. A week of ordinary days by the clock is
+// one line per period, its intervals heading the rows.
 void AppendWeekText(std::string& out, const std::vector<DaySchedule>& week, Persons persons) {
     if (week.empty()) return;
-    const bool shared = SameRows(week);
-    // A cell: its own interval where rows differ, the label, then the side
-    // code of each chosen person.
-    constexpr std::size_t IntervalWidth = 13;
-    const std::size_t ownInterval = shared ? 0 : IntervalWidth + 9;
-    const std::size_t cellWidth = ownInterval + (persons == Persons::Both ? 12 : 9);
-    std::size_t rowCount = 0;
-    for (const DaySchedule& day : week) rowCount = std::max(rowCount, day.Rows.size());
-    if (shared) out.append(IntervalWidth, ' ');
+    const bool solar = std::any_of(week.begin(), week.end(), [](const DaySchedule& day) {
+        return std::any_of(day.Rows.begin(), day.Rows.end(),
+                           [](const ScheduleRow& row) { return row.Solar; });
+    });
+    const auto heading = [](const DaySchedule& day) {
+        std::string text(WeekdayName(WeekdayOf(day.Date)).substr(0, 3));
+        text += ' ';
+        text += std::string_view(DateText(day.Date).data(), 10).substr(5);  // "12-06"
+        return text;
+    };
     for (const DaySchedule& day : week) {
-        std::string heading(WeekdayName(WeekdayOf(day.Date)).substr(0, 3));
-        heading += ' ';
-        heading += std::string_view(DateText(day.Date).data(), 10).substr(5);  // "12-06"
-        if (shared || &day != &week.front()) out += ' ';
-        AppendPadded(out, heading, cellWidth);
+        for (const ClockSwitch& change : day.Switches) {
+            out += heading(day);
+            out += ": ";
+            out += SwitchText(change);
+            out += '\n';
+        }
     }
-    while (out.back() == ' ') out.pop_back();
-    out += '\n';
-    for (std::size_t r = 0; r < rowCount; ++r) {
-        if (shared) {
-            AppendInterval(out, week.front().Rows[r].Interval);
-            out += "  ";
-        }
+
+    std::vector<WeekSlot> slots;
+    for (const DaySchedule& day : week) {
+        for (const ScheduleRow& row : day.Rows) slots.push_back(SlotOf(day, row));
+    }
+    std::sort(slots.begin(), slots.end());
+    slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+
+    // cells[slot][day]: its lines.
+    std::vector<std::vector<std::vector<std::string>>> cells(slots.size());
+    for (std::size_t s = 0; s < slots.size(); ++s) {
         for (const DaySchedule& day : week) {
-            std::string cell;
-            if (r < day.Rows.size()) {
-                const ScheduleRow& row = day.Rows[r];
-                if (!shared) {
-                    AppendRowInterval(cell, row);
-                    cell += ' ';
-                }
-                cell += LabelOf(row.Period.Point);
-                if (IncludesWoman(persons)) {
-                    cell += ' ';
-                    cell += SideWordsOf(row.Period.Woman).Code;
-                }
-                if (IncludesMan(persons)) {
-                    cell += ' ';
-                    cell += SideWordsOf(row.Period.Man).Code;
-                }
+            std::vector<const ScheduleRow*> rows;
+            for (const ScheduleRow& row : day.Rows) {
+                if (SlotOf(day, row) == slots[s]) rows.push_back(&row);
             }
-            if (shared || &day != &week.front()) out += ' ';
-            AppendPadded(out, cell, cellWidth);
+            cells[s].push_back(CellLines(rows, slots[s], persons));
         }
+    }
+
+    // Each column as wide as its widest line and a blank, and never
+    // narrower than an ordinary week's.
+    const std::string corner = solar ? std::string(Tr("by the sun")) : std::string();
+    std::size_t titleWidth = std::max<std::size_t>(IntervalColumn, ColumnsOf(corner));
+    for (const WeekSlot& slot : slots)
+        titleWidth = std::max(titleWidth, ColumnsOf(SlotTitle(slot)));
+    std::vector<std::size_t> widths(week.size(), persons == Persons::Both ? 12 : 9);
+    for (std::size_t d = 0; d < week.size(); ++d) {
+        widths[d] = std::max(widths[d], ColumnsOf(heading(week[d])));
+        for (std::size_t s = 0; s < slots.size(); ++s) {
+            for (const std::string& line : cells[s][d]) {
+                widths[d] = std::max(widths[d], ColumnsOf(line) + 1);
+            }
+        }
+    }
+    const auto endLine = [&out] {
         while (!out.empty() && out.back() == ' ') out.pop_back();
         out += '\n';
+    };
+    AppendColumn(out, corner, titleWidth);
+    out += "  ";
+    for (std::size_t d = 0; d < week.size(); ++d) {
+        out += ' ';
+        AppendColumn(out, heading(week[d]), widths[d]);
+    }
+    endLine();
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        std::size_t height = 1;
+        for (const auto& cell : cells[s]) height = std::max(height, cell.size());
+        for (std::size_t line = 0; line < height; ++line) {
+            AppendColumn(out, line == 0 ? SlotTitle(slots[s]) : std::string(), titleWidth);
+            out += "  ";
+            for (std::size_t d = 0; d < week.size(); ++d) {
+                out += ' ';
+                const auto& cell = cells[s][d];
+                AppendColumn(out, line < cell.size() ? cell[line] : std::string(), widths[d]);
+            }
+            endLine();
+        }
     }
 }
 
@@ -307,7 +433,7 @@ void AppendSearchText(std::string& out, const SearchResult& result, Persons pers
     for (const FoundInterval& found : result.Found) {
         AppendDate(out, found.Interval.Date);
         out += "  ";
-        AppendRowText(out, found, persons, nullptr);
+        AppendRowText(out, found, persons, {});
     }
 }
 
@@ -352,7 +478,7 @@ void AppendOpeningsText(std::string& out, const std::vector<WorkingOpening>& ope
         const std::string note =
             '(' + TrFilled("%1 minutes of %2", {std::to_string(opening.Part.Minutes()), whole}) +
             ')';
-        AppendRowText(out, opening.Part, persons, nullptr, IntervalColumn, note);
+        AppendRowText(out, opening.Part, persons, {}, IntervalColumn, note);
     }
 }
 

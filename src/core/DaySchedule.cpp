@@ -6,17 +6,25 @@
 namespace kelvaro {
 namespace {
 
+bool SamePeriod(const ScheduleRow& a, const ScheduleRow& b) {
+    return a.CodeDate == b.CodeDate && a.Period.DoubleHour == b.Period.DoubleHour;
+}
+
 // Rows of one period that follow each other without a break form one run
-// (a period cut by a switch of the clocks); a row points at a row of the
-// same period in another run (the Zi period at both ends of the day).
-void LinkSharedRows(std::vector<ScheduleRow>& rows) {
+// (a period cut by a switch of the clocks).
+std::vector<std::size_t> RunsOfRows(const std::vector<ScheduleRow>& rows) {
     std::vector<std::size_t> run(rows.size(), 0);
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        const bool continues = rows[i].Start == rows[i - 1].End &&
-                               rows[i].CodeDate == rows[i - 1].CodeDate &&
-                               rows[i].Period.DoubleHour == rows[i - 1].Period.DoubleHour;
+        const bool continues = rows[i].Start == rows[i - 1].End && SamePeriod(rows[i], rows[i - 1]);
         run[i] = continues ? run[i - 1] : run[i - 1] + 1;
     }
+    return run;
+}
+
+// A row points at a row of the same period in another run (the Zi period
+// at both ends of the day).
+void LinkSharedRows(std::vector<ScheduleRow>& rows) {
+    const std::vector<std::size_t> run = RunsOfRows(rows);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         for (std::size_t j = 0; j < rows.size(); ++j) {
             if (run[i] != run[j] && rows[i].CodeDate == rows[j].CodeDate &&
@@ -40,6 +48,16 @@ DaySchedule EmptyScheduleOf(const CalendarDate& date) {
 }
 
 }  // namespace
+
+std::vector<ReadingRun> SharedRunsOf(const std::vector<ScheduleRow>& rows, std::size_t row) {
+    if (row >= rows.size()) return {};
+    const std::vector<std::size_t> run = RunsOfRows(rows);
+    std::vector<TimelineInterval> others;
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+        if (run[j] != run[row] && SamePeriod(rows[j], rows[row])) others.push_back(rows[j]);
+    }
+    return ReadingRunsOf(others);
+}
 
 ScheduleRow RowOf(const TimelineInterval& interval) {
     ScheduleRow row;

@@ -63,6 +63,12 @@ struct DaySchedule {
 // a row's readings as every front end writes them.
 std::string RowReadingsText(const ScheduleRow& row);
 
+// Where the period of `rows[row]` is active in the day's other runs (the
+// other end of the Zi period, and its second pass where the clocks repeat
+// it): the readings a "same period as" note names, as the runs they make.
+// Empty where no other row shows the period.
+std::vector<ReadingRun> SharedRunsOf(const std::vector<ScheduleRow>& rows, std::size_t row);
+
 // A row of the timeline's interval.
 ScheduleRow RowOf(const TimelineInterval& interval);
 

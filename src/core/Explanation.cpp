@@ -66,22 +66,19 @@ std::optional<ClockSwitch> SwitchOf(const Timeline& timeline, const DayMinute& r
     return std::nullopt;
 }
 
-// The pieces of the moment's period that carry its clock date: the period
-// line names readings of one date, so a period of the sun that runs across
-// clock midnight is told from midnight (or to it); pieces cut by a switch of
-// the clocks are joined.
+// The pieces of the moment's period from the first to the last that carry
+// its clock date: the period line names readings of that date, so a period
+// of the sun that runs across clock midnight is told from midnight (or to
+// it); pieces cut by a switch of the clocks are joined. Where the clocks go
+// back across midnight, the date's readings come again after the next
+// date's first: every piece between is kept, never only the first stretch.
 PeriodSpan ClockDateRun(const MomentAnswer& answer) {
     const std::vector<TimelineInterval>& pieces = answer.Period.Pieces;
-    const TimelineInterval& holding = answer.Piece();
+    const CalendarDate& date = answer.Piece().ClockFirst.Date;
     auto first = pieces.begin();
-    while (!first->Contains(holding.Start)) ++first;
-    auto last = first;
-    while (first != pieces.begin() && (first - 1)->ClockFirst.Date == holding.ClockFirst.Date) {
-        --first;
-    }
-    while (last + 1 != pieces.end() && (last + 1)->ClockFirst.Date == holding.ClockFirst.Date) {
-        ++last;
-    }
+    while (first->ClockFirst.Date != date) ++first;
+    auto last = pieces.end() - 1;
+    while (last->ClockFirst.Date != date) --last;
     PeriodSpan run = answer.Period;
     run.Pieces.assign(first, last + 1);
     run.Start = first->Start;
@@ -322,11 +319,24 @@ std::vector<ExplanationStep> ExplanationSteps(const Explanation& e) {
 
     // 5. The period and the next change.
     if (e.Span) {
-        steps.push_back(
-            {{StepPhrase::Period,
-              {TextValue(ReadingText(e.Span->ClockFirst)),
-               TextValue(ReadingText(e.Span->ClockLast)), TextValue(UtcText(e.Span->Start)),
-               TextValue(UtcText(e.Span->End - 1))}}});
+        const std::vector<ReadingRun> runs = ReadingRunsOf(e.Span->Pieces);
+        const std::string start = UtcText(e.Span->Start);
+        const std::string end = UtcText(e.Span->End - 1);
+        if (runs.size() == 1) {
+            steps.push_back({{StepPhrase::Period,
+                              {TextValue(ReadingText(e.Span->ClockFirst)),
+                               TextValue(ReadingText(e.Span->ClockLast)), TextValue(start),
+                               TextValue(end)}}});
+        } else {
+            // A stretch that the clocks repeat: each run of readings in turn.
+            std::string stretches;
+            for (std::size_t i = 0; i < runs.size(); ++i) {
+                if (i != 0) stretches += ", ";
+                stretches += DateString(runs[i].First.Date) + ' ' + ReadingRunsText({runs[i]});
+            }
+            steps.push_back({{StepPhrase::PeriodStretches,
+                              {TextValue(stretches), TextValue(start), TextValue(end)}}});
+        }
     } else {
         steps.push_back({{StepPhrase::NoPeriod, {}}});
     }

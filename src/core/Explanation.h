@@ -80,6 +80,7 @@ enum class StepPhrase {
     Woman,                   // "woman: %1, %2 meridian"
     Man,                     // "man: %1, %2 meridian"
     Period,                  // "period: %1 to %2 (%3 to %4)"
+    PeriodStretches,         // "period: %1 (%2 to %3)", %1 the stretches the clocks repeat
     NoPeriod,                // "period: none, the reading does not occur"
     NoNextChange,            // "next change: none before the end of 2061"
     NextChangeOutside,       // "next change: %1 (%2), where the sun's date leaves 2002-2061"

@@ -190,6 +190,43 @@ std::string OffsetText(std::int32_t offsetMinutes) {
     return text;
 }
 
+std::vector<ReadingRun> ReadingRunsOf(const std::vector<TimelineInterval>& intervals) {
+    std::vector<ReadingRun> runs;
+    UtcMinute end = 0;
+    for (const TimelineInterval& interval : intervals) {
+        if (!runs.empty() && interval.Start == end) {
+            ReadingRun& run = runs.back();
+            const bool sameDateNext = interval.ClockFirst.Date == run.Last.Date &&
+                                      interval.ClockFirst.Minute == run.Last.Minute + 1;
+            const bool nextDate = run.Last.Minute == MinutesPerDay - 1 &&
+                                  interval.ClockFirst.Minute == 0 &&
+                                  AddDays(run.Last.Date, 1) == interval.ClockFirst.Date;
+            if (sameDateNext || nextDate) {
+                run.Last = interval.ClockLast;
+                run.Minutes += interval.Minutes();
+                end = interval.End;
+                continue;
+            }
+        }
+        runs.push_back({interval.ClockFirst, interval.ClockLast, interval.Minutes()});
+        end = interval.End;
+    }
+    return runs;
+}
+
+std::string ReadingRunsText(const std::vector<ReadingRun>& runs) {
+    std::string text;
+    for (const ReadingRun& run : runs) {
+        if (!text.empty()) text += ", ";
+        AppendMinuteOfDay(text, run.First.Minute);
+        if (run.Minutes > 1 || run.First != run.Last) {
+            text += '-';
+            AppendMinuteOfDay(text, run.Last.Minute);
+        }
+    }
+    return text;
+}
+
 std::string SwitchText(const ClockSwitch& change) {
     std::string text(change.Forward ? "clocks go forward at " : "clocks go back at ");
     AppendMinuteOfDay(text, change.At.Minute);

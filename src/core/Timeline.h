@@ -103,4 +103,25 @@ std::string SwitchText(const ClockSwitch& change);
 // "+02:00", "-03:30": an offset as readings are marked with it.
 std::string OffsetText(std::int32_t offsetMinutes);
 
+// A stretch of clock readings that follow one another in real time and on
+// the clock: what a reader takes for one span.
+struct ReadingRun {
+    DayMinute First;
+    DayMinute Last;
+    std::int64_t Minutes = 0;  // real minutes: 1 where First is Last
+
+    friend bool operator==(const ReadingRun&, const ReadingRun&) = default;
+};
+
+// The runs of intervals given in real time: an interval joins the run before
+// it where it starts as that one ends and its first reading is the one after
+// that one's last (across midnight too). So a period cut only by a change of
+// offset is one run ("23:00-23:00" and "23:01-23:59" make 23:00-23:59), and
+// a repeated pass, a skipped reading or a gap starts another.
+std::vector<ReadingRun> ReadingRunsOf(const std::vector<TimelineInterval>& intervals);
+
+// "23:00-23:59", "01:00-02:59, 02:00-02:59", "23:45-00:44"; a run of one
+// minute is its one reading, "00:00", never a span that reads as empty.
+std::string ReadingRunsText(const std::vector<ReadingRun>& runs);
+
 }  // namespace kelvaro

@@ -1195,48 +1195,187 @@ class TestKelvaroCalc : public QObject {
     }
 
     // A week is seven day schedules, the same in text and JSON.
+    // The week as JSON is its days' JSON; as text a table with a column per
+    // day and a row per period in clock order, whose columns stay aligned
+    // when a day's clocks switch or the periods follow the sun: such a cell
+    // names its own readings under its point, the switches are told above
+    // the table, and a week of ordinary days is one line per period.
     void week_data() {
         QTest::addColumn<QDate>("first");
         QTest::addColumn<QString>("person");
         QTest::addColumn<int>("days");
-        QTest::newRow("both persons") << QDate(2003, 12, 6) << "" << 7;
-        QTest::newRow("man, any case") << QDate(2004, 2, 26) << "Man" << 7;
-        QTest::newRow("range end") << QDate(2061, 12, 29) << "woman" << 3;
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("solar");  // a longitude, or empty: the clock
+        QTest::newRow("both persons") << QDate(2003, 12, 6) << "" << 7 << ""
+                                      << "";
+        QTest::newRow("man, any case") << QDate(2004, 2, 26) << "Man" << 7 << ""
+                                       << "";
+        QTest::newRow("range end") << QDate(2061, 12, 29) << "woman" << 3 << ""
+                                   << "";
+        QTest::newRow("Berlin, clocks back an hour")
+            << QDate(2010, 10, 29) << "" << 7 << "Europe/Berlin"
+            << "";
+        QTest::newRow("Berlin, clocks forward, woman")
+            << QDate(2010, 3, 27) << "woman" << 7 << "Europe/Berlin"
+            << "";
+        QTest::newRow("St Johns, clocks back at 02:00")
+            << QDate(2026, 11, 1) << "" << 7 << "America/St_Johns"
+            << "";
+        QTest::newRow("St Johns, clocks back across midnight")
+            << QDate(2010, 11, 5) << "" << 7 << "America/St_Johns"
+            << "";
+        QTest::newRow("Lord Howe, clocks back half an hour")
+            << QDate(2026, 4, 5) << "" << 7 << "Australia/Lord_Howe"
+            << "";
+        QTest::newRow("Berlin by the sun, clocks back")
+            << QDate(2010, 10, 29) << "" << 7 << "Europe/Berlin"
+            << "13.4";
     }
     void week() {
         QFETCH(QDate, first);
         QFETCH(QString, person);
         QFETCH(int, days);
+        QFETCH(QString, zone);
+        QFETCH(QString, solar);
+        QStringList options;
+        if (!zone.isEmpty()) options << "--zone" << zone;
+        if (!solar.isEmpty()) options << "--solar" << solar;
         QStringList args{"week", first.toString("yyyy-M-d")};
         if (!person.isEmpty()) args << "--person" << person;
-        const Run json = RunCalc(QStringList{"--json"} + args);
+        const Run json = RunCalc(QStringList{"--json"} + options + args);
         QCOMPARE(json.Status, 0);
         const QJsonArray week = ParseObject(json.Out)["days"].toArray();
         QCOMPARE(week.size(), days);
         for (int d = 0; d < days; ++d) {
-            QStringList dayArgs{"--json", "day", first.addDays(d).toString("yyyy-M-d")};
+            QStringList dayArgs{"--json"};
+            dayArgs << options << "day" << first.addDays(d).toString("yyyy-M-d");
             if (!person.isEmpty()) dayArgs << "--person" << person;
             QCOMPARE(week[d].toObject(), ParseObject(RunCalc(dayArgs).Out));
         }
-        const Run text = RunCalc(args);
+        const Run text = RunCalc(options + args);
         QCOMPARE(text.Status, 0);
         const QList<QByteArray> lines = OutputLines(text.Out);
-        QCOMPARE(lines.size(), 14);
-        for (int r = 0; r < 13; ++r) {
-            const QString line = QString::fromUtf8(lines[r + 1]);
-            const QJsonObject first = week[0].toObject()["periods"].toArray()[r].toObject();
-            QVERIFY(line.startsWith(first["from"].toString() + '-' + first["to"].toString()));
-            for (int d = 0; d < days; ++d) {
-                const QJsonObject period = week[d].toObject()["periods"].toArray()[r].toObject();
-                QString cell;
-                for (const char* who : {"woman", "man"}) {
-                    if (!person.isEmpty() && person.toLower() != who) continue;
-                    const QJsonObject point = period[who].toObject();
-                    if (cell.isEmpty()) cell = point["label"].toString();
-                    cell += ' ' + point["side_face"].toString();
-                }
-                QVERIFY2(line.contains(cell), qPrintable(line));
+
+        // The switches above the table, each with its day.
+        QStringList switches;
+        for (int d = 0; d < days; ++d) {
+            const QString day = first.addDays(d).toString("ddd MM-dd");
+            for (const auto& change : week[d].toObject()["switches"].toArray()) {
+                switches << day + ": " + change.toString();
             }
+        }
+        QCOMPARE(lines.size() > switches.size(), true);
+        for (int i = 0; i < switches.size(); ++i) {
+            QCOMPARE(QString::fromUtf8(lines[i]), switches[i]);
+        }
+        // The header names the days; its headings mark where the columns start.
+        const QString header = QString::fromUtf8(lines[switches.size()]);
+        QList<int> starts;
+        for (int d = 0; d < days; ++d) {
+            starts << int(header.indexOf(first.addDays(d).toString("ddd MM-dd")));
+            QVERIFY2(starts.back() > 0 && (d == 0 || starts.back() > starts[d - 1]),
+                     qPrintable(header));
+        }
+        // Every line keeps to the columns: a blank before each, and in each
+        // a point ("K34 Ldo Rdo") or a reading ("02:00-02:59 (+01:00)").
+        const QRegularExpression pointLine("^[A-L]\\d+( [LR](up|do)){1,2}$");
+        const QRegularExpression readingLine(
+            "^\\d\\d:\\d\\d-\\d\\d:\\d\\d( \\([+-]\\d\\d:\\d\\d\\))?$");
+        const QRegularExpression titleLine(
+            "^\\d\\d:\\d\\d-\\d\\d:\\d\\d( \\(day (before|after)\\))?$");
+        QList<QStringList> points(days);     // each column's points, top to bottom
+        QList<QStringList> readings(days);   // each column's own readings
+        QList<QStringList> rowTitles(days);  // the row's title of each point
+        QString title;
+        for (qsizetype i = switches.size() + 1; i < lines.size(); ++i) {
+            const QString line = QString::fromUtf8(lines[i]);
+            QVERIFY2(line.size() <= 132, qPrintable(line));
+            const QString lineTitle = line.left(starts[0]).trimmed();
+            if (!lineTitle.isEmpty()) title = lineTitle;
+            QVERIFY2(titleLine.match(title).hasMatch(), qPrintable(line));
+            for (int d = 0; d < days; ++d) {
+                QVERIFY2(line.size() <= starts[d] || line[starts[d] - 1] == u' ', qPrintable(line));
+                const QString cell =
+                    line.mid(starts[d], d + 1 < days ? starts[d + 1] - starts[d] : -1).trimmed();
+                if (cell.isEmpty()) continue;
+                if (pointLine.match(cell).hasMatch()) {
+                    QVERIFY2(lineTitle == title, qPrintable(line));  // a row's first line
+                    points[d] << cell;
+                    rowTitles[d] << title;
+                } else {
+                    QVERIFY2(readingLine.match(cell).hasMatch(), qPrintable(line));
+                    readings[d] << cell;
+                }
+            }
+        }
+        // Each column holds its day: a point per period in order, and every
+        // reading that is not its row's title.
+        const bool ordinary = switches.isEmpty() && solar.isEmpty();
+        for (int d = 0; d < days; ++d) {
+            QStringList expectedPoints;
+            QStringList expectedReadings;
+            QStringList titles;
+            QString lastKey;
+            QJsonObject lastPeriod;
+            for (const auto& value : week[d].toObject()["periods"].toArray()) {
+                const QJsonObject period = value.toObject();
+                const int minute =
+                    QTime::fromString(period[solar.isEmpty() ? "from" : "solar_from"].toString(),
+                                      "HH:mm")
+                        .msecsSinceStartOfDay() /
+                    60000;
+                const QString key = period["code_date"].toString() + '/' +
+                                    QString::number(period["period"].toInt()) + '/' +
+                                    (period["period"].toInt() == 10 && minute >= 720 ? "e" : "m");
+                const QString reading =
+                    period["from"].toString() + '-' + period["to"].toString() +
+                    (period["repeated"].toBool() ? " (" + period["utc_offset"].toString() + ')'
+                                                 : QString());
+                if (key != lastKey) {
+                    QString cell;
+                    for (const char* who : {"woman", "man"}) {
+                        if (!person.isEmpty() && person.toLower() != who) continue;
+                        const QJsonObject point = period[who].toObject();
+                        if (cell.isEmpty()) cell = point["label"].toString();
+                        cell += ' ' + point["side_face"].toString();
+                    }
+                    expectedPoints << cell;
+                    lastKey = key;
+                }
+                expectedReadings << reading;
+            }
+            QCOMPARE(points[d], expectedPoints);
+            for (const QString& reading : readings[d]) {
+                QVERIFY2(expectedReadings.contains(reading), qPrintable(reading));
+            }
+            for (const QString& reading : expectedReadings) {
+                QVERIFY2(readings[d].contains(reading) || rowTitles[d].contains(reading),
+                         qPrintable(reading));
+            }
+            if (ordinary) QVERIFY(readings[d].isEmpty());
+        }
+        // An ordinary week by the clock: one line per period, to the byte as
+        // it always was.
+        if (ordinary) {
+            const int width = person.isEmpty() ? 12 : 9;
+            const auto trimmed = [](QString line) {
+                while (line.endsWith(u' ')) line.chop(1);
+                return line + u'\n';
+            };
+            QString header(13, u' ');
+            for (int d = 0; d < days; ++d) {
+                header += u' ' + first.addDays(d).toString("ddd MM-dd").leftJustified(width);
+            }
+            QString expected = trimmed(header);
+            for (int r = 0; r < 13; ++r) {
+                const QJsonObject period = week[0].toObject()["periods"].toArray()[r].toObject();
+                QString line = period["from"].toString() + '-' + period["to"].toString() + "  ";
+                for (int d = 0; d < days; ++d) {
+                    line += u' ' + points[d][r].leftJustified(width);
+                }
+                expected += trimmed(line);
+            }
+            QCOMPARE(QString::fromUtf8(text.Out), expected);
         }
     }
 

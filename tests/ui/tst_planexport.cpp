@@ -23,6 +23,7 @@
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -42,10 +43,13 @@
 #include "ClockPicture.h"
 #include "Commands.h"
 #include "CycleCodes.h"
+#include "CycleTables.h"
 #include "DayTableModel.h"
 #include "DayView.h"
 #include "FindView.h"
+#include "MeridianColors.h"
 #include "OrganClock.h"
+#include "PaperPalette.h"
 #include "PatientChooser.h"
 #include "PersonSwitch.h"
 #include "PlainFileIcons.h"
@@ -54,6 +58,7 @@
 #include "PlannerTime.h"
 #include "PlannerWindow.h"
 #include "PointLabels.h"
+#include "PrintedPlan.h"
 #include "SolarBar.h"
 #include "SystemTimeZone.h"
 #include "UiTestSupport.h"
@@ -643,10 +648,18 @@ class PlanExportTest : public QObject {
         QVERIFY2(text.contains(QStringLiteral("Saturday 2003-12-06")), qPrintable(text));
         const DaySchedule& schedule = planner->Day()->Model()->Schedule();
         QCOMPARE(schedule.Rows.size(), std::size_t{13});
+        // A cell beside the clock puts a point's label and hand over its
+        // side: each line is text as a whole.
+        const QString words = text.simplified();
         for (const ScheduleRow& row : schedule.Rows) {
             for (const ActivePoint& point : {row.Period.Woman, row.Period.Man}) {
-                QVERIFY2(text.contains(QString::fromStdString(PointSummary(point))),
-                         PointSummary(point).c_str());
+                const QString label =
+                    QString::fromStdString(std::string(LabelOf(point.PointIndex)));
+                for (const QString& part :
+                     {label + QStringLiteral(", ") + QString::fromLatin1(HandText(point)) + u',',
+                      QString::fromLatin1(FaceText(point))}) {
+                    QVERIFY2(words.contains(part), qPrintable(part));
+                }
             }
         }
         for (const QString& line : planner->Day()->CodeLines()) {
@@ -655,42 +668,155 @@ class PlanExportTest : public QObject {
         QFile::remove(path);
     }
 
-    // A day the clocks go back: the page has the screen's lines, the switch
-    // among them, is titled for both persons as its table shows them, and
-    // its table is printed at a size read without a lens.
-    void dayPdfOnASwitchDay() {
+    // A printed day has the screen's lines (the switch among them where the
+    // clocks switch), is titled for the persons its table shows, and every
+    // word on it, the organ clock's labels too, is at least 9 pt high.
+    void dayPdfLinesTitleAndSize_data() {
+        QTest::addColumn<QString>("zone");  // empty: the system's
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<bool>("solar");
+        QTest::addColumn<bool>("classical");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Berlin, clocks back") << "Europe/Berlin" << QDate(2010, 10, 31) << false
+                                             << false << "Sunday 2010-10-31, woman and man";
+        QTest::newRow("Berlin, clocks forward, by the sun")
+            << "Europe/Berlin" << QDate(2010, 3, 28) << true << false
+            << "Sunday 2010-03-28, woman and man";
+        QTest::newRow("St Johns, clocks back across midnight")
+            << "America/St_Johns" << QDate(2010, 11, 6) << false << false
+            << "Saturday 2010-11-06, woman and man";
+        QTest::newRow("Lord Howe, half an hour back, classical points")
+            << "Australia/Lord_Howe" << QDate(2026, 4, 5) << false << true
+            << "Sunday 2026-04-05, woman and man";
+        QTest::newRow("an ordinary day")
+            << "" << QDate(2003, 12, 6) << false << false << "Saturday 2003-12-06, woman and man";
+    }
+    void dayPdfLinesTitleAndSize() {
+        QFETCH(QString, zone);
+        QFETCH(QDate, date);
+        QFETCH(bool, solar);
+        QFETCH(bool, classical);
+        QFETCH(QString, title);
         PlannerWindow* planner = OpenPlanner();
-        ZoneChooser* chooser = planner->Solar()->Zone();
-        chooser->lineEdit()->selectAll();
-        QTest::keyClicks(chooser->lineEdit(), QStringLiteral("Europe/Berlin"));
-        QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
-        planner->Day()->SetDate({2010, 10, 31});
-        const QString path = files_.filePath("switch.pdf");
+        if (!zone.isEmpty()) {
+            ZoneChooser* chooser = planner->Solar()->Zone();
+            chooser->lineEdit()->selectAll();
+            QTest::keyClicks(chooser->lineEdit(), zone);
+            QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
+        }
+        if (solar) planner->Solar()->SetBasis({true, 13.4});
+        planner->Day()->SetClassical(classical);
+        planner->Day()->SetDate(FromQDate(date));
+        const QString path = files_.filePath("day.pdf");
         QVERIFY(planner->Output()->SavePdfTo(path));
+        QCOMPARE(PdfPages(path), 1);
         const QString text = PdfText(path).simplified();
-        QFile::remove(path);
+        QStringList lines{title};
+        lines << planner->Day()->CodeLines().at(0) << planner->Day()->CodeLines().at(2);
         const QString switchLine = planner->Day()->SwitchLine();
-        QVERIFY(!switchLine.isEmpty());
-        for (const QString& line :
-             QStringList{switchLine, QStringLiteral("Sunday 2010-10-31, woman and man")}) {
+        QCOMPARE(switchLine.isEmpty(), planner->Day()->Model()->Schedule().Switches.empty());
+        if (!switchLine.isEmpty()) lines << switchLine;
+        for (const QString& line : lines) {
             QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" in ") + text));
         }
-        QVERIFY(planner->Output()->SavePdfTo(path));
-        // Every word of the table's points is at least 9 pt high: pdftotext's
-        // boxes span the font's ascent and descent, a little more than its size.
+        // Every word at least 9 pt high: pdftotext's boxes span the font's
+        // ascent and descent, a little more than its size; a word of the
+        // clock turned along its sector has a box at least as high.
         const QString boxes = Poppler(QStringLiteral("pdftotext"),
                                       {QStringLiteral("-bbox"), path, QStringLiteral("-")});
         QFile::remove(path);
-        const QRegularExpression word(QStringLiteral(
-            "yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">(fingers|toes|hand|foot)<"));
+        const QRegularExpression word(
+            QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                           "yMax=\"([\\d.]+)\">([^<]*)<"));
         int seen = 0;
         for (auto match = word.globalMatch(boxes); match.hasNext();) {
             const auto found = match.next();
-            const double height = found.captured(2).toDouble() - found.captured(1).toDouble();
-            QVERIFY2(height >= 9.0, qPrintable(QString::number(height)));
-            ++seen;
+            const double width = found.captured(3).toDouble() - found.captured(1).toDouble();
+            const double height = found.captured(4).toDouble() - found.captured(2).toDouble();
+            // Turned any way, a word longer than high has a box no smaller
+            // either way than its height.
+            if (found.captured(5).size() >= 3) {
+                QVERIFY2(std::min(width, height) >= 9.0,
+                         qPrintable(found.captured(5) + u' ' + QString::number(width) + u'x' +
+                                    QString::number(height)));
+                ++seen;
+            }
         }
-        QVERIFY(seen > 10);
+        QVERIFY(seen > 100);
+        // The clock's labels as the page draws them: none under 9 pt, none cut.
+        const OrganClockLabels labels = OrganClock::LabelsIn(
+            QRectF(0, 0, 480, 480), planner->Output()->PrintedPage().Clock.value(), QFont(), 9.0);
+        QVERIFY(labels.SmallestPoints >= 9.0 - 0.01);
+    }
+
+    // The printed week carries the meridians as the screen's Week does: each
+    // cell in its meridian's colour (the paper's), and the meridian named
+    // under its row's title, for a printer without colours.
+    void weekPdfCarriesTheMeridians_data() {
+        QTest::addColumn<bool>("solar");
+        QTest::newRow("by the clock") << false;
+        QTest::newRow("by the sun") << true;
+    }
+    void weekPdfCarriesTheMeridians() {
+        QFETCH(bool, solar);
+        PlannerWindow* planner = OpenPlanner();
+        if (solar) planner->Solar()->SetBasis({true, 13.4});
+        planner->Tabs()->setCurrentIndex(PlannerWindow::WeekTab);
+        const PrintedPlan page = planner->Output()->PrintedPage();
+        const WeekGridModel* model = planner->Week()->Model();
+        QCOMPARE(page.Table.Fills.size(), static_cast<std::size_t>(model->rowCount()));
+        QSet<QRgb> fills;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QStringList& cells = page.Table.Rows[static_cast<std::size_t>(row)];
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const PeriodPoints* period = model->PeriodAt(model->index(row, column));
+                QVERIFY(period != nullptr);
+                const QColor fill = MeridianColor(period->Meridian, PaperPalette());
+                QCOMPARE(page.Table.Fills[static_cast<std::size_t>(row)]
+                                         [static_cast<std::size_t>(column) + 1],
+                         fill);
+                fills.insert(fill.rgb());
+                const QString name = QString::fromLatin1(MeridianName(period->Meridian));
+                QVERIFY2(
+                    cells[0].endsWith(u'\n' + name) || cells[column + 1].endsWith(u'\n' + name),
+                    qPrintable(cells.join(u'|')));
+            }
+        }
+        QCOMPARE(fills.size(), 12);
+
+        // On paper: one landscape page with every meridian's name, and the
+        // fills where the cells are.
+        const QString path = files_.filePath("week.pdf");
+        QVERIFY(planner->Output()->SavePdfTo(path));
+        QCOMPARE(PdfPages(path), 1);
+        const QString text = PdfText(path).simplified();
+        for (const std::string_view name : CycleTables::MeridianNames) {
+            QVERIFY2(text.contains(QString::fromLatin1(name.data(), name.size())), name.data());
+        }
+        const QString picture = files_.filePath("week");
+        Poppler(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
+                 QStringLiteral("-singlefile"), path, picture});
+        const QImage image(picture + QStringLiteral(".png"));
+        QFile::remove(path);
+        QFile::remove(picture + QStringLiteral(".png"));
+        QVERIFY(!image.isNull());
+        QSet<QRgb> printed;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                for (const QRgb fill : std::as_const(fills)) {
+                    const QColor seen = image.pixelColor(x, y);
+                    const QColor wanted(fill);
+                    if (std::abs(seen.red() - wanted.red()) +
+                            std::abs(seen.green() - wanted.green()) +
+                            std::abs(seen.blue() - wanted.blue()) <=
+                        6) {
+                        printed.insert(fill);
+                    }
+                }
+            }
+        }
+        QCOMPARE(printed.size(), fills.size());
     }
 
     // The week grid is one landscape page.

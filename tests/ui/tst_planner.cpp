@@ -22,9 +22,12 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -48,6 +51,7 @@
 #include "KelvaroVersion.h"
 #include "LongitudeEntry.h"
 #include "MeridianColors.h"
+#include "NowPeriod.h"
 #include "NowStrip.h"
 #include "OrganClock.h"
 #include "PersonSwitch.h"
@@ -715,8 +719,15 @@ class PlannerTest : public QObject {
                 if (const QVariant cellFont = cell.data(Qt::FontRole); cellFont.isValid()) {
                     font = cellFont.value<QFont>();
                 }
-                const int needed = QFontMetrics(font).horizontalAdvance(cell.data().toString());
-                QVERIFY2(needed < header->sectionSize(column), qPrintable(cell.data().toString()));
+                // As the table lays the cell out: on one line, or where the
+                // table is narrow on two.
+                QStyleOptionViewItem option;
+                option.initFrom(table->viewport());
+                option.font = font;
+                option.fontMetrics = QFontMetrics(font);
+                option.features = QStyleOptionViewItem::HasDisplay;
+                const int needed = table->itemDelegate()->sizeHint(option, cell).width();
+                QVERIFY2(needed <= header->sectionSize(column), qPrintable(cell.data().toString()));
             }
         }
         const bool fits = header->length() <= table->viewport()->width();
@@ -735,6 +746,170 @@ class PlannerTest : public QObject {
         if (width == 0 &&
             planner->screen()->availableSize().width() >= planner->sizeHint().width() + 24) {
             QVERIFY(fits);
+        }
+    }
+
+    // On a small screen and on a larger one, by the clock and by the sun
+    // (whose Zi period midnight cuts into narrow parts): the clock's labels
+    // are never under 8 points nor cut (a label that does not fit takes a
+    // short form, never an ellipsis), the table keeps whole columns, shows
+    // a good part of the day and the Now row is in sight.
+    void dayLayoutOnSmallAndLargeScreens_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("solar");
+        QTest::newRow("1024x768") << QSize(1000, 700) << false;
+        QTest::newRow("1024x768, by the sun") << QSize(1000, 700) << true;
+        QTest::newRow("1280x1024") << QSize(1256, 960) << false;
+        QTest::newRow("1280x1024, by the sun") << QSize(1256, 960) << true;
+    }
+    void dayLayoutOnSmallAndLargeScreens() {
+        QFETCH(QSize, size);
+        QFETCH(bool, solar);
+        PlannerWindow* planner = OpenPlanner();
+        if (solar) {
+            planner->Solar()->SetBasis({true, 13.4});
+        }
+        planner->resize(size);
+        DayView* day = planner->Day();
+        QTableView* table = day->Table();
+        QTRY_VERIFY(table->isVisible());
+        QCoreApplication::processEvents();
+        // Nothing of the window needs to scroll at these sizes.
+        QCOMPARE(planner->Scroller()->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(planner->Scroller()->horizontalScrollBar()->maximum(), 0);
+
+        // The clock: every label whole, none under 8 points, none elided.
+        const OrganClock* clock = day->Clock();
+        const QRectF face(clock->rect());
+        const OrganClockLabels labels = OrganClock::LabelsIn(face, clock->Content(), clock->font());
+        QCOMPARE(labels.Cut, 0);
+        QVERIFY2(labels.SmallestPoints >= OrganClock::LeastLabelPoints - 0.01,
+                 qPrintable(QString::number(labels.SmallestPoints)));
+        for (const QString& text : labels.Texts) {
+            QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(text));
+        }
+        // Each sector of the dial shows its point, whole or in short.
+        for (const ScheduleRow& row : day->Model()->Schedule().Rows) {
+            const QString label = QString::fromStdString(
+                std::string(LabelOf(row.Period.For(day->IsMan()).PointIndex)));
+            const int minutes = static_cast<int>(row.Minutes());
+            if (solar && minutes < 15) continue;  // a sliver of a period: no text at all
+            QVERIFY2(std::any_of(labels.Texts.begin(), labels.Texts.end(),
+                                 [&](const QString& text) { return text.startsWith(label); }),
+                     qPrintable(label));
+        }
+        QVERIFY(std::min(clock->width(), clock->height()) >= clock->minimumSizeHint().width());
+
+        // The table: whole columns, most of the day, the Now row in sight.
+        const QRect viewport = table->viewport()->rect();
+        QVERIFY(table->horizontalHeader()->length() <= viewport.width());
+        const int now = day->Model()->CurrentRow();
+        QVERIFY(now >= 0);
+        QVERIFY2(viewport.contains(table->visualRect(day->Model()->index(now, 0))),
+                 qPrintable(QStringLiteral("row %1 of %2 rows in %3 pixels")
+                                .arg(now)
+                                .arg(day->Model()->rowCount())
+                                .arg(viewport.height())));
+        int shown = 0;
+        for (int row = 0; row < day->Model()->rowCount(); ++row) {
+            shown += viewport.contains(table->visualRect(day->Model()->index(row, 0))) ? 1 : 0;
+        }
+        QVERIFY2(shown >= 6, qPrintable(QString::number(shown)));
+    }
+
+    // On switch days a period's label names its real runs of readings, a
+    // minute alone by its reading: never one piece of the period, never a
+    // span that reads as empty ("23:00-23:00"). The Now strip's current and
+    // next period, the Day table's note of the Zi period's other end, and
+    // Why's period line (by the sun, a period across a repeated midnight
+    // with all its pieces).
+    void periodLabelsOnSwitchDays_data() {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("utc");       // the instant, "2010-11-07 02:28"
+        QTest::addColumn<double>("longitude");  // NaN: by the clock
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("note");       // the Zi morning row's note, or empty
+        QTest::addColumn<QString>("whyPeriod");  // Why's period line, or empty
+        const double clock = std::nan("");
+        QTest::newRow("St Johns, the evening's first pass")
+            << "America/St_Johns"
+            << "2010-11-07 02:28" << clock << "23:00-23:59"
+            << "00:00"
+            << "00:00-00:59  (as 23:00-23:59, 23:01-23:59)"
+            << "period: 2010-11-06 23:00 to 2010-11-06 23:59 (2010-11-07 01:30 UTC to "
+               "2010-11-07 02:29 UTC)";
+        QTest::newRow("St Johns, the minute of the next date")
+            << "America/St_Johns"
+            << "2010-11-07 02:30" << clock << "00:00"
+            << "23:01-23:59"
+            << "00:00-00:00 (-02:30)  (as 00:00-00:59, 23:00-23:59)"
+            << "";
+        QTest::newRow("St Johns, the evening's second pass")
+            << "America/St_Johns"
+            << "2010-11-07 03:00" << clock << "23:01-23:59"
+            << "00:00-00:59"
+            << ""
+            << "";
+        QTest::newRow("St Johns 2026, clocks back at 02:00")
+            << "America/St_Johns"
+            << "2026-11-01 04:00" << clock << "01:00-01:59, 01:00-02:59"
+            << "03:00-04:59"
+            << "00:00-00:59  (as 23:00-23:59)"
+            << "";
+        QTest::newRow("Berlin, clocks back")
+            << "Europe/Berlin"
+            << "2010-10-31 00:30" << clock << "01:00-02:59, 02:00-02:59"
+            << "03:00-04:59"
+            << ""
+            << "";
+        QTest::newRow("Lord Howe, half an hour back")
+            << "Australia/Lord_Howe"
+            << "2026-04-04 14:45" << clock << "01:00-01:59, 01:30-02:59"
+            << "03:00-04:59"
+            << ""
+            << "";
+        QTest::newRow("St Johns by the sun, across the repeated midnight")
+            << "America/St_Johns"
+            << "2010-11-07 02:20" << -52.7 << "23:45-00:00, 23:01-23:44"
+            << "23:45-00:44"
+            << ""
+            << "period: 2010-11-06 23:45-00:00, 2010-11-06 23:01-23:44 "
+               "(2010-11-07 02:15 UTC to 2010-11-07 03:14 UTC)";
+    }
+    void periodLabelsOnSwitchDays() {
+        QFETCH(QString, zone);
+        QFETCH(QString, utc);
+        QFETCH(double, longitude);
+        QFETCH(QString, now);
+        QFETCH(QString, next);
+        QFETCH(QString, note);
+        QFETCH(QString, whyPeriod);
+        const ZoneRules rules = *ZoneNamed(zone.toStdString()).Zone;
+        const TimeBasis basis = std::isnan(longitude) ? TimeBasis{} : TimeBasis{true, longitude};
+        const QDateTime at = QDateTime::fromString(utc, QStringLiteral("yyyy-MM-dd HH:mm"));
+        const UtcMinute instant =
+            ReadingMinuteOf(FromQDate(at.date()), at.time().msecsSinceStartOfDay() / 60000);
+        const NowPeriod period = NowPeriodAt(instant, PlanTime{rules, basis});
+        QCOMPARE(RunsText(period.CurrentRuns), now);
+        QCOMPARE(RunsText(period.NextRuns), next);
+
+        // The Day table of the instant's date: no note names an empty span.
+        const CalendarDate date = ClockReadingAt(instant, rules).Date;
+        DayTableModel model;
+        model.SetSchedule(ScheduleOf(date, rules, basis));
+        const QRegularExpression empty(QStringLiteral("as .*(\\d\\d:\\d\\d)-\\1"));
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QString cell = Cell(&model, row, DayTableModel::IntervalColumn);
+            QVERIFY2(!empty.match(cell).hasMatch(), qPrintable(cell));
+        }
+        if (!note.isEmpty()) QCOMPARE(Cell(&model, 0, DayTableModel::IntervalColumn), note);
+
+        if (!whyPeriod.isEmpty()) {
+            const ExplanationResult why = ExplainInstant(instant, rules, basis);
+            QVERIFY(why.Value);
+            const std::vector<std::string> lines = ExplanationLines(*why.Value);
+            QVERIFY(std::find(lines.begin(), lines.end(), whyPeriod.toStdString()) != lines.end());
         }
     }
 

@@ -102,6 +102,7 @@ constexpr std::array<const char*, StepPhraseCount> Phrases = {
     QT_TRANSLATE_NOOP("kelvaro::CoreTerms", "woman: %1, %2 meridian"),
     QT_TRANSLATE_NOOP("kelvaro::CoreTerms", "man: %1, %2 meridian"),
     QT_TRANSLATE_NOOP("kelvaro::CoreTerms", "period: %1 to %2 (%3 to %4)"),
+    QT_TRANSLATE_NOOP("kelvaro::CoreTerms", "period: %1 (%2 to %3)"),
     QT_TRANSLATE_NOOP("kelvaro::CoreTerms", "period: none, the reading does not occur"),
     QT_TRANSLATE_NOOP("kelvaro::CoreTerms", "next change: none before the end of 2061"),
     QT_TRANSLATE_NOOP("kelvaro::CoreTerms",

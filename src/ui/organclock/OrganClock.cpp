@@ -31,7 +31,6 @@ constexpr double SectorSpan = 360.0 / PeriodsPerDay;
 constexpr double InnerFraction = 0.28;   // the centre disc with the date
 constexpr double OuterFraction = 0.925;  // sectors end here; the ticks run to the rim
 constexpr double TickFraction = 0.945;
-constexpr int MinimumPixels = 6;
 
 struct Dial {
     QPointF Centre;
@@ -169,6 +168,24 @@ QString IntervalsText(const DaySchedule& schedule, int doubleHour) {
     return own.isEmpty() ? SpanText(doubleHour) : own;
 }
 
+// The meridians' short forms, as acupuncture writes them, in the order of
+// MeridianNames.
+QString MeridianShortName(int meridian) {
+    static const char* const names[] = {QT_TRANSLATE_NOOP("kelvaro::OrganClock", "LU"),
+                                        QT_TRANSLATE_NOOP("kelvaro::OrganClock", "SP"),
+                                        QT_TRANSLATE_NOOP("kelvaro::OrganClock", "HT"),
+                                        QT_TRANSLATE_NOOP("kelvaro::OrganClock", "KI"),
+                                        QT_TRANSLATE_NOOP("kelvaro::OrganClock", "LR"),
+                                        QT_TRANSLATE_NOOP("kelvaro::OrganClock", "PC"),
+                                        QT_TRANSLATE_NOOP("kelvaro::OrganClock", "LI"),
+                                        QT_TRANSLATE_NOOP("kelvaro::OrganClock", "ST"),
+                                        QT_TRANSLATE_NOOP("kelvaro::OrganClock", "SI"),
+                                        QT_TRANSLATE_NOOP("kelvaro::OrganClock", "BL"),
+                                        QT_TRANSLATE_NOOP("kelvaro::OrganClock", "GB"),
+                                        QT_TRANSLATE_NOOP("kelvaro::OrganClock", "TE")};
+    return meridian >= 0 && meridian < 12 ? OrganClock::tr(names[meridian]) : QString();
+}
+
 QString ShortPoint(const ActivePoint& point) {
     return TextOf(LabelOf(point.PointIndex)) + QLatin1Char(' ') + QLatin1Char(point.Side);
 }
@@ -221,45 +238,167 @@ QFont SizedFont(QFont font, double pixels, bool bold = false) {
     return font;
 }
 
-// A line too wide for its room is drawn smaller, and elided only below a
-// legible size.
-void DrawLine(QPainter& painter, const Dial& dial, double angle, const SectorLine& line,
-              double padding, int* elided) {
-    QFont font = painter.font();
-    QFontMetricsF metrics(font);
-    double room = RoomAt(line.Radius, metrics.height(), padding, line.Span);
-    const double natural = metrics.horizontalAdvance(line.Text);
-    if (natural > room && natural > 0) {
-        font.setPixelSize(
-            std::max(MinimumPixels, static_cast<int>(font.pixelSize() * room / natural)));
-        metrics = QFontMetricsF(font);
-        room = RoomAt(line.Radius, metrics.height(), padding, line.Span);
+// The painter's device's pixels for a size in points: what no label of
+// the dial goes under, on the screen as on paper.
+double PixelsOfPoints(const QPainter& painter, double points) {
+    const QPaintDevice* device = painter.device();
+    const int dpi = device != nullptr && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
+    return std::ceil(points * dpi / 72.0 - 0.01);
+}
+
+// What the labels of one drawing came to.
+struct Tally {
+    int Cut = 0;         // lines of a whole period's sector not drawn in full
+    int ShortForms = 0;  // lines drawn in a short form
+    double SmallestPixels = 0;
+    QStringList Texts;
+
+    void Drawn(const QString& text, const QFont& font) {
+        Texts << text;
+        const double pixels = font.pixelSize();
+        if (SmallestPixels == 0 || pixels < SmallestPixels) SmallestPixels = pixels;
     }
-    const QString text = metrics.elidedText(line.Text, Qt::ElideRight, std::max(room, 1.0));
-    if (elided != nullptr && text != line.Text) ++*elided;
+};
+
+// One way to write a label: its lines, innermost last on the upper half of
+// the dial, and whether it is a short form of the label.
+struct LabelForm {
+    QStringList Lines;
+    bool Short = false;
+};
+
+// The font, no smaller than `least` pixels and no larger than `font`, at
+// which every line of `form` fits its room around `radius`; none if even
+// `least` is too large.
+std::optional<QFont> FontFitting(QFont font, const LabelForm& form, double radius, double span,
+                                 double padding, double least) {
+    for (;;) {
+        const QFontMetricsF metrics(font);
+        const double height = metrics.height() * (form.Lines.size() > 1 ? 0.92 : 1.0);
+        double worst = 1.0;  // the share of its room the widest line takes
+        for (qsizetype i = 0; i < form.Lines.size(); ++i) {
+            const double shift = (static_cast<double>(i) - (form.Lines.size() - 1) / 2.0) * height;
+            const double room = RoomAt(radius + std::abs(shift), metrics.height(), padding, span);
+            const double width = metrics.horizontalAdvance(form.Lines[i]);
+            worst = std::max(worst, room > 0 ? width / room : 1e9);
+        }
+        if (worst <= 1.0) return font;
+        const int smaller =
+            std::min(font.pixelSize() - 1, static_cast<int>(std::floor(font.pixelSize() / worst)));
+        if (smaller < least) return std::nullopt;
+        font.setPixelSize(smaller);
+    }
+}
+
+void DrawTurned(QPainter& painter, const Dial& dial, double angle, double radius,
+                const QString& text, const QFont& font) {
+    const QFontMetricsF metrics(font);
     const double width = metrics.horizontalAdvance(text);
     painter.save();
     painter.setFont(font);
-    painter.translate(dial.At(angle, line.Radius));
+    painter.translate(dial.At(angle, radius));
     painter.rotate(Rotation(angle));
     painter.drawText(QRectF(-width / 2 - 1, -metrics.height() / 2, width + 2, metrics.height()),
                      Qt::AlignCenter, text);
     painter.restore();
 }
 
-// The meridian name on one line where it fits, else its words on two lines;
-// on the turned lower half the first word is the inner line, which is the
-// upper one there.
-std::vector<SectorLine> MeridianLines(const QString& name, double angle, double radius,
-                                      double lineHeight, const QFontMetricsF& metrics,
-                                      double padding, double span = SectorSpan) {
-    const int space = name.indexOf(QLatin1Char(' '));
-    if (space < 0 ||
-        metrics.horizontalAdvance(name) <= RoomAt(radius, metrics.height(), padding, span)) {
-        return {{name, radius, span}};
+// Draws a label whole, never under `least` pixels: the first of its full
+// forms that fits at the painter's font, else the first that fits smaller,
+// else a short form. Returns the form drawn, or -1 where none fits and
+// nothing is drawn.
+int DrawLabel(QPainter& painter, const Dial& dial, double angle, double radius, double span,
+              const std::vector<LabelForm>& forms, double padding, double least, Tally* tally) {
+    std::size_t f = 0;
+    std::optional<QFont> font;
+    for (const int pass : {0, 1, 2}) {
+        for (f = 0; f < forms.size() && !font; ++f) {
+            if (forms[f].Short != (pass == 2)) continue;
+            font = FontFitting(painter.font(), forms[f], radius, span, padding,
+                               pass == 0 ? painter.font().pixelSize() : least);
+            if (font) break;
+        }
+        if (font) break;
     }
-    const double shift = Turned(angle) ? -lineHeight / 2 : lineHeight / 2;
-    return {{name.left(space), radius + shift, span}, {name.mid(space + 1), radius - shift, span}};
+    if (font) {
+        const LabelForm& form = forms[f];
+        const double height = QFontMetricsF(*font).height() * (form.Lines.size() > 1 ? 0.92 : 1.0);
+        for (qsizetype i = 0; i < form.Lines.size(); ++i) {
+            // On the turned lower half the first line is the inner one.
+            double shift = (static_cast<double>(i) - (form.Lines.size() - 1) / 2.0) * height;
+            if (Turned(angle)) shift = -shift;
+            DrawTurned(painter, dial, angle, radius - shift, form.Lines[i], *font);
+            if (tally != nullptr) tally->Drawn(form.Lines[i], *font);
+        }
+        if (tally != nullptr && form.Short) ++tally->ShortForms;
+        return static_cast<int>(f);
+    }
+    return -1;
+}
+
+// A label along the radius, for a sector too narrow to hold it across: it
+// reads outwards on the right half and inwards on the left; false where it
+// does not fit there either.
+bool DrawAlongRadius(QPainter& painter, const Dial& dial, double angle, double span,
+                     const std::vector<LabelForm>& forms, double padding, double least,
+                     Tally* tally) {
+    const double halfSpan = std::min(span, 90.0) / 2 * std::numbers::pi / 180.0;
+    for (const LabelForm& form : forms) {
+        const QString text = form.Lines.join(u' ');
+        QFont font = painter.font();
+        for (; font.pixelSize() >= least; font.setPixelSize(font.pixelSize() - 1)) {
+            const QFontMetricsF metrics(font);
+            const double width = metrics.horizontalAdvance(text);
+            const double outer = dial.Outer() - padding;
+            const double inner = outer - width;
+            if (inner < dial.Inner() + padding) continue;
+            if (2 * inner * std::tan(halfSpan) - 2 * padding < metrics.height()) continue;
+            painter.save();
+            painter.setFont(font);
+            painter.translate(dial.At(angle, (inner + outer) / 2));
+            painter.rotate(angle + (angle < 180.0 ? -90.0 : 90.0));
+            painter.drawText(
+                QRectF(-width / 2 - 1, -metrics.height() / 2, width + 2, metrics.height()),
+                Qt::AlignCenter, text);
+            painter.restore();
+            if (tally != nullptr) {
+                tally->Drawn(text, font);
+                if (form.Short) ++tally->ShortForms;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+// The meridian's name on one line, else its words on two lines, else its
+// short form ("GB").
+std::vector<LabelForm> MeridianForms(int meridian) {
+    const QString name = MeridianText(meridian);
+    std::vector<LabelForm> forms{{{name}, false}};
+    if (const qsizetype space = name.indexOf(u' '); space > 0) {
+        forms.push_back({{name.left(space), name.mid(space + 1)}, false});
+    }
+    forms.push_back({{MeridianShortName(meridian)}, true});
+    return forms;
+}
+
+// A sector's time on one line; a time of several runs (a switch of the
+// clocks) also a run to a line; else the first reading to the last.
+std::vector<LabelForm> TimeForms(const QString& time) {
+    std::vector<LabelForm> forms{{{time}, false}};
+    const QStringList runs = time.split(QStringLiteral(", "));
+    if (runs.size() > 1) {
+        forms.push_back({runs, false});
+        forms.push_back(
+            {{runs.first().section(u'-', 0, 0) + u'-' + runs.last().section(u'-', 1)}, true});
+    }
+    return forms;
+}
+
+// "K34 L", else the label alone.
+std::vector<LabelForm> PointForms(const ActivePoint& point) {
+    return {{{ShortPoint(point)}, false}, {{TextOf(LabelOf(point.PointIndex))}, true}};
 }
 
 // By the sun a period cut by midnight or by a switch of the clocks leaves
@@ -317,91 +456,124 @@ void PaintTicks(QPainter& painter, const Dial& dial, const OrganClockContent& co
     }
 }
 
-// `elided`, when given, counts the lines drawn cut.
+// `tally`, when given, counts what the labels came to.
 void PaintLabels(QPainter& painter, const Dial& dial, const OrganClockContent& content,
-                 const QPalette& palette, int* elided = nullptr) {
+                 const QPalette& palette, double leastPoints, Tally* tally = nullptr) {
     const double r = dial.Radius;
     const double padding = std::max(1.5, r * 0.012);
     const QFont base = painter.font();
-    const double minimum = MinimumPixels;
+    const double least = PixelsOfPoints(painter, leastPoints);
 
     const std::vector<Sector> sectors = SectorsOf(content);
     const auto wide = [](const Sector& sector) { return sector.Span >= NarrowSpan; };
-    std::vector<SectorLine> times, codes, meridians, points;
+    std::vector<SectorLine> times, codes, points;
     for (const Sector& sector : sectors) {
         if (!wide(sector)) continue;
         // A period that a switch of the clocks cuts into runs ("01:00-02:59,
-        // 02:00-02:59") has a label of its own length, drawn smaller alone
-        // rather than shrinking every sector's time with it.
+        // 02:00-02:59") has a label of its own length, written in its own
+        // form rather than shrinking every sector's time with it.
         if (!sector.Time.contains(u','))
             times.push_back({sector.Time, Radii.Time * r, sector.Span});
         codes.push_back({TextOf(sector.Period->HourCode), Radii.Code * r, sector.Span});
         points.push_back(
             {ShortPoint(sector.Period->For(content.IsMan)), Radii.Point * r, sector.Span});
     }
-    const QFont timeFont =
-        SizedFont(base, FittingSize(SizedFont(base, 1), r * 0.064, minimum, padding, times));
-    const QFont codeFont =
-        SizedFont(base, FittingSize(SizedFont(base, 1), r * 0.062, minimum, padding, codes));
-    const QFont pointFont = SizedFont(
-        base, FittingSize(SizedFont(base, 1, true), r * 0.088, minimum, padding, points), true);
+    const auto sized = [&](double share, const std::vector<SectorLine>& lines, bool bold) {
+        return SizedFont(base,
+                         FittingSize(SizedFont(base, 1, bold), std::max(least, r * share), least,
+                                     padding, lines),
+                         bold);
+    };
+    const QFont timeFont = sized(0.064, times, false);
+    const QFont codeFont = sized(0.062, codes, false);
+    const QFont pointFont = sized(0.088, points, true);
 
     // One size for all names: the largest at which each fits on one line or
-    // on two, but not below a size that stays easy to read; a long single
-    // word is then drawn a little smaller in its own sector.
-    double meridianSize = r * 0.062;
-    for (; meridianSize > std::max(minimum, r * 0.054); meridianSize -= 0.5) {
+    // on two, but not below a size that stays easy to read; a name that
+    // does not fit then takes its short form in its own sector.
+    double meridianSize = std::max(least, r * 0.062);
+    for (; meridianSize > std::max(least, r * 0.054); meridianSize -= 0.5) {
         const QFont font = SizedFont(base, meridianSize);
-        const QFontMetricsF metrics(font);
         bool fits = true;
         for (std::size_t i = 0; i < sectors.size() && fits; ++i) {
             const Sector& sector = sectors[i];
             if (!wide(sector)) continue;
-            const QString name = MeridianText(sector.Period->Meridian);
-            for (const SectorLine& line :
-                 MeridianLines(name, sector.Middle(), Radii.Meridian * r, metrics.height() * 0.92,
-                               metrics, padding, sector.Span))
-                fits = fits && metrics.horizontalAdvance(line.Text) <=
-                                   RoomAt(line.Radius, metrics.height(), padding, line.Span);
+            const std::vector<LabelForm> forms = MeridianForms(sector.Period->Meridian);
+            fits = std::any_of(forms.begin(), forms.end() - 1, [&](const LabelForm& form) {
+                return FontFitting(font, form, Radii.Meridian * r, sector.Span, padding,
+                                   font.pixelSize())
+                    .has_value();
+            });
         }
         if (fits) break;
     }
-    const QFont meridianFont = SizedFont(base, std::max(meridianSize, minimum));
-    const QFontMetricsF meridianMetrics(meridianFont);
+    const QFont meridianFont = SizedFont(base, std::max(meridianSize, least));
 
     for (const Sector& sector : sectors) {
         if (sector.Span < SliverSpan) continue;
         const PeriodPoints& period = *sector.Period;
         const double angle = sector.Middle();
-        // A narrow part's cut text is expected, not a dial too small.
-        int* const counted = wide(sector) ? elided : nullptr;
         const QColor text = TextOn(MeridianColor(period.Meridian, palette), palette);
         QColor soft = text;
         soft.setAlphaF(0.85f);
+        const std::vector<LabelForm> pointForms = PointForms(period.For(content.IsMan));
+        if (!wide(sector)) {
+            // A narrow part of a period (by the sun): its point above all,
+            // across the sector where it fits, else along its radius; the
+            // other lines only where they fit whole.
+            painter.setPen(text);
+            painter.setFont(pointFont);
+            if (DrawLabel(painter, dial, angle, Radii.Point * r, sector.Span, pointForms, padding,
+                          least, tally) < 0) {
+                DrawAlongRadius(painter, dial, angle, sector.Span, pointForms, padding, least,
+                                tally);
+                continue;
+            }
+            painter.setPen(soft);
+            painter.setFont(timeFont);
+            DrawLabel(painter, dial, angle, Radii.Time * r, sector.Span, TimeForms(sector.Time),
+                      padding, least, tally);
+            painter.setFont(codeFont);
+            DrawLabel(painter, dial, angle, Radii.Code * r, sector.Span,
+                      {{{TextOf(period.HourCode)}, false}}, padding, least, tally);
+            painter.setPen(text);
+            painter.setFont(meridianFont);
+            DrawLabel(painter, dial, angle, Radii.Meridian * r, sector.Span,
+                      MeridianForms(period.Meridian), padding, least, tally);
+            continue;
+        }
+        // A whole period's sector: a line not drawn in full is counted,
+        // except a name in its short form.
+        const auto count = [tally](int drawn, bool cut) {
+            if (tally != nullptr && (drawn < 0 || cut)) ++tally->Cut;
+        };
         painter.setPen(soft);
         painter.setFont(timeFont);
-        DrawLine(painter, dial, angle, {sector.Time, Radii.Time * r, sector.Span}, padding,
-                 counted);
+        const std::vector<LabelForm> timeForms = TimeForms(sector.Time);
+        const int time = DrawLabel(painter, dial, angle, Radii.Time * r, sector.Span, timeForms,
+                                   padding, least, tally);
+        count(time, time >= 0 && timeForms[static_cast<std::size_t>(time)].Short);
         painter.setFont(codeFont);
-        DrawLine(painter, dial, angle, {TextOf(period.HourCode), Radii.Code * r, sector.Span},
-                 padding, counted);
+        count(DrawLabel(painter, dial, angle, Radii.Code * r, sector.Span,
+                        {{{TextOf(period.HourCode)}, false}}, padding, least, tally),
+              false);
         painter.setPen(text);
         painter.setFont(meridianFont);
-        for (const SectorLine& line :
-             MeridianLines(MeridianText(period.Meridian), angle, Radii.Meridian * r,
-                           meridianMetrics.height() * 0.92, meridianMetrics, padding, sector.Span))
-            DrawLine(painter, dial, angle, line, padding, counted);
+        count(DrawLabel(painter, dial, angle, Radii.Meridian * r, sector.Span,
+                        MeridianForms(period.Meridian), padding, least, tally),
+              false);
         painter.setFont(pointFont);
-        DrawLine(painter, dial, angle,
-                 {ShortPoint(period.For(content.IsMan)), Radii.Point * r, sector.Span}, padding,
-                 counted);
+        const int point = DrawLabel(painter, dial, angle, Radii.Point * r, sector.Span, pointForms,
+                                    padding, least, tally);
+        count(point, point > 0);
     }
     painter.setFont(base);
 }
 
 // The classical points on a pale ring between the centre disc and the
 // active point, in italics: points on the body, kept apart from the point
-// on the fingers.
+// on the fingers. Drawn only where the ring holds them at a legible size;
+// the table's column has them always.
 constexpr double ClassicalOuter = 0.395;
 constexpr double ClassicalOwnRadius = 0.355;
 constexpr double ClassicalBeforeRadius = 0.315;
@@ -414,8 +586,37 @@ QString ClassicalBeforeText(const ClassicalPoints& points) {
     return OrganClock::tr("T %1").arg(TextOf(points.Before.Tonification));
 }
 
+QFont ClassicalFont(const QPainter& painter, const Dial& dial, double leastPoints) {
+    QFont font = SizedFont(painter.font(),
+                           std::max(PixelsOfPoints(painter, leastPoints), dial.Radius * 0.036));
+    font.setItalic(true);
+    return font;
+}
+
+// Whether every classical line of the whole periods' sectors fits the ring.
+bool ClassicalFits(const QPainter& painter, const Dial& dial, const OrganClockContent& content,
+                   double leastPoints) {
+    const double r = dial.Radius;
+    const double padding = std::max(1.5, r * 0.012);
+    const QFont font = ClassicalFont(painter, dial, leastPoints);
+    for (const Sector& sector : SectorsOf(content)) {
+        if (sector.Span < NarrowSpan) continue;
+        const ClassicalPoints points = ClassicalPointsOf(sector.Period->Meridian);
+        for (const auto& [text, radius] :
+             {std::pair{ClassicalOwnText(points), ClassicalOwnRadius},
+              std::pair{ClassicalBeforeText(points), ClassicalBeforeRadius}}) {
+            if (!FontFitting(font, {{text}, false}, radius * r, sector.Span, padding,
+                             font.pixelSize())) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void PaintClassical(QPainter& painter, const Dial& dial, const OrganClockContent& content,
-                    const QPalette& palette) {
+                    const QPalette& palette, double leastPoints, Tally* tally = nullptr) {
+    if (!ClassicalFits(painter, dial, content, leastPoints)) return;
     const double r = dial.Radius;
     QColor band = palette.color(QPalette::Base);
     band.setAlphaF(0.82f);
@@ -426,19 +627,17 @@ void PaintClassical(QPainter& painter, const Dial& dial, const OrganClockContent
     painter.setBrush(band);
     painter.drawPath(ring);
     const double padding = std::max(1.5, r * 0.012);
-    QFont font = SizedFont(painter.font(), std::max<double>(MinimumPixels, r * 0.036));
-    font.setItalic(true);
+    const double least = PixelsOfPoints(painter, leastPoints);
     const QFont base = painter.font();
-    painter.setFont(font);
+    painter.setFont(ClassicalFont(painter, dial, leastPoints));
     painter.setPen(palette.color(QPalette::Text));
     for (const Sector& sector : SectorsOf(content)) {
         if (sector.Span < NarrowSpan) continue;
         const ClassicalPoints points = ClassicalPointsOf(sector.Period->Meridian);
-        DrawLine(painter, dial, sector.Middle(),
-                 {ClassicalOwnText(points), ClassicalOwnRadius * r, sector.Span}, padding, nullptr);
-        DrawLine(painter, dial, sector.Middle(),
-                 {ClassicalBeforeText(points), ClassicalBeforeRadius * r, sector.Span}, padding,
-                 nullptr);
+        DrawLabel(painter, dial, sector.Middle(), ClassicalOwnRadius * r, sector.Span,
+                  {{{ClassicalOwnText(points)}, false}}, padding, least, tally);
+        DrawLabel(painter, dial, sector.Middle(), ClassicalBeforeRadius * r, sector.Span,
+                  {{{ClassicalBeforeText(points)}, false}}, padding, least, tally);
     }
     painter.setFont(base);
 }
@@ -474,22 +673,31 @@ void PaintSelection(QPainter& painter, const Dial& dial, const OrganClockContent
 }
 
 void PaintCentre(QPainter& painter, const Dial& dial, const OrganClockContent& content,
-                 const QPalette& palette) {
+                 const QPalette& palette, double leastPoints, Tally* tally) {
     const double r = dial.Radius;
     painter.setPen(QPen(palette.color(QPalette::Mid), std::max(1.0, r * 0.006)));
     painter.setBrush(palette.color(QPalette::Base));
     painter.drawEllipse(dial.Circle(dial.Inner() - std::max(1.0, r * 0.012)));
     if (!HasDate(content)) return;
     const QFont base = painter.font();
+    const double least = PixelsOfPoints(painter, leastPoints);
     const QString date = IsoDateText(content.Schedule.Date);
     const QString weekday = WeekdayText(WeekdayOf(content.Schedule.Date));
     const QString dayCode =
         OrganClock::tr("Day %1").arg(TextOf(DayPairAt(content.Schedule.DayEntry)));
-    const double room = 2 * dial.Inner() * 0.78;
-    QFont dateFont = SizedFont(base, r * 0.068, true);
+    double room = 2 * dial.Inner() * 0.78;
+    QFont dateFont = SizedFont(base, std::max(least, r * 0.068), true);
     const double dateWidth = QFontMetricsF(dateFont).horizontalAdvance(date);
-    if (dateWidth > room) dateFont = SizedFont(base, r * 0.068 * room / dateWidth, true);
-    const QFont smallFont = SizedFont(base, std::min(r * 0.056, dateFont.pixelSize() * 0.9));
+    if (dateWidth > room) {
+        dateFont = SizedFont(base, std::max(least, dateFont.pixelSize() * room / dateWidth), true);
+    }
+    const QFont smallFont =
+        SizedFont(base, std::max(least, std::min(r * 0.056, dateFont.pixelSize() * 0.9)));
+    // Never cut: at the least size a text may reach past the disc's inner room.
+    for (const auto& [text, font] : {std::pair{date, dateFont}, std::pair{weekday, smallFont},
+                                     std::pair{dayCode, smallFont}}) {
+        room = std::max(room, QFontMetricsF(font).horizontalAdvance(text) + 2);
+    }
     const double dateHeight = QFontMetricsF(dateFont).height();
     const double smallHeight = QFontMetricsF(smallFont).height();
     const double top = dial.Centre.y() - (dateHeight + 2 * smallHeight) / 2;
@@ -506,12 +714,21 @@ void PaintCentre(QPainter& painter, const Dial& dial, const OrganClockContent& c
     painter.setFont(smallFont);
     painter.drawText(QRectF(left, top + smallHeight + dateHeight, room, smallHeight),
                      Qt::AlignCenter, dayCode);
-    if (content.Classical) {
+    if (tally != nullptr) {
+        tally->Drawn(weekday, smallFont);
+        tally->Drawn(date, dateFont);
+        tally->Drawn(dayCode, smallFont);
+    }
+    if (content.Classical && ClassicalFits(painter, dial, content, leastPoints)) {
         QFont note = smallFont;
         note.setItalic(true);
         painter.setFont(note);
-        painter.drawText(QRectF(left, top + 2 * smallHeight + dateHeight, room, smallHeight),
-                         Qt::AlignCenter, OrganClock::tr("ring: on the body"));
+        const QString ring = OrganClock::tr("ring: on the body");
+        const double width = std::max(room, QFontMetricsF(note).horizontalAdvance(ring) + 2);
+        painter.drawText(QRectF(dial.Centre.x() - width / 2, top + 2 * smallHeight + dateHeight,
+                                width, smallHeight),
+                         Qt::AlignCenter, ring);
+        if (tally != nullptr) tally->Drawn(ring, note);
     }
     painter.setFont(base);
 }
@@ -553,11 +770,12 @@ void PaintFace(QPainter& painter, const Dial& dial, const OrganClockContent& con
 
 // The labels, the selection, the centre and the hand, over the face.
 void PaintOverFace(QPainter& painter, const Dial& dial, const OrganClockContent& content,
-                   const QPalette& palette) {
-    if (HasDate(content)) PaintLabels(painter, dial, content, palette);
-    if (HasDate(content) && content.Classical) PaintClassical(painter, dial, content, palette);
+                   const QPalette& palette, double leastPoints, Tally* tally = nullptr) {
+    if (HasDate(content)) PaintLabels(painter, dial, content, palette, leastPoints, tally);
+    if (HasDate(content) && content.Classical)
+        PaintClassical(painter, dial, content, palette, leastPoints, tally);
     PaintSelection(painter, dial, content, palette);
-    PaintCentre(painter, dial, content, palette);
+    PaintCentre(painter, dial, content, palette, leastPoints, tally);
     if (content.NowMinute)
         PaintHand(painter, dial, AngleOfClockMinute(content, *content.NowMinute), palette);
 }
@@ -602,13 +820,13 @@ void OrganClock::SetContent(const OrganClockContent& content) {
 const OrganClockContent& OrganClock::Content() const { return content_; }
 
 void OrganClock::Paint(QPainter& painter, const QRectF& area, const OrganClockContent& content,
-                       const QPalette& palette) {
+                       const QPalette& palette, double leastPoints) {
     const Dial dial = DialIn(area);
     if (dial.Radius < 8) return;
     painter.save();
     SetClockHints(painter);
     PaintFace(painter, dial, content, palette);
-    PaintOverFace(painter, dial, content, palette);
+    PaintOverFace(painter, dial, content, palette, leastPoints);
     painter.restore();
 }
 
@@ -749,15 +967,32 @@ QString OrganClock::SectorSpan(const DaySchedule& schedule, int doubleHour) {
 
 QSize OrganClock::sizeHint() const { return {360, 360}; }
 
+OrganClockLabels OrganClock::LabelsIn(const QRectF& area, const OrganClockContent& content,
+                                      const QFont& font, double leastPoints) {
+    OrganClockLabels labels;
+    const Dial dial = DialIn(area);
+    if (dial.Radius < 8) return labels;
+    QPicture picture;
+    QPainter painter(&picture);
+    painter.setFont(font);
+    Tally tally;
+    PaintOverFace(painter, dial, content, QPalette(), leastPoints, &tally);
+    labels.Cut = tally.Cut;
+    labels.ShortForms = tally.ShortForms;
+    labels.SmallestPoints = tally.SmallestPixels * 72.0 / picture.logicalDpiY();
+    labels.Texts = tally.Texts;
+    return labels;
+}
+
 int OrganClock::ElidedLabels(const QRectF& area, const OrganClockContent& content,
                              const QFont& font) {
     if (!HasDate(content)) return 0;
     QPicture picture;
     QPainter painter(&picture);
     painter.setFont(font);
-    int elided = 0;
-    PaintLabels(painter, DialIn(area), content, QPalette(), &elided);
-    return elided;
+    Tally tally;
+    PaintLabels(painter, DialIn(area), content, QPalette(), LeastLabelPoints, &tally);
+    return tally.Cut;
 }
 
 int OrganClock::LegibleSide(const OrganClockContent& content, const QFont& font) {
@@ -803,7 +1038,7 @@ void OrganClock::paintEvent(QPaintEvent*) {
     }
     painter.drawPixmap(0, 0, face_);
     SetClockHints(painter);
-    PaintOverFace(painter, dial, content_, palette());
+    PaintOverFace(painter, dial, content_, palette(), LeastLabelPoints);
     if (hasFocus()) {
         // Dashed, so it is not taken for the selection's solid outline.
         const Dial dial = DialIn(QRectF(rect()));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -33,16 +34,33 @@ struct OrganClockContent {
     bool Classical = false;
 };
 
+// What the labels of a drawing of the dial came to.
+struct OrganClockLabels {
+    // Lines of a whole period's sector that could not be drawn whole at
+    // the least size: a time, code or point not in full, or a meridian in
+    // no form at all (its short form, "GB", counts as drawn).
+    int Cut = 0;
+    int ShortForms = 0;         // labels drawn in a short form, in any sector
+    double SmallestPoints = 0;  // the smallest text drawn, in points; 0 none
+    QStringList Texts;          // every text drawn, never cut short
+};
+
 class OrganClock : public QWidget {
     Q_OBJECT
  public:
+    // No text of the dial is drawn smaller than this, on the screen; a label
+    // that does not fit takes a short form ("GB" for Gall Bladder, "K34" for
+    // "K34 L"), or in a narrow part of a period lies along its radius.
+    static constexpr double LeastLabelPoints = 8.0;
+
     explicit OrganClock(QWidget* parent = nullptr);
     void SetContent(const OrganClockContent& content);
     const OrganClockContent& Content() const;
     // Paints the whole clock into `area` of any painter (screen, printer, PDF, SVG, image),
     // so print and picture export share the drawing; vector where the device is.
+    // No text goes under `leastPoints` points of the painter's device.
     static void Paint(QPainter& painter, const QRectF& area, const OrganClockContent& content,
-                      const QPalette& palette);
+                      const QPalette& palette, double leastPoints = LeastLabelPoints);
     // The double hour under a point of `area` as Paint draws it, or -1.
     static int PeriodAt(const QRectF& area, const QPointF& position);
     // The double hour under a point of the widget, or -1 (centre, outside the face).
@@ -65,12 +83,15 @@ class OrganClock : public QWidget {
     // span of the rows that carry the date's own codes.
     static QString SectorSpan(const DaySchedule& schedule, int doubleHour);
 
-    // How many of the labels Paint would cut short in `area` with `font`;
-    // a label is cut only where even the smallest text does not fit.
+    // What Paint's labels come to in `area` with `font`, on the screen.
+    static OrganClockLabels LabelsIn(const QRectF& area, const OrganClockContent& content,
+                                     const QFont& font, double leastPoints = LeastLabelPoints);
+    // How many of the labels Paint would not draw whole in `area` with
+    // `font`: LabelsIn(...).Cut.
     static int ElidedLabels(const QRectF& area, const OrganClockContent& content,
                             const QFont& font);
-    // The least side at which no label is cut (within a few pixels), from
-    // 200 up to 480.
+    // The least side at which every label is drawn whole (within a few
+    // pixels), from 200 up to 480.
     static int LegibleSide(const OrganClockContent& content, const QFont& font);
 
     QSize sizeHint() const override;  // about 360 x 360

@@ -81,8 +81,10 @@ QString DayTableModel::SharedNote(const ScheduleRow& row) const {
     if (row.SharedWith < 0) {
         return {};
     }
-    const ScheduleRow& other = schedule_.Rows[static_cast<std::size_t>(row.SharedWith)];
-    return tr("as %1").arg(IntervalText(other.Interval));
+    // Every run the period is active in elsewhere in the day, each whole:
+    // where the clocks switch in it, never one piece of it.
+    const auto index = static_cast<std::size_t>(&row - schedule_.Rows.data());
+    return tr("as %1").arg(TextOf(ReadingRunsText(SharedRunsOf(schedule_.Rows, index))));
 }
 
 QString DayTableModel::CellText(const ScheduleRow& row, int column) const {

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -29,6 +30,95 @@
 #include "WhyDialog.h"
 
 namespace kelvaro {
+
+namespace {
+
+// Breaks the table's long cells over two lines where the table must be
+// narrow, at the place a reader pauses: the point's label and hand over its
+// side ("K34, left hand," over "back of the fingers"), a meridian's words
+// one over the other, an interval over its notes, which wrap as narrow as
+// the intervals. A cell that fits the width its column takes anyway stays
+// on one line. The model's texts stay as they are, for the exports and the print.
+class CompactCells : public QStyledItemDelegate {
+ public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void SetCompact(bool compact) { compact_ = compact; }
+    bool Compact() const { return compact_; }
+
+ protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!compact_) return;
+        const QStringList parts = Parts(index.column(), option->text);
+        if (parts.size() < 2) return;
+        // The column is as wide as the widest part of any of its cells.
+        double widest = 0;
+        const QAbstractItemModel* model = index.model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex cell = model->index(row, index.column());
+            QFont font = option->font;
+            if (const QVariant own = cell.data(Qt::FontRole); own.isValid()) {
+                font = own.value<QFont>();
+            }
+            const QFontMetricsF metrics(font);
+            // An interval's notes wrap under it, as narrow as the intervals.
+            const bool interval = index.column() == DayTableModel::IntervalColumn;
+            const QStringList cellParts = Parts(index.column(), cell.data().toString());
+            for (qsizetype i = 0; i < (interval ? 1 : cellParts.size()); ++i) {
+                widest = std::max(widest, metrics.horizontalAdvance(cellParts[i]));
+            }
+        }
+        const QFontMetricsF metrics(option->font);
+        if (metrics.horizontalAdvance(option->text) <= widest) return;
+        QStringList lines;
+        for (const QString& part : parts) {
+            // Word by word, a part wider than the column over more lines.
+            QString line;
+            for (const QString& word : part.split(u' ')) {
+                const QString longer = line.isEmpty() ? word : line + u' ' + word;
+                if (!line.isEmpty() && metrics.horizontalAdvance(longer) > widest) {
+                    lines << line;
+                    line = word;
+                } else {
+                    line = longer;
+                }
+            }
+            lines << line;
+        }
+        option->text = lines.join(QChar::LineSeparator);
+    }
+
+ private:
+    // A cell's text cut where its second line would begin.
+    static QStringList Parts(int column, const QString& text) {
+        switch (column) {
+            case DayTableModel::IntervalColumn: {
+                QStringList parts = text.split(QStringLiteral("  ("));
+                for (qsizetype i = 1; i < parts.size(); ++i) parts[i].prepend(u'(');
+                return parts;
+            }
+            case DayTableModel::WomanColumn:
+            case DayTableModel::ManColumn: {
+                const qsizetype first = text.indexOf(QStringLiteral(", "));
+                const qsizetype second =
+                    first < 0 ? -1 : text.indexOf(QStringLiteral(", "), first + 2);
+                if (second < 0) return {text};
+                return {text.left(second + 1), text.mid(second + 2)};
+            }
+            case DayTableModel::MeridianColumn:
+                return text.split(u' ');
+            case DayTableModel::ClassicalColumn:
+                return text.split(QStringLiteral("; "));
+            default:
+                return {text};
+        }
+    }
+
+    bool compact_ = false;
+};
+
+}  // namespace
 
 DayView::DayView(LocalClock clock, InstantClock instants, PointShower showPoint, QWidget* parent)
     : QWidget(parent),
@@ -94,6 +184,8 @@ void DayView::BuildClockAndTable() {
     // narrow window scrolls instead.
     table_ = MakeReadOnlyTable(QStringLiteral("DayTable"), model_,
                                {.Columns = QHeaderView::ResizeToContents}, this);
+    cells_ = new CompactCells(table_);
+    table_->setItemDelegate(cells_);
     table_->setAccessibleName(tr("Periods of the day"));
     table_->setAccessibleDescription(
         tr("The day's clock intervals from 00:00 to 23:59; Enter on a Woman or Man "
@@ -163,27 +255,78 @@ void DayView::resizeEvent(QResizeEvent* event) {
     Arrange();
 }
 
+void DayView::SetCompactTable(bool compact) {
+    auto* cells = static_cast<CompactCells*>(cells_);
+    if (cells->Compact() == compact) return;
+    cells->SetCompact(compact);
+    QHeaderView* rows = table_->verticalHeader();
+    rows->setSectionResizeMode(compact ? QHeaderView::ResizeToContents : QHeaderView::Fixed);
+    if (!compact) {
+        for (int row = 0; row < rows->count(); ++row) {
+            rows->resizeSection(row, rows->defaultSectionSize());
+        }
+    }
+    table_->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    if (compact) rows->resizeSections(QHeaderView::ResizeToContents);
+    table_->doItemsLayout();
+}
+
+bool DayView::CompactTable() const { return static_cast<CompactCells*>(cells_)->Compact(); }
+
+// Beside the table with every cell on one line where both fit; else beside
+// a table of two-line cells, narrow enough for a 1024-pixel screen; else
+// the clock above the table. The clock never goes under the side at which
+// its labels are whole.
 void DayView::Arrange() {
     const int room = splitter_->width();
     if (room <= 0) {
         return;
     }
-    const int needed =
-        TableWidth() + organClock_->minimumSizeHint().width() + splitter_->handleWidth();
-    const Qt::Orientation wanted = room >= needed ? Qt::Horizontal : Qt::Vertical;
-    if (wanted == splitter_->orientation()) {
-        if (wanted == Qt::Horizontal && table_->width() < TableWidth()) {
-            splitter_->setSizes({room - TableWidth() - splitter_->handleWidth(), TableWidth()});
+    const int handle = splitter_->handleWidth();
+    const int legible = organClock_->minimumSizeHint().width();
+    const bool wasCompact = CompactTable();
+    const Qt::Orientation was = splitter_->orientation();
+    Qt::Orientation wanted = Qt::Vertical;
+    int wholeWidth = 0;
+    for (const bool compact : {false, true}) {
+        SetCompactTable(compact);
+        if (!compact) wholeWidth = TableWidth();
+        if (room >= TableWidth() + legible + handle) {
+            wanted = Qt::Horizontal;
+            break;
         }
-        return;
     }
+    if (wanted == Qt::Vertical) {
+        // Above the table, which then has the whole width.
+        SetCompactTable(wholeWidth > room);
+    }
+    const bool changed = wanted != was || CompactTable() != wasCompact;
     splitter_->setOrientation(wanted);
     if (wanted == Qt::Horizontal) {
-        splitter_->setSizes({room - TableWidth() - splitter_->handleWidth(), TableWidth()});
-    } else {
-        // The clock at its least legible size, the table the rest.
-        const int clock = organClock_->minimumSizeHint().height();
-        splitter_->setSizes({clock, std::max(0, splitter_->height() - clock)});
+        if (changed || table_->width() != TableWidth()) {
+            splitter_->setSizes({room - TableWidth() - handle, TableWidth()});
+        }
+    } else if (changed) {
+        // The clock at its least legible size, more where the whole table
+        // would still leave room; the table the rest.
+        const int tall = splitter_->height();
+        const int wholeTable = table_->horizontalHeader()->height() +
+                               table_->verticalHeader()->length() + 2 * table_->frameWidth();
+        const int clock = std::max(legible, std::min(room, tall - wholeTable - handle));
+        splitter_->setSizes({clock, std::max(0, tall - clock - handle)});
+    }
+    ShowCurrentRow();
+}
+
+// The row the keyboard is on, else the current period's row, in sight.
+void DayView::ShowCurrentRow() {
+    const QModelIndex current = table_->currentIndex();
+    if (current.isValid()) {
+        table_->scrollTo(current);
+        return;
+    }
+    if (const int now = model_->CurrentRow(); now >= 0) {
+        table_->scrollTo(model_->index(now, DayTableModel::IntervalColumn));
     }
 }
 
@@ -298,8 +441,12 @@ int DayView::NowRow() const {
 }
 
 void DayView::RefreshNow() {
+    const int before = model_->CurrentRow();
     model_->SetCurrentRow(NowRow());
     UpdateOrganClock();
+    if (model_->CurrentRow() != before && !table_->currentIndex().isValid()) {
+        ShowCurrentRow();
+    }
 }
 
 void DayView::Rebuild() {
@@ -324,6 +471,7 @@ void DayView::Rebuild() {
         table_->doItemsLayout();  // a solar date's notes may widen a column
         Arrange();
     }
+    ShowCurrentRow();
     emit DateChanged();
 }
 

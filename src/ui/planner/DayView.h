@@ -21,6 +21,7 @@ class QCheckBox;
 class QLabel;
 class QTableView;
 class QSplitter;
+class QStyledItemDelegate;
 
 namespace kelvaro {
 
@@ -64,6 +65,8 @@ class DayView : public QWidget {
     QSize sizeHint() const override;
     // Side by side, or the clock above the table.
     Qt::Orientation Arrangement() const;
+    // Whether the table's long cells take two lines, to leave the clock room.
+    bool CompactTable() const;
 
     QTableView* Table() const { return table_; }
     OrganClock* Clock() const { return organClock_; }
@@ -84,6 +87,9 @@ class DayView : public QWidget {
     void ConnectParts();
     // Puts the clock beside the table when both fit, else above it.
     void Arrange();
+    void SetCompactTable(bool compact);
+    // Scrolls the table to the row the keyboard is on, else to the Now row.
+    void ShowCurrentRow();
     // The row header as wide as when it reads "Now", so the columns do not
     // move as the date leaves or reaches today.
     void KeepNowRoom();
@@ -110,6 +116,7 @@ class DayView : public QWidget {
     QTableView* table_;
     QLabel* switchLine_ = nullptr;
     QSplitter* splitter_;
+    QStyledItemDelegate* cells_ = nullptr;
     DayTableModel* model_;
 };
 

@@ -86,7 +86,7 @@ void NowStrip::Refresh() {
     }
     const TimelineInterval& current = *now_.Current;
     current_->setText(tr("Now %1, %2: %3")
-                          .arg(ClockSpanText(current), TextOf(current.Period.HourCode),
+                          .arg(RunsText(now_.CurrentRuns), TextOf(current.Period.HourCode),
                                BothPointsText(current.Period)));
     const QString near = NearChangeText(now_, time_.Zone);
     const QString change =
@@ -99,7 +99,7 @@ void NowStrip::Refresh() {
     } else {
         next_->setText(
             tr("%1; next %2: %3")
-                .arg(change, ClockSpanText(*now_.Next), BothPointsText(now_.Next->Period)));
+                .arg(change, RunsText(now_.NextRuns), BothPointsText(now_.Next->Period)));
     }
     QFont font = next_->font();
     font.setBold(!near.isEmpty());

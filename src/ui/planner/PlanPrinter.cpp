@@ -17,6 +17,7 @@
 
 #include "CoreText.h"
 #include "KelvaroVersion.h"
+#include "MeridianColors.h"
 #include "PaperPalette.h"
 #include "PlannerDates.h"
 
@@ -71,6 +72,23 @@ double WidestLine(const QFontMetricsF& metrics, const QString& text) {
         widest = std::max(widest, metrics.horizontalAdvance(line));
     }
     return widest;
+}
+
+// The table's width with no cell wrapped, at `points`.
+double NaturalWidth(const PrintedTable& table, QPaintDevice& device, double points) {
+    const QFontMetricsF metrics(FontOf(points, true), &device);
+    const double padding = metrics.height() * 0.6;
+    std::vector<double> widths(static_cast<std::size_t>(table.Header.size()), 0.0);
+    const auto widen = [&](const QStringList& cells) {
+        for (std::size_t c = 0; c < widths.size() && c < static_cast<std::size_t>(cells.size());
+             ++c) {
+            widths[c] = std::max(widths[c],
+                                 WidestLine(metrics, cells[static_cast<qsizetype>(c)]) + padding);
+        }
+    };
+    widen(table.Header);
+    for (const QStringList& row : table.Rows) widen(row);
+    return std::accumulate(widths.begin(), widths.end(), 0.0);
 }
 
 TableGeometry FitTable(const PrintedTable& table, double width, QPaintDevice& device,
@@ -128,11 +146,20 @@ TableGeometry FitTable(const PrintedTable& table, double width, QPaintDevice& de
     }
 }
 
+// `fills`, where given, colours each cell as its column's colour says.
 void PaintRow(QPainter& painter, const TableGeometry& geometry, const QStringList& cells,
-              double top, double height, bool bold) {
+              double top, double height, bool bold, const std::vector<QColor>* fills = nullptr) {
     painter.setFont(bold ? geometry.Bold : geometry.Font);
+    const QPen text = painter.pen();
     double left = 0;
     for (std::size_t c = 0; c < geometry.Widths.size(); ++c) {
+        const QColor fill = fills != nullptr && c < fills->size() ? (*fills)[c] : QColor();
+        if (fill.isValid()) {
+            painter.fillRect(QRectF(left, top, geometry.Widths[c], height), fill);
+            painter.setPen(MeridianTextColor(fill));
+        } else {
+            painter.setPen(text);
+        }
         const QRectF cell(left + geometry.Padding / 2, top, geometry.Widths[c] - geometry.Padding,
                           height);
         if (static_cast<qsizetype>(c) < cells.size()) {
@@ -141,6 +168,7 @@ void PaintRow(QPainter& painter, const TableGeometry& geometry, const QStringLis
         }
         left += geometry.Widths[c];
     }
+    painter.setPen(text);
 }
 
 void PaintHeader(QPainter& painter, const TableGeometry& geometry, const QStringList& header,
@@ -162,7 +190,8 @@ double PaintRows(QPainter& painter, const TableGeometry& geometry, const Printed
     for (std::size_t row = first; row < last; ++row) {
         painter.setPen(paper.color(QPalette::Text));
         PaintRow(painter, geometry, table.Rows[row], y, geometry.RowHeight,
-                 static_cast<int>(row) == table.BoldRow);
+                 static_cast<int>(row) == table.BoldRow,
+                 row < table.Fills.size() ? &table.Fills[row] : nullptr);
         y += geometry.RowHeight;
         painter.setPen(QPen(paper.color(QPalette::Mid), 0));
         painter.drawLine(QPointF(0, y), QPointF(width, y));
@@ -224,12 +253,36 @@ void PaintPlan(QPagedPaintDevice& device, const PrintedPlan& plan) {
 
     if (plan.Layout != PlanLayout::List) {
         if (plan.Clock) {
-            const double gap = geometry.RowHeight;
-            const double side = std::max(
-                0.0, std::min(width * ClockWidthShare, page.height() - y - tableHeight - gap));
-            OrganClock::Paint(painter, QRectF((width - side) / 2, y, side, side), *plan.Clock,
-                              PaperPalette());
-            y += side + gap;
+            // The clock above the table, or beside a table of narrow cells
+            // where that makes it larger: its labels are printed at no less
+            // than the table's least size, so it is given what room the
+            // page has.
+            const double gap = geometry.RowHeight / 2;
+            const double room = page.height() - y;
+            const double above =
+                std::max(0.0, std::min(width * ClockWidthShare, room - tableHeight - gap));
+            PrintedTable narrow = plan.Table;
+            if (!narrow.NarrowRows.empty()) narrow.Rows = narrow.NarrowRows;
+            const double beside =
+                std::min(room, width - NaturalWidth(narrow, device, TablePoints) - 2 * gap);
+            const TableGeometry besideGeometry =
+                FitTable(narrow, width - beside - 2 * gap, device, SmallestDayTablePoints);
+            const double besideHeight =
+                besideGeometry.HeaderHeight +
+                besideGeometry.RowHeight * static_cast<double>(narrow.Rows.size());
+            if (beside > above && besideHeight <= room) {
+                OrganClock::Paint(painter, QRectF(0, y, beside, beside), *plan.Clock,
+                                  PaperPalette(), SmallestDayTablePoints);
+                painter.save();
+                painter.translate(beside + 2 * gap, 0);
+                PaintRows(painter, besideGeometry, narrow, 0, narrow.Rows.size(), y,
+                          width - beside - 2 * gap);
+                painter.restore();
+                return;
+            }
+            OrganClock::Paint(painter, QRectF((width - above) / 2, y, above, above), *plan.Clock,
+                              PaperPalette(), SmallestDayTablePoints);
+            y += above + gap;
         }
         PaintRows(painter, geometry, plan.Table, 0, plan.Table.Rows.size(), y, width);
         return;

@@ -1,7 +1,9 @@
 // The clock timer is single-shot and always set to the next minute boundary,
 // and only while the window is shown, not minimised, and a view shows today:
-// the program sleeps otherwise. When the Day view showed today and the date
-// changes at midnight, it moves on to the new today.
+// the program sleeps otherwise (the Now strip keeps its own minute timer, so
+// its countdown never waits for it). When the Day view showed today and the
+// date changes at midnight, it moves on to the new today. The reminders are
+// the program's, handed in through the host, and outlive the window.
 #include "PlannerWindow.h"
 
 #include <QAction>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -208,15 +211,34 @@ void PlannerWindow::BuildNowStrip() {
             [this](const NowPeriod& now) { day_->SetNowNote(NearChangeText(now, zone_)); });
 }
 
+// Everything lies in a scroll area without a frame: where the screen is
+// smaller than the window's least size (a large scale factor on a small
+// screen), the window still fits the screen and its content scrolls;
+// otherwise no scroll bar shows.
 void PlannerWindow::LayOut(QHBoxLayout* bar, QHBoxLayout* placeRow) {
-    auto* layout = new QVBoxLayout(this);
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("PlannerContent"));
+    auto* layout = new QVBoxLayout(content_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(bar);
     layout->addLayout(placeRow);
     layout->addWidget(timeHeader_);
     layout->addWidget(now_);
     layout->addWidget(tabs_);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("PlannerScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);  // the keyboard goes to the controls in it
+    scroll_->setAccessibleName(tr("Planner"));
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(content_);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll_);
 }
+
+// As the content would have it: a scroll area's own hint is kept small.
+QSize PlannerWindow::sizeHint() const { return content_->sizeHint(); }
 
 void PlannerWindow::BuildClockTimer() {
     clockTimer_ = new QTimer(this);

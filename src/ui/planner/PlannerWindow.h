@@ -19,6 +19,7 @@
 class QAction;
 class QHBoxLayout;
 class QLabel;
+class QScrollArea;
 class QTabWidget;
 class QTimer;
 
@@ -83,6 +84,11 @@ class PlannerWindow : public QWidget {
     // next minute; the timer calls it, and tests call it with a fixed clock.
     void FollowClock();
 
+    // The content's wish, not the scroll area's around it.
+    QSize sizeHint() const override;
+    // What scrolls where the screen is smaller than the content's least size.
+    QScrollArea* Scroller() const { return scroll_; }
+
  protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -126,6 +132,8 @@ class PlannerWindow : public QWidget {
     LocalClock zoneClock_;
     QString systemZone_;  // the name of the zone TZ gives
     CalendarDate lastToday_;
+    QWidget* content_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QTabWidget* tabs_;
     PersonSwitch* person_;
     PatientChooser* patients_;

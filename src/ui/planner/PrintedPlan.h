@@ -4,6 +4,7 @@
 // writer paint this, never the widgets.
 #pragma once
 
+#include <QColor>
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,13 @@ struct PrintedTable {
     QStringList Header;
     std::vector<QStringList> Rows;
     int BoldRow = -1;  // the current period, -1 none
+    // A cell's fill on paper, by row and column as Rows; an invalid colour
+    // (or a row without colours) leaves the paper white. The text on a fill
+    // is black or white, whichever reads better.
+    std::vector<std::vector<QColor>> Fills;
+    // The same cells broken over lines, for a table set narrow beside the
+    // organ clock; empty where the table has no such form.
+    std::vector<QStringList> NarrowRows;
 };
 
 enum class PlanLayout {

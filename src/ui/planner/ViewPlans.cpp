@@ -5,6 +5,7 @@
 #include "ViewPlans.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "CoreText.h"
 #include "DayTableModel.h"
@@ -12,7 +13,9 @@
 #include "ExportRows.h"
 #include "FindResultsModel.h"
 #include "FindView.h"
+#include "MeridianColors.h"
 #include "OrganClock.h"
+#include "PaperPalette.h"
 #include "PlannerDates.h"
 #include "PointLabels.h"
 #include "WeekGridModel.h"
@@ -95,6 +98,24 @@ PrintedPlan DayPrint(const DayView& day, const QString& timeNote) {
     // narrower than the screen's and the points must keep a line each.
     for (QStringList& row : plan.Table.Rows) {
         if (!row.isEmpty()) row.first().replace(QStringLiteral("  ("), QStringLiteral("\n("));
+        // Beside the clock: a meridian's words, and a point's label and
+        // hand over its side, one over the other.
+        QStringList narrow = row;
+        if (narrow.size() > DayTableModel::MeridianColumn) {
+            narrow[DayTableModel::MeridianColumn].replace(u' ', u'\n');
+        }
+        for (const int column : {int(DayTableModel::WomanColumn), int(DayTableModel::ManColumn)}) {
+            if (column >= narrow.size()) continue;
+            QString& cell = narrow[column];
+            const qsizetype first = cell.indexOf(QStringLiteral(", "));
+            const qsizetype second = first < 0 ? -1 : cell.indexOf(QStringLiteral(", "), first + 2);
+            if (second > 0) cell.replace(second + 1, 1, u'\n');
+        }
+        if (narrow.size() > DayTableModel::ClassicalColumn) {
+            narrow[DayTableModel::ClassicalColumn].replace(QStringLiteral("; "),
+                                                           QStringLiteral("\n"));
+        }
+        plan.Table.NarrowRows.push_back(narrow);
     }
     plan.Table.BoldRow = day.Model()->CurrentRow();
     return plan;
@@ -109,8 +130,38 @@ PrintedPlan WeekPrint(const WeekView& week, bool isMan, const QString& timeNote)
                           days.empty() ? QString() : LongDateText(days.back().Date),
                           PersonText(PersonOf(isMan)));
     plan.Lines << timeNote;
-    plan.Table = TableOfModel(*week.Model(), ViewPlansTexts::tr("Period"));
-    plan.Table.BoldRow = week.Model()->CurrentRow();
+    const WeekGridModel& model = *week.Model();
+    plan.Table = TableOfModel(model, ViewPlansTexts::tr("Period"));
+    plan.Table.BoldRow = model.CurrentRow();
+    // As on the screen, each cell in its meridian's colour, here the
+    // paper's; and the meridian named, for a printer without colours: once
+    // under the row's title where the whole row has it (a period's meridian
+    // is its own on every date), else in each cell.
+    const QPalette paper = PaperPalette();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList& cells = plan.Table.Rows[static_cast<std::size_t>(row)];
+        std::vector<QColor> fills{QColor()};  // the row's title
+        std::vector<int> meridians;
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const PeriodPoints* period = model.PeriodAt(model.index(row, column));
+            meridians.push_back(period != nullptr ? period->Meridian : -1);
+            fills.push_back(period != nullptr ? MeridianColor(period->Meridian, paper) : QColor());
+        }
+        const bool shared = std::all_of(meridians.begin(), meridians.end(), [&](int meridian) {
+            return meridian == meridians.front() || meridian < 0;
+        });
+        if (shared && !meridians.empty() && meridians.front() >= 0) {
+            cells[0] += u'\n' + MeridianText(meridians.front());
+        } else {
+            for (std::size_t column = 0; column < meridians.size(); ++column) {
+                if (meridians[column] >= 0) {
+                    cells[static_cast<qsizetype>(column) + 1] +=
+                        u'\n' + MeridianText(meridians[column]);
+                }
+            }
+        }
+        plan.Table.Fills.push_back(std::move(fills));
+    }
     return plan;
 }
 

@@ -23,8 +23,19 @@ NowPeriod NowPeriodAt(UtcMinute now, const PlanTime& time) {
     result.Current = answer->Piece();
     result.Next = answer->Next;
     result.ChangeAt = answer->Period.End;
+    result.CurrentRuns = ReadingRunsOf(answer->Period.Pieces);
+    if (answer->Next && !answer->Next->OutsideRange) {
+        if (const std::optional<MomentAnswer> next =
+                MomentAt(answer->Period.End, time.Zone, time.Basis)) {
+            result.NextRuns = ReadingRunsOf(next->Period.Pieces);
+        } else {
+            result.NextRuns = ReadingRunsOf({*answer->Next});
+        }
+    }
     return result;
 }
+
+QString RunsText(const std::vector<ReadingRun>& runs) { return TextOf(ReadingRunsText(runs)); }
 
 QString ClockSpanText(const TimelineInterval& interval) {
     return MinuteText(interval.ClockFirst.Minute) + u'-' + MinuteText(interval.ClockLast.Minute);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "PlannerDates.h"
 #include "PlannerTime.h"
@@ -24,6 +25,11 @@ struct NowPeriod {
     std::optional<TimelineInterval> Current;
     std::optional<TimelineInterval> Next;
     UtcMinute ChangeAt = 0;  // where Next starts: the end of the current period
+    // The readings of the current and the next period as a whole, each run
+    // of them: a period cut by a switch of the clocks is named by all its
+    // pieces, never by one.
+    std::vector<ReadingRun> CurrentRuns;
+    std::vector<ReadingRun> NextRuns;
 
     std::int64_t MinutesLeft() const { return ChangeAt - Now; }
     bool NearChange() const { return Current && Next && MinutesLeft() <= NearChangeMinutes; }
@@ -33,6 +39,8 @@ NowPeriod NowPeriodAt(UtcMinute now, const PlanTime& time);
 
 // "13:00-14:59" from an interval's clock readings.
 QString ClockSpanText(const TimelineInterval& interval);
+// "13:00-14:59", "01:00-02:59, 02:00-02:59", "00:00": a period's runs.
+QString RunsText(const std::vector<ReadingRun>& runs);
 // "15:00": the clock reading of an instant.
 QString ClockAtText(UtcMinute instant, const ZoneRules& zone);
 // "Woman F3, right hand, back of the fingers; Man F3, left hand, palm".

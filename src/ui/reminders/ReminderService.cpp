@@ -201,6 +201,9 @@ void ReminderService::Missed(const Reminder& reminder, bool refused) {
 }
 
 void ReminderService::Retry() {
+    if (missed_.empty()) {
+        return;
+    }
     const UtcMinute now = MinuteOf(clock_());
     DropClosedMissed(now);
     std::vector<Kept> missed = std::move(missed_);

@@ -643,6 +643,10 @@ Minuten senkrecht in den Punkt gestochen.</translation>
         <source>clocks go back at %1: %2-%3 occurs twice</source>
         <translation>die Uhren werden um %1 zurückgestellt: %2-%3 kommt zweimal vor</translation>
     </message>
+    <message>
+        <source>period: %1 (%2 to %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kelvaro::CoreText</name>
@@ -1127,6 +1131,54 @@ Minuten senkrecht in den Punkt gestochen.</translation>
     <message>
         <source>Selected period: %1.</source>
         <translation>Gewählte Periode: %1.</translation>
+    </message>
+    <message>
+        <source>LU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TE</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -645,6 +645,10 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
         <source>clocks go back at %1: %2-%3 occurs twice</source>
         <translation>часы переводятся назад в %1: %2-%3 бывает дважды</translation>
     </message>
+    <message>
+        <source>period: %1 (%2 to %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kelvaro::CoreText</name>
@@ -1130,6 +1134,54 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     <message>
         <source>Selected period: %1.</source>
         <translation>Выбранный период: %1.</translation>
+    </message>
+    <message>
+        <source>LU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TE</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -343,7 +343,7 @@ void AppendWeekText(std::string& out, const std::vector<DaySchedule>& week, Pers
         for (const ClockSwitch& change : day.Switches) {
             out += heading(day);
             out += ": ";
-            out += SwitchText(change);
+            out += SwitchWords(change, Wording::Translated);
             out += '\n';
         }
     }

@@ -34,15 +34,15 @@
     <name>AutostartEntry</name>
     <message>
         <source>Reminders of the points to come, and the current period in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen an die kommenden Punkte und die aktuelle Periode im Infobereich</translation>
     </message>
     <message>
         <source>%1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht entfernt werden</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -68,9 +68,9 @@
     </message>
     <message numerus="yes">
         <source>In %n minute(s) (%1) the point changes to %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In %n Minute (%1) wechselt der Punkt zu %2</numerusform>
+            <numerusform>In %n Minuten (%1) wechselt der Punkt zu %2</numerusform>
         </translation>
     </message>
 </context>
@@ -89,55 +89,55 @@
     <name>PatientList</name>
     <message>
         <source>The name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name ist leer.</translation>
     </message>
     <message>
         <source>The name is longer than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name ist länger als %1 Zeichen.</translation>
     </message>
     <message>
         <source>The name holds a control character or a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name enthält ein Steuerzeichen oder einen Zeilenumbruch.</translation>
     </message>
     <message>
         <source>It is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein UTF-8-Text.</translation>
     </message>
     <message>
         <source>It holds more than %1 patients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste enthält mehr als %1 Patienten.</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>It does not start with &quot;woman&quot; or &quot;man&quot; and a tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Anfang stehen nicht „woman“ oder „man“ und ein Tabulator.</translation>
     </message>
     <message>
         <source>The name starts or ends with a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name beginnt oder endet mit einem Leerzeichen.</translation>
     </message>
     <message>
         <source>The name %1 is there twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name %1 kommt zweimal vor.</translation>
     </message>
     <message>
         <source>It is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Datei.</translation>
     </message>
     <message>
         <source>It is larger than a list of patients can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer, als eine Patientenliste sein kann.</translation>
     </message>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>For %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1: %2</translation>
     </message>
 </context>
 <context>
@@ -151,54 +151,54 @@
     <name>PlannerTime</name>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished">%1 h %2 min</translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>on the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>zur vollen Stunde</translation>
     </message>
     <message>
         <source>about %1 before the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>etwa %1 vor der vollen Stunde</translation>
     </message>
     <message>
         <source>about %1 after the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>etwa %1 nach der vollen Stunde</translation>
     </message>
     <message>
         <source>today</source>
-        <translation type="unfinished"></translation>
+        <translation>heute</translation>
     </message>
     <message>
         <source>on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>am %1</translation>
     </message>
     <message>
         <source> The main window keeps the clock time.</source>
-        <translation type="unfinished"></translation>
+        <translation> Das Hauptfenster behält die Uhrzeit.</translation>
     </message>
     <message>
         <source>True solar time at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahre Sonnenzeit bei %1</translation>
     </message>
     <message>
         <source>%1: the sun&apos;s date lies outside 2002-2061 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: das Sonnendatum liegt %2 außerhalb von 2002-2061.</translation>
     </message>
     <message>
         <source>%1: the periods start %2 on the clock until the clocks switch %3, then %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Perioden beginnen laut Uhr %2, bis die Uhren %3 umgestellt werden, danach %4.</translation>
     </message>
     <message>
         <source>%1: the periods start %2 on the clock %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Perioden beginnen %3 laut Uhr %2.</translation>
     </message>
 </context>
 <context>
@@ -216,101 +216,101 @@
     <name>SettingsStore</name>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>%1 is on a read-only disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt auf einem schreibgeschützten Datenträger</translation>
     </message>
     <message>
         <source>%1 could not be written (is the disk full?)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden (ist der Datenträger voll?)</translation>
     </message>
 </context>
 <context>
     <name>ViewPlans</name>
     <message>
         <source>man</source>
-        <translation type="unfinished">Mann</translation>
+        <translation>Mann</translation>
     </message>
     <message>
         <source>woman</source>
-        <translation type="unfinished">Frau</translation>
+        <translation>Frau</translation>
     </message>
     <message>
         <source>woman and man</source>
-        <translation type="unfinished"></translation>
+        <translation>Frau und Mann</translation>
     </message>
     <message>
         <source>Kelvaro plan for %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvaro-Plan für %1, %2</translation>
     </message>
     <message>
         <source>The organ clock shows the points of the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Organuhr zeigt die Punkte für: %1.</translation>
     </message>
     <message>
         <source>Kelvaro week from %1 to %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvaro-Woche von %1 bis %2, %3</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>When %1 opens, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann sich %1 öffnet, %2</translation>
     </message>
 </context>
 <context>
     <name>WatchList</name>
     <message>
         <source>Any point of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Punkt des Meridians %1</translation>
     </message>
     <message>
         <source>for a woman or a man</source>
-        <translation type="unfinished"></translation>
+        <translation>für eine Frau oder einen Mann</translation>
     </message>
     <message>
         <source>for a man</source>
-        <translation type="unfinished"></translation>
+        <translation>für einen Mann</translation>
     </message>
     <message>
         <source>for a woman</source>
-        <translation type="unfinished"></translation>
+        <translation>für eine Frau</translation>
     </message>
     <message>
         <source>%1 %2, %3 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, %3 Minuten vorher</translation>
     </message>
     <message>
         <source>%1 opens for a %2 at %3 (in %4 %5): %6, %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öffnet sich um %3 (in %4 %5) – %2: %6, %7</translation>
     </message>
     <message>
         <source>man</source>
-        <translation type="unfinished">Mann</translation>
+        <translation>Mann</translation>
     </message>
     <message>
         <source>woman</source>
-        <translation type="unfinished">Frau</translation>
+        <translation>Frau</translation>
     </message>
     <message>
         <source>minute</source>
-        <translation type="unfinished">Minute</translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished">Minuten</translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>%1 opened for a %2 at %3 (%4 %5 ago): %6, %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat sich um %3 geöffnet (vor %4 %5) – %2: %6, %7</translation>
     </message>
 </context>
 <context>
@@ -645,7 +645,7 @@ Minuten senkrecht in den Punkt gestochen.</translation>
     </message>
     <message>
         <source>period: %1 (%2 to %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode: %1 (%2 bis %3)</translation>
     </message>
 </context>
 <context>
@@ -1134,51 +1134,51 @@ Minuten senkrecht in den Punkt gestochen.</translation>
     </message>
     <message>
         <source>LU</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu</translation>
     </message>
     <message>
         <source>SP</source>
-        <translation type="unfinished"></translation>
+        <translation>MP</translation>
     </message>
     <message>
         <source>HT</source>
-        <translation type="unfinished"></translation>
+        <translation>He</translation>
     </message>
     <message>
         <source>KI</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni</translation>
     </message>
     <message>
         <source>LR</source>
-        <translation type="unfinished"></translation>
+        <translation>Le</translation>
     </message>
     <message>
         <source>PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Pe</translation>
     </message>
     <message>
         <source>LI</source>
-        <translation type="unfinished"></translation>
+        <translation>Di</translation>
     </message>
     <message>
         <source>ST</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma</translation>
     </message>
     <message>
         <source>SI</source>
-        <translation type="unfinished"></translation>
+        <translation>Dü</translation>
     </message>
     <message>
         <source>BL</source>
-        <translation type="unfinished"></translation>
+        <translation>Bl</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Gb</translation>
     </message>
     <message>
         <source>TE</source>
-        <translation type="unfinished"></translation>
+        <translation>3E</translation>
     </message>
 </context>
 <context>
@@ -1679,11 +1679,11 @@ Minuten senkrecht in den Punkt gestochen.</translation>
     <name>kelvaro::StartOptions</name>
     <message>
         <source>--now needs a date and time such as &quot;2003-12-06 14:05&quot; or &quot;2010-10-31 02:30+01:00&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--now braucht ein Datum und eine Uhrzeit wie &quot;2003-12-06 14:05&quot; oder &quot;2010-10-31 02:30+01:00&quot;</translation>
     </message>
     <message>
         <source>--now is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--now ist doppelt angegeben</translation>
     </message>
     <message>
         <source>Usage: kelvaro [--planner | --tray] [--now &quot;YYYY-MM-DD HH:MM[+HH:MM]&quot;]
@@ -1717,18 +1717,55 @@ Exit status: 0 when the program was closed, 1 when it could not start
 (no display, a window that could not be built), 2 when --now cannot be
 read.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: kelvaro [--planner | --tray] [--now &quot;YYYY-MM-DD HH:MM[+HH:MM]&quot;]
+
+Rechner für biorhythmische Akupunktur: die Zykluscodes und der aktive
+Punkt eines Zeitpunkts sowie der Planer mit den Perioden eines Tages,
+den Punkten einer Woche und wann sich ein Punkt öffnet.
+
+Optionen:
+  --planner       nur den Planer öffnen; das Programm endet, wenn er
+                  geschlossen wird
+  --tray          mit den Erinnerungen im Infobereich des Desktops
+                  starten, wie bei der Anmeldung: das Hauptfenster öffnet
+                  sich über das Menü des Infobereichs, und nur Beenden
+                  dort beendet das Programm; ohne Infobereich öffnet sich
+                  das Hauptfenster
+  --now &quot;YYYY-MM-DD HH:MM[+HH:MM]&quot;
+                  mit einer Uhr laufen, die zu diesem Zeitpunkt beginnt
+                  und von dort weiterläuft: die leeren Felder des
+                  Hauptfensters sowie Heute und die aktuelle Periode des
+                  Planers folgen ihr; eine Uhrzeit der lokalen Zone (TZ),
+                  ihr erster Durchlauf, wo die Uhren zurückgestellt
+                  werden, oder der Durchlauf, den ein Abstand wie +01:00
+                  nennt; eine Uhrzeit, die die Zone überspringt, wird
+                  abgelehnt
+  --help, -h      diesen Text zeigen
+  --version, -V   die Version zeigen
+
+Im Hauptfenster öffnen F2 oder das Kontextmenü den Planer.
+
+Andere Argumente werden auf der Standardfehlerausgabe genannt und
+ignoriert.
+
+Exit-Status: 0, wenn das Programm geschlossen wurde, 1, wenn es nicht
+starten konnte (keine Anzeige, ein Fenster, das nicht erstellt werden
+konnte), 2, wenn --now nicht gelesen werden kann.
+</translation>
     </message>
     <message>
         <source>kelvaro: %1
 Try &apos;kelvaro --help&apos;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kelvaro: %1
+Versuchen Sie &apos;kelvaro --help&apos;.
+</translation>
     </message>
     <message>
         <source>kelvaro: &apos;%1&apos; ignored; see kelvaro --help
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kelvaro: &apos;%1&apos; ignoriert; siehe kelvaro --help
+</translation>
     </message>
 </context>
 <context>
@@ -2051,7 +2088,7 @@ Try &apos;kelvaro --help&apos;.
     </message>
     <message>
         <source>The system&apos;s zone data cannot read %1; the periods keep %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zonendaten des Systems können %1 nicht lesen; die Perioden bleiben bei %2.</translation>
     </message>
 </context>
 </TS>

@@ -34,15 +34,15 @@
     <name>AutostartEntry</name>
     <message>
         <source>Reminders of the points to come, and the current period in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминания о предстоящих точках и текущий период в системном лотке</translation>
     </message>
     <message>
         <source>%1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось удалить %1</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся создать папку %1</translation>
     </message>
 </context>
 <context>
@@ -68,10 +68,10 @@
     </message>
     <message numerus="yes">
         <source>In %n minute(s) (%1) the point changes to %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Через %n минуту (%1) точка сменится на %2</numerusform>
+            <numerusform>Через %n минуты (%1) точка сменится на %2</numerusform>
+            <numerusform>Через %n минут (%1) точка сменится на %2</numerusform>
         </translation>
     </message>
 </context>
@@ -90,55 +90,55 @@
     <name>PatientList</name>
     <message>
         <source>The name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пустое.</translation>
     </message>
     <message>
         <source>The name is longer than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя длиннее %1 символов.</translation>
     </message>
     <message>
         <source>The name holds a control character or a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя содержит управляющий символ или перевод строки.</translation>
     </message>
     <message>
         <source>It is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не текст в кодировке UTF-8.</translation>
     </message>
     <message>
         <source>It holds more than %1 patients.</source>
-        <translation type="unfinished"></translation>
+        <translation>В нём больше %1 пациентов.</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1: %2</translation>
     </message>
     <message>
         <source>It does not start with &quot;woman&quot; or &quot;man&quot; and a tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Она не начинается с «woman» или «man» и табуляции.</translation>
     </message>
     <message>
         <source>The name starts or ends with a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя начинается или заканчивается пробелом.</translation>
     </message>
     <message>
         <source>The name %1 is there twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя %1 встречается дважды.</translation>
     </message>
     <message>
         <source>It is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не файл.</translation>
     </message>
     <message>
         <source>It is larger than a list of patients can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Он больше, чем может быть список пациентов.</translation>
     </message>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку %1.</translation>
     </message>
     <message>
         <source>For %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Пациент %1: %2</translation>
     </message>
 </context>
 <context>
@@ -152,55 +152,55 @@
     <name>PlannerTime</name>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n минуту</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished">%1 ч %2 мин</translation>
+        <translation>%1 ч %2 мин</translation>
     </message>
     <message>
         <source>on the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>ровно в начале часа</translation>
     </message>
     <message>
         <source>about %1 before the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>примерно за %1 до начала часа</translation>
     </message>
     <message>
         <source>about %1 after the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>примерно через %1 после начала часа</translation>
     </message>
     <message>
         <source>today</source>
-        <translation type="unfinished"></translation>
+        <translation>сегодня</translation>
     </message>
     <message>
         <source>on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source> The main window keeps the clock time.</source>
-        <translation type="unfinished"></translation>
+        <translation> Главное окно остаётся на времени по часам.</translation>
     </message>
     <message>
         <source>True solar time at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Истинное солнечное время на долготе %1</translation>
     </message>
     <message>
         <source>%1: the sun&apos;s date lies outside 2002-2061 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 солнечная дата лежит вне диапазона 2002-2061.</translation>
     </message>
     <message>
         <source>%1: the periods start %2 on the clock until the clocks switch %3, then %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: периоды начинаются по часам %2, пока %3 не переведут часы, затем — %4.</translation>
     </message>
     <message>
         <source>%1: the periods start %2 on the clock %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %3 периоды начинаются по часам %2.</translation>
     </message>
 </context>
 <context>
@@ -218,101 +218,101 @@
     <name>SettingsStore</name>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — это папка</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся создать папку %1</translation>
     </message>
     <message>
         <source>%1 is on a read-only disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 находится на диске только для чтения</translation>
     </message>
     <message>
         <source>%1 could not be written (is the disk full?)</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось записать %1 (диск переполнен?)</translation>
     </message>
 </context>
 <context>
     <name>ViewPlans</name>
     <message>
         <source>man</source>
-        <translation type="unfinished">мужчина</translation>
+        <translation>мужчина</translation>
     </message>
     <message>
         <source>woman</source>
-        <translation type="unfinished">женщина</translation>
+        <translation>женщина</translation>
     </message>
     <message>
         <source>woman and man</source>
-        <translation type="unfinished"></translation>
+        <translation>женщина и мужчина</translation>
     </message>
     <message>
         <source>Kelvaro plan for %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>План Kelvaro: %1, %2</translation>
     </message>
     <message>
         <source>The organ clock shows the points of the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Органные часы показывают точки (%1).</translation>
     </message>
     <message>
         <source>Kelvaro week from %1 to %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Неделя Kelvaro: %1 — %2, %3</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Период</translation>
     </message>
     <message>
         <source>When %1 opens, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Когда открывается точка %1, %2</translation>
     </message>
 </context>
 <context>
     <name>WatchList</name>
     <message>
         <source>Any point of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Любая точка меридиана «%1»</translation>
     </message>
     <message>
         <source>for a woman or a man</source>
-        <translation type="unfinished"></translation>
+        <translation>для женщины или мужчины</translation>
     </message>
     <message>
         <source>for a man</source>
-        <translation type="unfinished"></translation>
+        <translation>для мужчины</translation>
     </message>
     <message>
         <source>for a woman</source>
-        <translation type="unfinished"></translation>
+        <translation>для женщины</translation>
     </message>
     <message>
         <source>%1 %2, %3 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, за %3 мин</translation>
     </message>
     <message>
         <source>%1 opens for a %2 at %3 (in %4 %5): %6, %7</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка %1 открывается для %2 в %3 (через %4 %5): %6, %7</translation>
     </message>
     <message>
         <source>man</source>
-        <translation type="unfinished">мужчина</translation>
+        <translation>мужчины</translation>
     </message>
     <message>
         <source>woman</source>
-        <translation type="unfinished">женщина</translation>
+        <translation>женщины</translation>
     </message>
     <message>
         <source>minute</source>
-        <translation type="unfinished">минуту</translation>
+        <translation>мин</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished">минут</translation>
+        <translation>мин</translation>
     </message>
     <message>
         <source>%1 opened for a %2 at %3 (%4 %5 ago): %6, %7</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка %1 открылась для %2 в %3 (%4 %5 назад): %6, %7</translation>
     </message>
 </context>
 <context>
@@ -647,7 +647,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>period: %1 (%2 to %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>период: %1 (с %2 по %3)</translation>
     </message>
 </context>
 <context>
@@ -1137,51 +1137,51 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>LU</source>
-        <translation type="unfinished"></translation>
+        <translation>LU</translation>
     </message>
     <message>
         <source>SP</source>
-        <translation type="unfinished"></translation>
+        <translation>SP</translation>
     </message>
     <message>
         <source>HT</source>
-        <translation type="unfinished"></translation>
+        <translation>HT</translation>
     </message>
     <message>
         <source>KI</source>
-        <translation type="unfinished"></translation>
+        <translation>KI</translation>
     </message>
     <message>
         <source>LR</source>
-        <translation type="unfinished"></translation>
+        <translation>LR</translation>
     </message>
     <message>
         <source>PC</source>
-        <translation type="unfinished"></translation>
+        <translation>PC</translation>
     </message>
     <message>
         <source>LI</source>
-        <translation type="unfinished"></translation>
+        <translation>LI</translation>
     </message>
     <message>
         <source>ST</source>
-        <translation type="unfinished"></translation>
+        <translation>ST</translation>
     </message>
     <message>
         <source>SI</source>
-        <translation type="unfinished"></translation>
+        <translation>SI</translation>
     </message>
     <message>
         <source>BL</source>
-        <translation type="unfinished"></translation>
+        <translation>BL</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>TE</source>
-        <translation type="unfinished"></translation>
+        <translation>TE</translation>
     </message>
 </context>
 <context>
@@ -1683,11 +1683,11 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     <name>kelvaro::StartOptions</name>
     <message>
         <source>--now needs a date and time such as &quot;2003-12-06 14:05&quot; or &quot;2010-10-31 02:30+01:00&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>для --now нужны дата и время, например &quot;2003-12-06 14:05&quot; или &quot;2010-10-31 02:30+01:00&quot;</translation>
     </message>
     <message>
         <source>--now is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--now задан дважды</translation>
     </message>
     <message>
         <source>Usage: kelvaro [--planner | --tray] [--now &quot;YYYY-MM-DD HH:MM[+HH:MM]&quot;]
@@ -1721,18 +1721,51 @@ Exit status: 0 when the program was closed, 1 when it could not start
 (no display, a window that could not be built), 2 when --now cannot be
 read.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: kelvaro [--planner | --tray] [--now &quot;YYYY-MM-DD HH:MM[+HH:MM]&quot;]
+
+Калькулятор биоритмической акупунктуры: коды циклов и активная точка
+момента, а также планировщик с периодами дня, точками недели и временем
+открытия точки.
+
+Параметры:
+  --planner       открыть только планировщик; программа завершается, когда
+                  он закрыт
+  --tray          запуститься в системном лотке с напоминаниями, как при
+                  входе в систему: главное окно открывается из меню лотка,
+                  и программу завершает только пункт «Выход» в нём; без
+                  лотка открывается главное окно
+  --now &quot;YYYY-MM-DD HH:MM[+HH:MM]&quot;
+                  работать по часам, которые идут от этого момента дальше:
+                  им следуют пустые поля главного окна, а также «сегодня»
+                  и текущий период планировщика; показание местного пояса
+                  (TZ), его первый проход там, где часы переводятся назад,
+                  или проход, названный смещением, например +01:00;
+                  показание, которое пояс пропускает, отклоняется
+  --help, -h      показать этот текст
+  --version, -V   показать версию
+
+В главном окне планировщик открывают F2 или контекстное меню.
+
+Прочие аргументы называются в стандартном потоке ошибок и пропускаются.
+
+Код возврата: 0, если программа была закрыта, 1, если она не смогла
+запуститься (нет дисплея, не удалось построить окно), 2, если не удаётся
+прочитать --now.
+</translation>
     </message>
     <message>
         <source>kelvaro: %1
 Try &apos;kelvaro --help&apos;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kelvaro: %1
+Попробуйте &apos;kelvaro --help&apos;.
+</translation>
     </message>
     <message>
         <source>kelvaro: &apos;%1&apos; ignored; see kelvaro --help
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kelvaro: аргумент «%1» пропущен; см. kelvaro --help
+</translation>
     </message>
 </context>
 <context>
@@ -2055,7 +2088,7 @@ Try &apos;kelvaro --help&apos;.
     </message>
     <message>
         <source>The system&apos;s zone data cannot read %1; the periods keep %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Системные данные о часовых поясах не позволяют прочитать %1; для периодов остаётся %2.</translation>
     </message>
 </context>
 </TS>

@@ -34,15 +34,15 @@
     <name>AutostartEntry</name>
     <message>
         <source>Reminders of the points to come, and the current period in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>在托盘中提醒即将开穴的穴位，并显示当前时辰</translation>
     </message>
     <message>
         <source>%1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除 %1</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1</translation>
     </message>
 </context>
 <context>
@@ -68,8 +68,8 @@
     </message>
     <message numerus="yes">
         <source>In %n minute(s) (%1) the point changes to %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分钟后（%1）穴位变为 %2</numerusform>
         </translation>
     </message>
 </context>
@@ -88,55 +88,55 @@
     <name>PatientList</name>
     <message>
         <source>The name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名为空。</translation>
     </message>
     <message>
         <source>The name is longer than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名超过 %1 个字符。</translation>
     </message>
     <message>
         <source>The name holds a control character or a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名中含有控制字符或换行符。</translation>
     </message>
     <message>
         <source>It is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不是 UTF-8 文本。</translation>
     </message>
     <message>
         <source>It holds more than %1 patients.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件包含超过 %1 位患者。</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行：%2</translation>
     </message>
     <message>
         <source>It does not start with &quot;woman&quot; or &quot;man&quot; and a tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>该行不是以“woman”或“man”加一个制表符开头。</translation>
     </message>
     <message>
         <source>The name starts or ends with a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名以空格开头或结尾。</translation>
     </message>
     <message>
         <source>The name %1 is there twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名 %1 出现了两次。</translation>
     </message>
     <message>
         <source>It is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>这不是文件。</translation>
     </message>
     <message>
         <source>It is larger than a list of patients can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件过大，超出了患者列表的上限。</translation>
     </message>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1。</translation>
     </message>
     <message>
         <source>For %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>患者 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -150,53 +150,53 @@
     <name>PlannerTime</name>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished">%1 小时 %2 分钟</translation>
+        <translation>%1 小时 %2 分钟</translation>
     </message>
     <message>
         <source>on the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>整点</translation>
     </message>
     <message>
         <source>about %1 before the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>整点前约 %1</translation>
     </message>
     <message>
         <source>about %1 after the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>整点后约 %1</translation>
     </message>
     <message>
         <source>today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1</translation>
     </message>
     <message>
         <source> The main window keeps the clock time.</source>
-        <translation type="unfinished"></translation>
+        <translation> 主窗口仍使用时钟时间。</translation>
     </message>
     <message>
         <source>True solar time at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 处的真太阳时</translation>
     </message>
     <message>
         <source>%1: the sun&apos;s date lies outside 2002-2061 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2，太阳日期超出 2002-2061。</translation>
     </message>
     <message>
         <source>%1: the periods start %2 on the clock until the clocks switch %3, then %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%3，时钟调整之前各时辰始于时钟的%2，调整之后始于%4。</translation>
     </message>
     <message>
         <source>%1: the periods start %2 on the clock %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%3，各时辰始于时钟的%2。</translation>
     </message>
 </context>
 <context>
@@ -214,101 +214,101 @@
     <name>SettingsStore</name>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是一个文件夹</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1</translation>
     </message>
     <message>
         <source>%1 is on a read-only disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 位于只读磁盘上</translation>
     </message>
     <message>
         <source>%1 could not be written (is the disk full?)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1（磁盘是否已满？）</translation>
     </message>
 </context>
 <context>
     <name>ViewPlans</name>
     <message>
         <source>man</source>
-        <translation type="unfinished">男</translation>
+        <translation>男性</translation>
     </message>
     <message>
         <source>woman</source>
-        <translation type="unfinished">女</translation>
+        <translation>女性</translation>
     </message>
     <message>
         <source>woman and man</source>
-        <translation type="unfinished"></translation>
+        <translation>女性和男性</translation>
     </message>
     <message>
         <source>Kelvaro plan for %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvaro 计划：%1，%2</translation>
     </message>
     <message>
         <source>The organ clock shows the points of the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>子午流注钟显示%1的穴位。</translation>
     </message>
     <message>
         <source>Kelvaro week from %1 to %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvaro 周计划：%1 至 %2，%3</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>时辰</translation>
     </message>
     <message>
         <source>When %1 opens, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的开穴时间，%2</translation>
     </message>
 </context>
 <context>
     <name>WatchList</name>
     <message>
         <source>Any point of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1经的任一穴位</translation>
     </message>
     <message>
         <source>for a woman or a man</source>
-        <translation type="unfinished"></translation>
+        <translation>女性或男性</translation>
     </message>
     <message>
         <source>for a man</source>
-        <translation type="unfinished"></translation>
+        <translation>男性</translation>
     </message>
     <message>
         <source>for a woman</source>
-        <translation type="unfinished"></translation>
+        <translation>女性</translation>
     </message>
     <message>
         <source>%1 %2, %3 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2，提前 %3 分钟</translation>
     </message>
     <message>
         <source>%1 opens for a %2 at %3 (in %4 %5): %6, %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 于 %3 为%2开穴（%4 %5后）：%6，%7</translation>
     </message>
     <message>
         <source>man</source>
-        <translation type="unfinished">男</translation>
+        <translation>男性</translation>
     </message>
     <message>
         <source>woman</source>
-        <translation type="unfinished">女</translation>
+        <translation>女性</translation>
     </message>
     <message>
         <source>minute</source>
-        <translation type="unfinished">分钟</translation>
+        <translation>分钟</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished">分钟</translation>
+        <translation>分钟</translation>
     </message>
     <message>
         <source>%1 opened for a %2 at %3 (%4 %5 ago): %6, %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已于 %3 为%2开穴（%4 %5前）：%6，%7</translation>
     </message>
 </context>
 <context>
@@ -643,7 +643,7 @@ kelvaro：在经络当令之时，
     </message>
     <message>
         <source>period: %1 (%2 to %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>时段：%1（%2 至 %3）</translation>
     </message>
 </context>
 <context>
@@ -1131,51 +1131,51 @@ kelvaro：在经络当令之时，
     </message>
     <message>
         <source>LU</source>
-        <translation type="unfinished"></translation>
+        <translation>肺</translation>
     </message>
     <message>
         <source>SP</source>
-        <translation type="unfinished"></translation>
+        <translation>脾</translation>
     </message>
     <message>
         <source>HT</source>
-        <translation type="unfinished"></translation>
+        <translation>心</translation>
     </message>
     <message>
         <source>KI</source>
-        <translation type="unfinished"></translation>
+        <translation>肾</translation>
     </message>
     <message>
         <source>LR</source>
-        <translation type="unfinished"></translation>
+        <translation>肝</translation>
     </message>
     <message>
         <source>PC</source>
-        <translation type="unfinished"></translation>
+        <translation>包</translation>
     </message>
     <message>
         <source>LI</source>
-        <translation type="unfinished"></translation>
+        <translation>大</translation>
     </message>
     <message>
         <source>ST</source>
-        <translation type="unfinished"></translation>
+        <translation>胃</translation>
     </message>
     <message>
         <source>SI</source>
-        <translation type="unfinished"></translation>
+        <translation>小</translation>
     </message>
     <message>
         <source>BL</source>
-        <translation type="unfinished"></translation>
+        <translation>膀</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>胆</translation>
     </message>
     <message>
         <source>TE</source>
-        <translation type="unfinished"></translation>
+        <translation>焦</translation>
     </message>
 </context>
 <context>
@@ -1675,11 +1675,11 @@ kelvaro：在经络当令之时，
     <name>kelvaro::StartOptions</name>
     <message>
         <source>--now needs a date and time such as &quot;2003-12-06 14:05&quot; or &quot;2010-10-31 02:30+01:00&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--now 需要日期和时间，例如 &quot;2003-12-06 14:05&quot; 或 &quot;2010-10-31 02:30+01:00&quot;</translation>
     </message>
     <message>
         <source>--now is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--now 给出了两次</translation>
     </message>
     <message>
         <source>Usage: kelvaro [--planner | --tray] [--now &quot;YYYY-MM-DD HH:MM[+HH:MM]&quot;]
@@ -1713,18 +1713,44 @@ Exit status: 0 when the program was closed, 1 when it could not start
 (no display, a window that could not be built), 2 when --now cannot be
 read.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：kelvaro [--planner | --tray] [--now &quot;YYYY-MM-DD HH:MM[+HH:MM]&quot;]
+
+生物节律针灸计算器：给出某一时刻的周期代码和开穴，并提供计划器：
+一日的时辰、一周的穴位以及穴位何时开穴。
+
+选项：
+  --planner       单独打开计划器；计划器关闭时程序结束
+  --tray          像登录时那样在桌面托盘中启动并提供提醒：主窗口从托盘菜单中
+                  打开，只有该菜单中的“退出”才结束程序；没有托盘时打开主窗口
+  --now &quot;YYYY-MM-DD HH:MM[+HH:MM]&quot;
+                  使用一个从该时刻开始、此后继续走动的时钟运行：主窗口的空
+                  输入框以及计划器的今天和当前时辰都以它为准；该时刻为本地
+                  时区（TZ）中的读数，时钟拨慢时取其第一次出现，或取偏移
+                  （如 +01:00）所指的那一次；时区跳过的读数将被拒绝
+  --help, -h      显示本说明
+  --version, -V   显示版本
+
+在主窗口中，按 F2 或使用上下文菜单打开计划器。
+
+其他参数会在标准错误中列出并被忽略。
+
+退出状态：程序被关闭时为 0；无法启动时（没有显示器，或无法创建窗口）
+为 1；无法读取 --now 时为 2。
+</translation>
     </message>
     <message>
         <source>kelvaro: %1
 Try &apos;kelvaro --help&apos;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kelvaro: %1
+请尝试 &apos;kelvaro --help&apos;。
+</translation>
     </message>
     <message>
         <source>kelvaro: &apos;%1&apos; ignored; see kelvaro --help
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kelvaro: 已忽略 &apos;%1&apos;；参见 kelvaro --help
+</translation>
     </message>
 </context>
 <context>
@@ -2047,7 +2073,7 @@ Try &apos;kelvaro --help&apos;.
     </message>
     <message>
         <source>The system&apos;s zone data cannot read %1; the periods keep %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>系统的时区数据无法读取 %1；时辰仍按 %2。</translation>
     </message>
 </context>
 </TS>

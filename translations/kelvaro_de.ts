@@ -289,10 +289,6 @@
         <translation>%1 %2, %3 Minuten vorher</translation>
     </message>
     <message>
-        <source>%1 opens for a %2 at %3 (in %4 %5): %6, %7</source>
-        <translation>%1 öffnet sich um %3 (in %4 %5) – %2: %6, %7</translation>
-    </message>
-    <message>
         <source>man</source>
         <translation>Mann</translation>
     </message>
@@ -300,17 +296,19 @@
         <source>woman</source>
         <translation>Frau</translation>
     </message>
-    <message>
-        <source>minute</source>
-        <translation>Minute</translation>
+    <message numerus="yes">
+        <source>%1 opens for a %2 at %3 (in %n minute(s)): %4, %5</source>
+        <translation>
+            <numerusform>%1 öffnet sich um %3 (in %n Minute) – %2: %4, %5</numerusform>
+            <numerusform>%1 öffnet sich um %3 (in %n Minuten) – %2: %4, %5</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>minutes</source>
-        <translation>Minuten</translation>
-    </message>
-    <message>
-        <source>%1 opened for a %2 at %3 (%4 %5 ago): %6, %7</source>
-        <translation>%1 hat sich um %3 geöffnet (vor %4 %5) – %2: %6, %7</translation>
+    <message numerus="yes">
+        <source>%1 opened for a %2 at %3 (%n minute(s) ago): %4, %5</source>
+        <translation>
+            <numerusform>%1 hat sich um %3 geöffnet (vor %n Minute) – %2: %4, %5</numerusform>
+            <numerusform>%1 hat sich um %3 geöffnet (vor %n Minuten) – %2: %4, %5</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -291,10 +291,6 @@
         <translation>%1 %2, за %3 мин</translation>
     </message>
     <message>
-        <source>%1 opens for a %2 at %3 (in %4 %5): %6, %7</source>
-        <translation>Точка %1 открывается для %2 в %3 (через %4 %5): %6, %7</translation>
-    </message>
-    <message>
         <source>man</source>
         <translation>мужчины</translation>
     </message>
@@ -302,17 +298,21 @@
         <source>woman</source>
         <translation>женщины</translation>
     </message>
-    <message>
-        <source>minute</source>
-        <translation>мин</translation>
+    <message numerus="yes">
+        <source>%1 opens for a %2 at %3 (in %n minute(s)): %4, %5</source>
+        <translation>
+            <numerusform>Точка %1 открывается для %2 в %3 (через %n минуту): %4, %5</numerusform>
+            <numerusform>Точка %1 открывается для %2 в %3 (через %n минуты): %4, %5</numerusform>
+            <numerusform>Точка %1 открывается для %2 в %3 (через %n минут): %4, %5</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>minutes</source>
-        <translation>мин</translation>
-    </message>
-    <message>
-        <source>%1 opened for a %2 at %3 (%4 %5 ago): %6, %7</source>
-        <translation>Точка %1 открылась для %2 в %3 (%4 %5 назад): %6, %7</translation>
+    <message numerus="yes">
+        <source>%1 opened for a %2 at %3 (%n minute(s) ago): %4, %5</source>
+        <translation>
+            <numerusform>Точка %1 открылась для %2 в %3 (%n минуту назад): %4, %5</numerusform>
+            <numerusform>Точка %1 открылась для %2 в %3 (%n минуты назад): %4, %5</numerusform>
+            <numerusform>Точка %1 открылась для %2 в %3 (%n минут назад): %4, %5</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -287,10 +287,6 @@
         <translation>%1，%2，提前 %3 分钟</translation>
     </message>
     <message>
-        <source>%1 opens for a %2 at %3 (in %4 %5): %6, %7</source>
-        <translation>%1 于 %3 为%2开穴（%4 %5后）：%6，%7</translation>
-    </message>
-    <message>
         <source>man</source>
         <translation>男性</translation>
     </message>
@@ -298,17 +294,17 @@
         <source>woman</source>
         <translation>女性</translation>
     </message>
-    <message>
-        <source>minute</source>
-        <translation>分钟</translation>
+    <message numerus="yes">
+        <source>%1 opens for a %2 at %3 (in %n minute(s)): %4, %5</source>
+        <translation>
+            <numerusform>%1 于 %3 为%2开穴（%n 分钟后）：%4，%5</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>minutes</source>
-        <translation>分钟</translation>
-    </message>
-    <message>
-        <source>%1 opened for a %2 at %3 (%4 %5 ago): %6, %7</source>
-        <translation>%1 已于 %3 为%2开穴（%4 %5前）：%6，%7</translation>
+    <message numerus="yes">
+        <source>%1 opened for a %2 at %3 (%n minute(s) ago): %4, %5</source>
+        <translation>
+            <numerusform>%1 已于 %3 为%2开穴（%n 分钟前）：%4，%5</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,11 @@
 namespace kelvaro::cli {
 namespace {
 
+// The core's words for a --now it cannot read, marked for the catalogue.
+constexpr const char* NowFormWords = Untranslated(
+    "--now needs a date and time such as \"2003-12-06 14:05\" or \"2010-10-31 02:30+01:00\"");
+static_assert(std::string_view(NowFormWords) == std::string_view(NowFormMessage));
+
 constexpr const char* Usage = Untranslated(
     R"(Usage: kelvaro-calc [--json|--ics [--alarm MINUTES]|--csv] [--solar LONGITUDE]
                     [--zone NAME] [--now "YYYY-MM-DD HH:MM[+HH:MM]"]
@@ -466,7 +471,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args,
     if (given.Now) {
         command.Now = ParseNowEntry(*given.Now);
         if (!command.Now) {
-            return UsageError(std::string(Tr(NowFormMessage)));
+            return UsageError(std::string(Tr(NowFormWords)));
         }
     }
     command.Form = given.Form;

@@ -230,12 +230,8 @@ void AppendScheduleJson(std::string& out, const DaySchedule& schedule, Persons p
 
 namespace {
 
-// The columns a text takes on a terminal: its characters, not its bytes.
-std::size_t ColumnsOf(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
+// The columns a text takes on a terminal: a wide (CJK) character takes two.
+std::size_t ColumnsOf(std::string_view text) { return TerminalWidth(text); }
 
 void AppendColumn(std::string& out, std::string_view text, std::size_t width) {
     out += text;

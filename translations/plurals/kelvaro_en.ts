@@ -22,6 +22,23 @@
     </message>
 </context>
 <context>
+    <name>WatchList</name>
+    <message numerus="yes">
+        <source>%1 opens for a %2 at %3 (in %n minute(s)): %4, %5</source>
+        <translation>
+            <numerusform>%1 opens for a %2 at %3 (in %n minute): %4, %5</numerusform>
+            <numerusform>%1 opens for a %2 at %3 (in %n minutes): %4, %5</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 opened for a %2 at %3 (%n minute(s) ago): %4, %5</source>
+        <translation>
+            <numerusform>%1 opened for a %2 at %3 (%n minute ago): %4, %5</numerusform>
+            <numerusform>%1 opened for a %2 at %3 (%n minutes ago): %4, %5</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kelvaro::FindView</name>
     <message numerus="yes">
         <source>%1 next opens in working hours on %2 %3, %4 (%n minutes; its period is %5)</source>

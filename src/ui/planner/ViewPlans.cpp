@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "CoreTerms.h"
 #include "CoreText.h"
 #include "DayTableModel.h"
 #include "DayView.h"

@@ -189,13 +189,13 @@ bool PointStillOpen(const Reminder& reminder, UtcMinute now, const PlanTime& tim
 }
 
 QString ReminderText(const Reminder& reminder, const ZoneRules& zone) {
-    return WatchListTexts::tr("%1 opens for a %2 at %3 (in %4 %5): %6, %7")
+    // Plural messages: languages word the count in their own forms.
+    const int ahead = reminder.MinutesAhead;
+    return WatchListTexts::tr("%1 opens for a %2 at %3 (in %n minute(s)): %4, %5", nullptr, ahead)
         .arg(TextOf(LabelOf(reminder.Point.PointIndex)),
              reminder.IsMan ? WatchListTexts::tr("man") : WatchListTexts::tr("woman"),
-             ClockAtText(reminder.Opens, zone), QString::number(reminder.MinutesAhead),
-             reminder.MinutesAhead == 1 ? WatchListTexts::tr("minute")
-                                        : WatchListTexts::tr("minutes"),
-             HandWordsText(reminder.Point), FaceWordsText(reminder.Point));
+             ClockAtText(reminder.Opens, zone), HandWordsText(reminder.Point),
+             FaceWordsText(reminder.Point));
 }
 
 QString LateReminderText(const Reminder& reminder, UtcMinute now, const ZoneRules& zone) {
@@ -204,13 +204,12 @@ QString LateReminderText(const Reminder& reminder, UtcMinute now, const ZoneRule
         left.MinutesAhead = static_cast<int>(reminder.Opens - now);
         return ReminderText(left, zone);
     }
-    const UtcMinute ago = now - reminder.Opens;
-    return WatchListTexts::tr("%1 opened for a %2 at %3 (%4 %5 ago): %6, %7")
+    const int ago = static_cast<int>(now - reminder.Opens);
+    return WatchListTexts::tr("%1 opened for a %2 at %3 (%n minute(s) ago): %4, %5", nullptr, ago)
         .arg(TextOf(LabelOf(reminder.Point.PointIndex)),
              reminder.IsMan ? WatchListTexts::tr("man") : WatchListTexts::tr("woman"),
-             ClockAtText(reminder.Opens, zone), QString::number(ago),
-             ago == 1 ? WatchListTexts::tr("minute") : WatchListTexts::tr("minutes"),
-             HandWordsText(reminder.Point), FaceWordsText(reminder.Point));
+             ClockAtText(reminder.Opens, zone), HandWordsText(reminder.Point),
+             FaceWordsText(reminder.Point));
 }
 
 }  // namespace kelvaro

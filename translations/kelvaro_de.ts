@@ -67,7 +67,7 @@
         <translation>Frau %1; Mann %2</translation>
     </message>
     <message numerus="yes">
-        <source>In %n minute(s) (%1) the point changes to %2</source>
+        <source>In %n minutes (%1) the point changes to %2</source>
         <translation>
             <numerusform>In %n Minute (%1) wechselt der Punkt zu %2</numerusform>
             <numerusform>In %n Minuten (%1) wechselt der Punkt zu %2</numerusform>
@@ -150,7 +150,7 @@
 <context>
     <name>PlannerTime</name>
     <message numerus="yes">
-        <source>%n minute(s)</source>
+        <source>%n minutes</source>
         <translation>
             <numerusform>%n Minute</numerusform>
             <numerusform>%n Minuten</numerusform>
@@ -297,14 +297,14 @@
         <translation>Frau</translation>
     </message>
     <message numerus="yes">
-        <source>%1 opens for a %2 at %3 (in %n minute(s)): %4, %5</source>
+        <source>%1 opens for a %2 at %3 (in %n minutes): %4, %5</source>
         <translation>
             <numerusform>%1 öffnet sich um %3 (in %n Minute) – %2: %4, %5</numerusform>
             <numerusform>%1 öffnet sich um %3 (in %n Minuten) – %2: %4, %5</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 opened for a %2 at %3 (%n minute(s) ago): %4, %5</source>
+        <source>%1 opened for a %2 at %3 (%n minutes ago): %4, %5</source>
         <translation>
             <numerusform>%1 hat sich um %3 geöffnet (vor %n Minute) – %2: %4, %5</numerusform>
             <numerusform>%1 hat sich um %3 geöffnet (vor %n Minuten) – %2: %4, %5</numerusform>
@@ -1270,7 +1270,7 @@ Minuten senkrecht in den Punkt gestochen.</translation>
         <translation>%1 ist nicht mehr in Ihrer Patientenliste.</translation>
     </message>
     <message numerus="yes">
-        <source>Forget all %n patient(s) of your list? The list file is removed.</source>
+        <source>Forget all %n patients of your list? The list file is removed.</source>
         <translation>
             <numerusform>Den %n Patienten Ihrer Liste vergessen? Die Listendatei wird entfernt.</numerusform>
             <numerusform>Alle %n Patienten Ihrer Liste vergessen? Die Listendatei wird entfernt.</numerusform>

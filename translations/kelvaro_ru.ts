@@ -67,7 +67,7 @@
         <translation>Женщина %1; мужчина %2</translation>
     </message>
     <message numerus="yes">
-        <source>In %n minute(s) (%1) the point changes to %2</source>
+        <source>In %n minutes (%1) the point changes to %2</source>
         <translation>
             <numerusform>Через %n минуту (%1) точка сменится на %2</numerusform>
             <numerusform>Через %n минуты (%1) точка сменится на %2</numerusform>
@@ -151,7 +151,7 @@
 <context>
     <name>PlannerTime</name>
     <message numerus="yes">
-        <source>%n minute(s)</source>
+        <source>%n minutes</source>
         <translation>
             <numerusform>%n минуту</numerusform>
             <numerusform>%n минуты</numerusform>
@@ -299,7 +299,7 @@
         <translation>женщины</translation>
     </message>
     <message numerus="yes">
-        <source>%1 opens for a %2 at %3 (in %n minute(s)): %4, %5</source>
+        <source>%1 opens for a %2 at %3 (in %n minutes): %4, %5</source>
         <translation>
             <numerusform>Точка %1 открывается для %2 в %3 (через %n минуту): %4, %5</numerusform>
             <numerusform>Точка %1 открывается для %2 в %3 (через %n минуты): %4, %5</numerusform>
@@ -307,7 +307,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 opened for a %2 at %3 (%n minute(s) ago): %4, %5</source>
+        <source>%1 opened for a %2 at %3 (%n minutes ago): %4, %5</source>
         <translation>
             <numerusform>Точка %1 открылась для %2 в %3 (%n минуту назад): %4, %5</numerusform>
             <numerusform>Точка %1 открылась для %2 в %3 (%n минуты назад): %4, %5</numerusform>
@@ -1275,7 +1275,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
         <translation>Пациента %1 больше нет в вашем списке.</translation>
     </message>
     <message numerus="yes">
-        <source>Forget all %n patient(s) of your list? The list file is removed.</source>
+        <source>Forget all %n patients of your list? The list file is removed.</source>
         <translation>
             <numerusform>В вашем списке %n пациент. Забыть весь список? Файл списка будет удалён.</numerusform>
             <numerusform>В вашем списке %n пациента. Забыть весь список? Файл списка будет удалён.</numerusform>

@@ -67,7 +67,7 @@
         <translation>女 %1；男 %2</translation>
     </message>
     <message numerus="yes">
-        <source>In %n minute(s) (%1) the point changes to %2</source>
+        <source>In %n minutes (%1) the point changes to %2</source>
         <translation>
             <numerusform>%n 分钟后（%1）穴位变为 %2</numerusform>
         </translation>
@@ -149,7 +149,7 @@
 <context>
     <name>PlannerTime</name>
     <message numerus="yes">
-        <source>%n minute(s)</source>
+        <source>%n minutes</source>
         <translation>
             <numerusform>%n 分钟</numerusform>
         </translation>
@@ -295,13 +295,13 @@
         <translation>女性</translation>
     </message>
     <message numerus="yes">
-        <source>%1 opens for a %2 at %3 (in %n minute(s)): %4, %5</source>
+        <source>%1 opens for a %2 at %3 (in %n minutes): %4, %5</source>
         <translation>
             <numerusform>%1 于 %3 为%2开穴（%n 分钟后）：%4，%5</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 opened for a %2 at %3 (%n minute(s) ago): %4, %5</source>
+        <source>%1 opened for a %2 at %3 (%n minutes ago): %4, %5</source>
         <translation>
             <numerusform>%1 已于 %3 为%2开穴（%n 分钟前）：%4，%5</numerusform>
         </translation>
@@ -1265,7 +1265,7 @@ kelvaro：在经络当令之时，
         <translation>%1 已从患者列表中删除。</translation>
     </message>
     <message numerus="yes">
-        <source>Forget all %n patient(s) of your list? The list file is removed.</source>
+        <source>Forget all %n patients of your list? The list file is removed.</source>
         <translation>
             <numerusform>清除列表中全部 %n 位患者？列表文件将被删除。</numerusform>
         </translation>

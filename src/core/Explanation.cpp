@@ -323,10 +323,10 @@ std::vector<ExplanationStep> ExplanationSteps(const Explanation& e) {
         const std::string start = UtcText(e.Span->Start);
         const std::string end = UtcText(e.Span->End - 1);
         if (runs.size() == 1) {
-            steps.push_back({{StepPhrase::Period,
-                              {TextValue(ReadingText(e.Span->ClockFirst)),
-                               TextValue(ReadingText(e.Span->ClockLast)), TextValue(start),
-                               TextValue(end)}}});
+            steps.push_back(
+                {{StepPhrase::Period,
+                  {TextValue(ReadingText(e.Span->ClockFirst)),
+                   TextValue(ReadingText(e.Span->ClockLast)), TextValue(start), TextValue(end)}}});
         } else {
             // A stretch that the clocks repeat: each run of readings in turn.
             std::string stretches;

@@ -465,7 +465,9 @@ class TestKelvaroCalc : public QObject {
         QFETCH(int, status);
         QFETCH(double, longitude);
         QFETCH(QString, message);
-        QStringList environment{"LC_ALL=", "LC_NUMERIC=", "LANG=" + lang};
+        // Numbers follow LANG here; the words stay English so that the
+        // number is found where the English text puts it.
+        QStringList environment{"LC_ALL=", "LC_NUMERIC=", "LC_MESSAGES=C", "LANG=" + lang};
         if (lang != "C") {
             if (!germanLocale_) QSKIP("localedef could not make a German locale");
             environment << "LOCPATH=" + germanFolder_.path();

@@ -908,8 +908,12 @@ class PlannerTest : public QObject {
         if (!whyPeriod.isEmpty()) {
             const ExplanationResult why = ExplainInstant(instant, rules, basis);
             QVERIFY(why.Value);
-            const std::vector<std::string> lines = ExplanationLines(*why.Value);
-            QVERIFY(std::find(lines.begin(), lines.end(), whyPeriod.toStdString()) != lines.end());
+            std::vector<std::string> lines;
+            for (const ExplanationStep& step : ExplanationSteps(*why.Value)) {
+                lines.push_back(cli::StepWords(step, cli::Wording::English));
+            }
+            QVERIFY2(std::find(lines.begin(), lines.end(), whyPeriod.toStdString()) != lines.end(),
+                     qPrintable(QString::fromStdString(lines.empty() ? "" : lines.back())));
         }
     }
 

@@ -4,7 +4,7 @@
 <context>
     <name>NowPeriod</name>
     <message numerus="yes">
-        <source>In %n minute(s) (%1) the point changes to %2</source>
+        <source>In %n minutes (%1) the point changes to %2</source>
         <translation>
             <numerusform>In %n minute (%1) the point changes to %2</numerusform>
             <numerusform>In %n minutes (%1) the point changes to %2</numerusform>
@@ -14,7 +14,7 @@
 <context>
     <name>PlannerTime</name>
     <message numerus="yes">
-        <source>%n minute(s)</source>
+        <source>%n minutes</source>
         <translation>
             <numerusform>%n minute</numerusform>
             <numerusform>%n minutes</numerusform>
@@ -24,14 +24,14 @@
 <context>
     <name>WatchList</name>
     <message numerus="yes">
-        <source>%1 opens for a %2 at %3 (in %n minute(s)): %4, %5</source>
+        <source>%1 opens for a %2 at %3 (in %n minutes): %4, %5</source>
         <translation>
             <numerusform>%1 opens for a %2 at %3 (in %n minute): %4, %5</numerusform>
             <numerusform>%1 opens for a %2 at %3 (in %n minutes): %4, %5</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 opened for a %2 at %3 (%n minute(s) ago): %4, %5</source>
+        <source>%1 opened for a %2 at %3 (%n minutes ago): %4, %5</source>
         <translation>
             <numerusform>%1 opened for a %2 at %3 (%n minute ago): %4, %5</numerusform>
             <numerusform>%1 opened for a %2 at %3 (%n minutes ago): %4, %5</numerusform>
@@ -51,7 +51,7 @@
 <context>
     <name>kelvaro::PatientChooser</name>
     <message numerus="yes">
-        <source>Forget all %n patient(s) of your list? The list file is removed.</source>
+        <source>Forget all %n patients of your list? The list file is removed.</source>
         <translation>
             <numerusform>Forget the %n patient of your list? The list file is removed.</numerusform>
             <numerusform>Forget all %n patients of your list? The list file is removed.</numerusform>

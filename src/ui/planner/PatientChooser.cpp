@@ -195,7 +195,7 @@ void PatientChooser::Remove() {
 
 void PatientChooser::ForgetAll() {
     const QString question =
-        problem_.isEmpty() ? tr("Forget all %n patient(s) of your list? The list file is removed.",
+        problem_.isEmpty() ? tr("Forget all %n patients of your list? The list file is removed.",
                                 "", static_cast<int>(kept_.size()))
                            : problem_ + QStringLiteral("\n\n") +
                                  tr("Forget all the same? The list file is removed.");

@@ -58,7 +58,7 @@ QString NearChangeText(const NowPeriod& now, const ZoneRules& zone) {
     // count is a plain variable: lupdate misses a message whose count is a
     // cast.)
     const int left = static_cast<int>(now.MinutesLeft());
-    return QCoreApplication::translate("NowPeriod", "In %n minute(s) (%1) the point changes to %2",
+    return QCoreApplication::translate("NowPeriod", "In %n minutes (%1) the point changes to %2",
                                        nullptr, left)
         .arg(ClockAtText(now.ChangeAt, zone), TextOf(LabelOf(now.Next->Period.Point)));
 }

@@ -24,7 +24,7 @@ struct PlannerTimeTexts {
 // "7 minutes", "12 h 4 min".
 QString ShiftText(int minutes) {
     if (minutes < 60) {
-        return PlannerTimeTexts::tr("%n minute(s)", nullptr, minutes);
+        return PlannerTimeTexts::tr("%n minutes", nullptr, minutes);
     }
     return PlannerTimeTexts::tr("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
 }

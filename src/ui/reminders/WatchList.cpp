@@ -191,7 +191,7 @@ bool PointStillOpen(const Reminder& reminder, UtcMinute now, const PlanTime& tim
 QString ReminderText(const Reminder& reminder, const ZoneRules& zone) {
     // Plural messages: languages word the count in their own forms.
     const int ahead = reminder.MinutesAhead;
-    return WatchListTexts::tr("%1 opens for a %2 at %3 (in %n minute(s)): %4, %5", nullptr, ahead)
+    return WatchListTexts::tr("%1 opens for a %2 at %3 (in %n minutes): %4, %5", nullptr, ahead)
         .arg(TextOf(LabelOf(reminder.Point.PointIndex)),
              reminder.IsMan ? WatchListTexts::tr("man") : WatchListTexts::tr("woman"),
              ClockAtText(reminder.Opens, zone), HandWordsText(reminder.Point),
@@ -205,7 +205,7 @@ QString LateReminderText(const Reminder& reminder, UtcMinute now, const ZoneRule
         return ReminderText(left, zone);
     }
     const int ago = static_cast<int>(now - reminder.Opens);
-    return WatchListTexts::tr("%1 opened for a %2 at %3 (%n minute(s) ago): %4, %5", nullptr, ago)
+    return WatchListTexts::tr("%1 opened for a %2 at %3 (%n minutes ago): %4, %5", nullptr, ago)
         .arg(TextOf(LabelOf(reminder.Point.PointIndex)),
              reminder.IsMan ? WatchListTexts::tr("man") : WatchListTexts::tr("woman"),
              ClockAtText(reminder.Opens, zone), HandWordsText(reminder.Point),

@@ -46,6 +46,7 @@
 #include "ReminderService.h"
 #include "ReminderTurn.h"
 #include "StartupReminders.h"
+#include "Translations.h"
 #include "UiTestSupport.h"
 #include "WatchDialog.h"
 #include "WatchList.h"
@@ -199,6 +200,8 @@ class NowStripTest : public QObject {
 
  private slots:
     void initTestCase() {
+        // English as the program speaks it: its plural forms ("1 minute").
+        InstallTranslations(*QCoreApplication::instance(), QLocale::c());
         QVERIFY(configHome_.isValid());
         qputenv("XDG_CONFIG_HOME", configHome_.path().toLocal8Bit());
         // The patient list is user data, not the tester's.

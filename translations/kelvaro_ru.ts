@@ -371,7 +371,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Spleen</source>
-        <translation>селезёнка–поджелудочная железа</translation>
+        <translation>селезёнка</translation>
     </message>
     <message>
         <source>Heart</source>

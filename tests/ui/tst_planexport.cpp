@@ -159,8 +159,15 @@ QString PdfInfoTitle(const QString& path) {
 }
 
 // Answers the next file dialog from inside its own event loop.
+// The polls of the running test; cleanup() ends those still waiting, so
+// that none outlives the test whose variables its answer writes to.
+QObject& PendingAnswers() {
+    static QObject pending;
+    return pending;
+}
+
 void AnswerNextFileDialog(const std::function<void(QFileDialog*)>& act) {
-    auto* poll = new QTimer;
+    auto* poll = new QTimer(&PendingAnswers());
     QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
             poll->stop();
@@ -294,7 +301,12 @@ class PlanExportTest : public QObject {
     }
 
     void cleanup() {
+        const QList<QTimer*> polls = PendingAnswers().findChildren<QTimer*>();
+        const bool unanswered = std::any_of(polls.begin(), polls.end(),
+                                            [](const QTimer* poll) { return poll->isActive(); });
+        qDeleteAll(polls);
         planner_.reset();
+        QVERIFY2(!unanswered, "a file dialog that was to be answered never opened");
         watchdog_.Check();
     }
 

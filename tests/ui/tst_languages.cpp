@@ -18,12 +18,14 @@
 #include <memory>
 
 #include "Application.h"
+#include "ClassicLines.h"
 #include "Explanation.h"
 #include "PictureForm.h"
 #include "PlannerLauncher.h"
 #include "PlannerWindow.h"
 #include "PointPicture.h"
 #include "SettingsStore.h"
+#include "SummaryTexts.h"
 #include "Translations.h"
 #include "UiTestSupport.h"
 #include "Unit1.h"
@@ -202,7 +204,7 @@ class LanguagesTest : public QObject {
              {"Kelvaro-Planer", "Meridian", "Stundencode", "Frau", "Mann", "Lunge", "Gallenblase"},
              {"Warum dieser Punkt?", "Gallenblase", "&Kopieren"}, QStringLiteral("13,40° E"));
         rows("ru_RU", "ru", {"ГОД", "МЕСЯЦ", "ДЕНЬ", "ВРЕМЯ", "Женщина", "Мужчина", "НОВЫЙ"},
-             {"НАЗАД", "меридиан - селезёнка–поджелудочная железа", "левая рука"},
+             {"НАЗАД", "меридиан - селезёнка", "левая рука"},
              {"Планировщик Kelvaro", "Меридиан", "Код часа", "лёгкие", "желчный пузырь"},
              {"Почему эта точка?", "желчный пузырь", "&Копировать"}, QStringLiteral("13,40° E"));
         rows("zh_CN", "zh_CN", {"年", "月", "日", "时间", "女", "男", "新建", "关于"},
@@ -245,6 +247,39 @@ class LanguagesTest : public QObject {
                          qPrintable(seen.Headline));
             }
         }
+    }
+
+    // Every summary line a moment can show fits its fixed label in every
+    // language: each of the sixty codes of the year, month, day and time.
+    void summaryLinesFit_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : {"de_DE", "ru_RU", "zh_CN", "C"}) {
+            QTest::newRow(locale) << QString::fromLatin1(locale);
+        }
+    }
+    void summaryLinesFit() {
+        QFETCH(QString, locale);
+        const QLocale chosen = locale == QLatin1String("C") ? QLocale::c() : QLocale(locale);
+        InstallTranslations(*Application(), chosen);
+        CreateWindowSet(*Application(), StandardWindowSteps());
+        startupAbout_ = Form6;
+        Form1->show();
+        const std::array<QLabel*, 4> labels{Form1->StaticText1, Form1->StaticText2,
+                                            Form1->StaticText3, Form1->StaticText4};
+        QStringList cut;
+        for (std::size_t field = 0; field < labels.size(); ++field) {
+            const QFontMetrics metrics(labels[field]->font());
+            const int room = labels[field]->contentsRect().width();
+            for (std::int32_t entry = 0; entry < CycleLength; ++entry) {
+                PeriodCodes codes;
+                std::array<std::int32_t*, 4> entries{&codes.YearEntry, &codes.MonthEntry,
+                                                     &codes.DayEntry, &codes.HourEntry};
+                *entries[field] = entry;
+                const QString line = SummaryLineText(SummaryLinesOf(codes)[field]);
+                if (metrics.horizontalAdvance(line) > room) cut << line;
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 
  private:

@@ -391,7 +391,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Large Intestine</source>
-        <translation>толстый кишечник</translation>
+        <translation>толстая кишка</translation>
     </message>
     <message>
         <source>Stomach</source>
@@ -399,7 +399,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Small Intestine</source>
-        <translation>тонкий кишечник</translation>
+        <translation>тонкая кишка</translation>
     </message>
     <message>
         <source>Urinary Bladder</source>

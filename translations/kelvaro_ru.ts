@@ -1361,7 +1361,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Save as PDF…</source>
-        <translation>Сохранить как PDF…</translation>
+        <translation>В PDF…</translation>
     </message>
     <message>
         <source>Save the shown view as a PDF document</source>
@@ -1377,7 +1377,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>Save clock picture…</source>
-        <translation>Сохранить изображение часов…</translation>
+        <translation>Часы в файл…</translation>
     </message>
     <message>
         <source>Save a picture of the organ clock as PNG or SVG</source>
@@ -1640,7 +1640,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>&amp;Use this place&apos;s longitude</source>
-        <translation>&amp;Использовать долготу этого места</translation>
+        <translation>&amp;Долгота места</translation>
     </message>
     <message>
         <source>The longitude of the zone&apos;s principal city, from the zone table</source>
@@ -1648,7 +1648,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
     <message>
         <source>True &amp;solar time</source>
-        <translation>Истинное солнечное &amp;время</translation>
+        <translation>Солнечное &amp;время</translation>
     </message>
     <message>
         <source>Periods by the sun at a longitude instead of by the clock; the main window keeps the clock time</source>

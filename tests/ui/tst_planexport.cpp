@@ -20,6 +20,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QRegularExpression>
@@ -178,12 +179,27 @@ void AnswerNextFileDialog(const std::function<void(QFileDialog*)>& act) {
     poll->start(20);
 }
 
-// Types a path into a file dialog and saves, as its Save button does.
+// Types a path into a file dialog and saves, as its Save button does. A
+// row still selected in the dialog's list would be saved instead of the
+// typed name; a user's typing deselects it because the name field has the
+// focus, which a freshly shown dialog on a busy machine may not have yet,
+// so the list is cleared as the typing would. A dialog that stays open
+// fails the test here, with what it held, instead of waiting for the
+// watchdog to close it.
 void SaveAs(QFileDialog* dialog, const QString& path) {
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QVERIFY(name != nullptr);
+    if (auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"))) {
+        list->clearSelection();
+    }
     name->setText(path);
     static_cast<QDialog*>(dialog)->accept();
+    if (dialog->isVisible()) {
+        const QString held = dialog->selectedFiles().join(QStringLiteral(", "));
+        dialog->reject();
+        QFAIL(
+            qPrintable(QStringLiteral("the dialog stayed open on %1, holding %2").arg(path, held)));
+    }
 }
 
 // Opens a named pipe's reading end if the writer is still waiting for one
@@ -339,10 +355,7 @@ class PlanExportTest : public QObject {
         answer([&](QFileDialog* dialog) {
             filters = dialog->nameFilters();
             dialog->selectNameFilter(dialog->nameFilters().value(filter));
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QVERIFY(name != nullptr);
-            name->setText(files_.filePath(typed));    // as if typed
-            static_cast<QDialog*>(dialog)->accept();  // as its Save button does
+            SaveAs(dialog, files_.filePath(typed));
         });
         planner->Output()->ExportAction()->trigger();
         QCOMPARE(filters, (QStringList{"iCalendar (*.ics)", "CSV table (*.csv)"}));

@@ -1619,7 +1619,7 @@ Minuten senkrecht in den Punkt gestochen.</translation>
     </message>
 </context>
 <context>
-    <name>kelvaro::SolarBar</name>
+    <name>kelvaro::PlaceBar</name>
     <message>
         <source>Zone</source>
         <translation>Zone</translation>

@@ -1625,7 +1625,7 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
 </context>
 <context>
-    <name>kelvaro::SolarBar</name>
+    <name>kelvaro::PlaceBar</name>
     <message>
         <source>Zone</source>
         <translation>Часовой пояс</translation>

@@ -1613,7 +1613,7 @@ kelvaro：在经络当令之时，
     </message>
 </context>
 <context>
-    <name>kelvaro::SolarBar</name>
+    <name>kelvaro::PlaceBar</name>
     <message>
         <source>Zone</source>
         <translation>时区</translation>

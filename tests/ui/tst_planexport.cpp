@@ -60,7 +60,7 @@
 #include "PlannerWindow.h"
 #include "PointLabels.h"
 #include "PrintedPlan.h"
-#include "SolarBar.h"
+#include "PlaceBar.h"
 #include "SystemTimeZone.h"
 #include "UiTestSupport.h"
 #include "WeekGridModel.h"
@@ -724,12 +724,12 @@ class PlanExportTest : public QObject {
         QFETCH(QString, title);
         PlannerWindow* planner = OpenPlanner();
         if (!zone.isEmpty()) {
-            ZoneChooser* chooser = planner->Solar()->Zone();
+            ZoneChooser* chooser = planner->Place()->Zone();
             chooser->lineEdit()->selectAll();
             QTest::keyClicks(chooser->lineEdit(), zone);
             QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
         }
-        if (solar) planner->Solar()->SetBasis({true, 13.4});
+        if (solar) planner->Place()->SetBasis({true, 13.4});
         planner->Day()->SetClassical(classical);
         planner->Day()->SetDate(FromQDate(date));
         const QString path = files_.filePath("day.pdf");
@@ -785,7 +785,7 @@ class PlanExportTest : public QObject {
     void weekPdfCarriesTheMeridians() {
         QFETCH(bool, solar);
         PlannerWindow* planner = OpenPlanner();
-        if (solar) planner->Solar()->SetBasis({true, 13.4});
+        if (solar) planner->Place()->SetBasis({true, 13.4});
         planner->Tabs()->setCurrentIndex(PlannerWindow::WeekTab);
         const PrintedPlan page = planner->Output()->PrintedPage();
         const WeekGridModel* model = planner->Week()->Model();
@@ -1118,8 +1118,8 @@ class PlanExportTest : public QObject {
         PlannerWindow* planner = OpenPlanner();
         const DaySchedule byClock = planner->Day()->Model()->Schedule();
         QVERIFY(planner->TimeHeader()->isHidden());
-        planner->Solar()->Longitude()->SetValue(13.40);
-        planner->Solar()->Switch()->setChecked(true);
+        planner->Place()->Longitude()->SetValue(13.40);
+        planner->Place()->Switch()->setChecked(true);
 
         const ZoneRules zone = PlannerLocalZone();
         const TimeBasis sun{true, 13.40};
@@ -1197,8 +1197,8 @@ class PlanExportTest : public QObject {
         planner->close();
         planner_.reset();
         PlannerWindow* again = OpenPlanner();
-        QVERIFY(again->Solar()->Switch()->isChecked());
-        QCOMPARE(again->Solar()->Longitude()->Value(), 13.40);
+        QVERIFY(again->Place()->Switch()->isChecked());
+        QCOMPARE(again->Place()->Longitude()->Value(), 13.40);
         QCOMPARE(again->Day()->Model()->Schedule().Rows.size(), expected.Rows.size());
     }
 

@@ -64,7 +64,7 @@
 #include "PlannerWindow.h"
 #include "PointLabels.h"
 #include "PointSearch.h"
-#include "SolarBar.h"
+#include "PlaceBar.h"
 #include "SystemTimeZone.h"
 #include "UiTestSupport.h"
 #include "Unit1.h"
@@ -767,7 +767,7 @@ class PlannerTest : public QObject {
         QFETCH(bool, solar);
         PlannerWindow* planner = OpenPlanner();
         if (solar) {
-            planner->Solar()->SetBasis({true, 13.4});
+            planner->Place()->SetBasis({true, 13.4});
         }
         planner->resize(size);
         DayView* day = planner->Day();
@@ -957,7 +957,7 @@ class PlannerTest : public QObject {
         QFETCH(QString, words);
         QLocale::setDefault(QLocale(locale));
         PlannerWindow* planner = OpenPlanner();
-        SolarBar* bar = planner->Solar();
+        PlaceBar* bar = planner->Place();
         bar->SetBasis({true, 10.0});
         bar->Switch()->toggle();
         bar->Switch()->toggle();  // the views follow the sun at 10° E
@@ -1130,9 +1130,9 @@ class PlannerTest : public QObject {
         QFETCH(int, column);
         PlannerWindow* planner = OpenPlanner();
         if (solar) {
-            planner->Solar()->SetBasis({true, 13.4});
-            planner->Solar()->Switch()->toggle();
-            planner->Solar()->Switch()->toggle();
+            planner->Place()->SetBasis({true, 13.4});
+            planner->Place()->Switch()->toggle();
+            planner->Place()->Switch()->toggle();
             QTRY_VERIFY(planner->Day()->Time().Basis.Solar);
         }
         const PlanTime time = planner->Day()->Time();
@@ -1250,7 +1250,7 @@ class PlannerTest : public QObject {
         QFETCH(QString, line);
         QFETCH(QStringList, marked);
         PlannerWindow* planner = OpenPlanner();
-        ZoneChooser* chooser = planner->Solar()->Zone();
+        ZoneChooser* chooser = planner->Place()->Zone();
         chooser->lineEdit()->selectAll();
         QTest::keyClicks(chooser->lineEdit(), QStringLiteral("Europe/Berlin"));
         QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
@@ -1286,7 +1286,7 @@ class PlannerTest : public QObject {
         });
         now_ = {2003, 7, 6, 14, 5};
         PlannerWindow* planner = OpenPlanner();
-        ZoneChooser* chooser = planner->Solar()->Zone();
+        ZoneChooser* chooser = planner->Place()->Zone();
         QCOMPARE(chooser->currentText(), QString::fromLatin1(rule));
         const auto intervals = IntervalsOf(planner->Day()->Model()->Schedule());
         QCOMPARE(intervals, IntervalsOf(ScheduleOf({2003, 7, 6}, PlannerLocalZone(), {})));
@@ -1307,7 +1307,7 @@ class PlannerTest : public QObject {
     void nowInTheChosenZone() {
         now_ = {2003, 12, 6, 14, 5};
         PlannerWindow* planner = OpenPlanner();
-        ZoneChooser* chooser = planner->Solar()->Zone();
+        ZoneChooser* chooser = planner->Place()->Zone();
         chooser->lineEdit()->selectAll();
         QTest::keyClicks(chooser->lineEdit(), QStringLiteral("Pacific/Chatham"));
         QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
@@ -1342,7 +1342,7 @@ class PlannerTest : public QObject {
             planner->Week()->SetFirstDay(other);
         }
         QCOMPARE(planner->Day()->ShowsToday(), atToday);
-        ZoneChooser* chooser = planner->Solar()->Zone();
+        ZoneChooser* chooser = planner->Place()->Zone();
         chooser->lineEdit()->selectAll();
         QTest::keyClicks(chooser->lineEdit(), QStringLiteral("Pacific/Chatham"));
         QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
@@ -1705,7 +1705,7 @@ class PlannerTest : public QObject {
         const QString system = QString::fromStdString(PlannerLocalZone().Name());
         {
             PlannerWindow* planner = OpenPlanner();
-            ZoneChooser* chooser = planner->Solar()->Zone();
+            ZoneChooser* chooser = planner->Place()->Zone();
             QCOMPARE(chooser->Zone(), system);
             // Typing filters the list anywhere in a name.
             chooser->setFocus();
@@ -1724,7 +1724,7 @@ class PlannerTest : public QObject {
             QCOMPARE(chooser->Zone(), chosen);
             QCOMPARE(chooser->currentText(), chosen);
             // A refused name is said to be refused, beside the box.
-            QLabel* message = planner->Solar()->ZoneMessage();
+            QLabel* message = planner->Place()->ZoneMessage();
             QCOMPARE(message->isVisibleTo(planner), zone.isEmpty());
             if (zone.isEmpty())
                 QVERIFY2(message->text().contains(typed), qPrintable(message->text()));
@@ -1739,11 +1739,11 @@ class PlannerTest : public QObject {
             }
             // The city's longitude, from the zone table.
             const auto degrees = LongitudeOfZone(chosen.toStdString());
-            QCOMPARE(planner->Solar()->PlaceLongitude()->isEnabled(), degrees.has_value());
+            QCOMPARE(planner->Place()->PlaceLongitude()->isEnabled(), degrees.has_value());
             if (degrees) {
-                planner->Solar()->Switch()->setChecked(true);
-                planner->Solar()->PlaceLongitude()->click();
-                QCOMPARE(planner->Solar()->Basis().Longitude, *degrees);
+                planner->Place()->Switch()->setChecked(true);
+                planner->Place()->PlaceLongitude()->click();
+                QCOMPARE(planner->Place()->Basis().Longitude, *degrees);
                 QCOMPARE(planner->Day()->Time(), (PlanTime{rules, TimeBasis{true, *degrees}}));
                 QVERIFY(planner->TimeHeader()->text().contains(chosen) || chosen == system);
             }
@@ -1751,7 +1751,7 @@ class PlannerTest : public QObject {
             planner_.reset();
         }
         PlannerWindow* again = OpenPlanner();
-        QCOMPARE(again->Solar()->Zone()->Zone(), zone.isEmpty() ? system : zone);
+        QCOMPARE(again->Place()->Zone()->Zone(), zone.isEmpty() ? system : zone);
         const QSettings store(QStringLiteral("kelvaro"), QStringLiteral("kelvaro"));
         QCOMPARE(store.contains(QStringLiteral("Planner/zone")), !zone.isEmpty() && zone != system);
     }
@@ -1774,13 +1774,13 @@ class PlannerTest : public QObject {
         QFETCH(QDate, date);
         now_ = {date.year(), date.month(), date.day(), 9, 30};
         PlannerWindow* planner = OpenPlanner();
-        ZoneChooser* chooser = planner->Solar()->Zone();
+        ZoneChooser* chooser = planner->Place()->Zone();
         chooser->lineEdit()->selectAll();
         QTest::keyClicks(chooser->lineEdit(), zone);
         QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
         QCOMPARE(chooser->Zone(), zone);
-        planner->Solar()->Longitude()->SetValue(longitude);
-        planner->Solar()->Switch()->setChecked(true);
+        planner->Place()->Longitude()->SetValue(longitude);
+        planner->Place()->Switch()->setChecked(true);
         const ZoneRules rules = *ZoneNamed(zone.toStdString()).Zone;
         const DaySchedule expected = ScheduleOf(FromQDate(date), rules, TimeBasis{true, longitude});
 
@@ -1867,12 +1867,12 @@ class PlannerTest : public QObject {
         QFETCH(double, longitude);
         QFETCH(QDate, first);
         PlannerWindow* planner = OpenPlanner();
-        ZoneChooser* chooser = planner->Solar()->Zone();
+        ZoneChooser* chooser = planner->Place()->Zone();
         chooser->lineEdit()->selectAll();
         QTest::keyClicks(chooser->lineEdit(), zone);
         QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
-        planner->Solar()->Longitude()->SetValue(longitude);
-        planner->Solar()->Switch()->setChecked(true);
+        planner->Place()->Longitude()->SetValue(longitude);
+        planner->Place()->Switch()->setChecked(true);
         planner->Week()->SetFirstDay(FromQDate(first));
         const ZoneRules rules = *ZoneNamed(zone.toStdString()).Zone;
         const QAbstractItemModel* model = planner->Week()->Grid()->model();
@@ -1921,8 +1921,8 @@ class PlannerTest : public QObject {
     // only the newest request is shown.
     void findSearchesOffTheThread() {
         PlannerWindow* planner = OpenPlanner();
-        planner->Solar()->Longitude()->SetValue(13.40);
-        planner->Solar()->Switch()->setChecked(true);
+        planner->Place()->Longitude()->SetValue(13.40);
+        planner->Place()->Switch()->setChecked(true);
         FindView* find = planner->Find();
         planner->Tabs()->setCurrentIndex(PlannerWindow::FindTab);
         QTRY_VERIFY(!find->Searching());
@@ -2039,11 +2039,11 @@ class PlannerTest : public QObject {
     // Steps of the longitude held down reach the views once they pause.
     void longitudeStepsSettle() {
         PlannerWindow* planner = OpenPlanner();
-        SolarBar* bar = planner->Solar();
+        PlaceBar* bar = planner->Place();
         bar->SetBasis({true, 10.0});
         bar->Switch()->toggle();
         bar->Switch()->toggle();
-        QSignalSpy changes(bar, &SolarBar::BasisChanged);
+        QSignalSpy changes(bar, &PlaceBar::BasisChanged);
         for (int step = 0; step < 8; ++step) bar->Longitude()->stepBy(1);
         QCOMPARE(changes.count(), 0);
         QCOMPARE(planner->Day()->Time().Basis.Longitude, 10.0);
@@ -2174,11 +2174,11 @@ class PlannerTest : public QObject {
         const QByteArray before = contents();
 
         PlannerWindow* opened = OpenPlanner();
-        QVERIFY(!opened->Solar()->Switch()->isChecked());
-        QCOMPARE(opened->Solar()->Basis(), TimeBasis{});
+        QVERIFY(!opened->Place()->Switch()->isChecked());
+        QCOMPARE(opened->Place()->Basis(), TimeBasis{});
         QCOMPARE(opened->Tabs()->currentIndex(), int(PlannerWindow::DayTab));
         QVERIFY(!opened->Person()->IsMan());
-        QCOMPARE(opened->Solar()->Zone()->Zone(),
+        QCOMPARE(opened->Place()->Zone()->Zone(),
                  QString::fromStdString(PlannerLocalZone().Name()));
         QCOMPARE(IntervalsOf(opened->Day()->Model()->Schedule()),
                  IntervalsOf(ScheduleOf({2003, 12, 6})));

@@ -42,7 +42,7 @@
 #include "ReminderService.h"
 #include "ScreenFit.h"
 #include "SettingsStore.h"
-#include "SolarBar.h"
+#include "PlaceBar.h"
 #include "SystemTimeZone.h"
 #include "ViewPlans.h"
 #include "WatchDialog.h"
@@ -130,7 +130,7 @@ void PlannerWindow::BuildOutput() {
 }
 
 QHBoxLayout* PlannerWindow::BuildBar() {
-    solar_ = new SolarBar(systemZone_, this);
+    place_ = new PlaceBar(systemZone_, this);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(6, 4, 6, 0);
     QToolButton* exportButton = ButtonOf(output_->ExportAction(), this);
@@ -173,7 +173,7 @@ QHBoxLayout* PlannerWindow::BuildBar() {
 QHBoxLayout* PlannerWindow::BuildPlaceRow() {
     auto* placeRow = new QHBoxLayout;
     placeRow->setContentsMargins(6, 2, 6, 0);
-    placeRow->addWidget(solar_);
+    placeRow->addWidget(place_);
     placeRow->addStretch(1);
     return placeRow;
 }
@@ -255,8 +255,8 @@ void PlannerWindow::ConnectViews() {
     connect(week_, &WeekView::DayRequested, this, &PlannerWindow::ShowDay);
     connect(find_, &FindView::DayRequested, this, &PlannerWindow::ShowDay);
     connect(find_, &FindView::ReminderWanted, this, &PlannerWindow::AddReminder);
-    connect(solar_, &SolarBar::BasisChanged, this, &PlannerWindow::SetTimeBasis);
-    connect(solar_, &SolarBar::ZoneChanged, this, &PlannerWindow::SetZone);
+    connect(place_, &PlaceBar::BasisChanged, this, &PlannerWindow::SetTimeBasis);
+    connect(place_, &PlaceBar::ZoneChanged, this, &PlannerWindow::SetZone);
     connect(day_, &DayView::DateChanged, this, &PlannerWindow::UpdateTimeHeader);
     ConnectPatients();
 }
@@ -296,7 +296,7 @@ void PlannerWindow::RestoreSettings() {
     const TimeBasis basis{settings.Solar, settings.Longitude};
     if (!settings.Zone.isEmpty()) {
         const ZoneChoice chosen = ZoneNamed(settings.Zone.toStdString());
-        if (chosen.Zone && solar_->Zone()->SetZone(settings.Zone)) {
+        if (chosen.Zone && place_->Zone()->SetZone(settings.Zone)) {
             zone_ = *chosen.Zone;
         } else {
             stored_.Zone.clear();  // shown as the system's zone: kept in the file as written
@@ -311,7 +311,7 @@ void PlannerWindow::RestoreSettings() {
             ReadWorkingHours(settings.WorkingHours.toStdString()).Week.value_or(find_->Hours()),
             settings.LeastMinutes);
     }
-    solar_->SetBasis(basis);
+    place_->SetBasis(basis);
     SetTimeBasis(basis);
     if (host_.Reminders == nullptr) {
         reminders_->SetItems(LoadWatchList());
@@ -351,7 +351,7 @@ void PlannerWindow::SetPerson(bool isMan) {
     week_->SetPerson(isMan);
 }
 
-PlanTime PlannerWindow::CurrentTime() const { return PlanTime{zone_, solar_->Basis()}; }
+PlanTime PlannerWindow::CurrentTime() const { return PlanTime{zone_, place_->Basis()}; }
 
 void PlannerWindow::SetTimeBasis(const TimeBasis& basis) {
     const PlanTime time{zone_, basis};
@@ -375,7 +375,7 @@ void PlannerWindow::SetZone(const QString& name) {
     const bool dayShowedToday = day_->ShowsToday();
     const bool weekShowedToday = week_->ShowsToday();
     zone_ = *chosen.Zone;
-    SetTimeBasis(solar_->Basis());
+    SetTimeBasis(place_->Basis());
     if (dayShowedToday) day_->ShowToday();
     if (weekShowedToday) week_->ShowToday();
 }
@@ -423,7 +423,7 @@ void PlannerWindow::SetStartsWithDesktop(bool on) {
 
 // Worded for the date the Day view shows, which is today most of the time.
 void PlannerWindow::UpdateTimeHeader() {
-    const TimeBasis basis = solar_->Basis();
+    const TimeBasis basis = place_->Basis();
     const QString zone = ChosenZone();
     timeHeader_->setVisible(basis.Solar || !zone.isEmpty());
     if (basis.Solar) {
@@ -514,7 +514,7 @@ void PlannerWindow::ScheduleClockTimer() {
 }
 
 void PlannerWindow::SaveSettings() {
-    const TimeBasis basis = solar_->Basis();
+    const TimeBasis basis = place_->Basis();
     // A window not moved or resized since it opened keeps the geometry read,
     // even one it could not restore: the user has not chosen another.
     const QByteArray geometry = saveGeometry();

@@ -32,7 +32,7 @@ class PatientChooser;
 class PersonSwitch;
 class ReminderService;
 class PlanOutput;
-class SolarBar;
+class PlaceBar;
 class WeekView;
 struct PlanRows;
 struct PrintedPlan;
@@ -54,7 +54,7 @@ class PlannerWindow : public QWidget {
     PersonSwitch* Person() const { return person_; }
     PatientChooser* Patients() const { return patients_; }
     QTimer* ClockTimer() const { return clockTimer_; }
-    SolarBar* Solar() const { return solar_; }
+    PlaceBar* Place() const { return place_; }
     QLabel* TimeHeader() const { return timeHeader_; }
     PlanOutput* Output() const { return output_; }
     NowStrip* Now() const { return now_; }
@@ -141,7 +141,7 @@ class PlannerWindow : public QWidget {
     WeekView* week_;
     FindView* find_;
     QTimer* clockTimer_;
-    SolarBar* solar_;
+    PlaceBar* place_;
     QLabel* timeHeader_;
     PlanOutput* output_;
     NowStrip* now_;

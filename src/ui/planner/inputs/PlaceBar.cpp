@@ -2,7 +2,7 @@
 // before switching; a change to it only signals when the sun is in use. The
 // text is read by the core's rule with the locale's decimal separator, the
 // same rule kelvaro-calc --solar follows.
-#include "SolarBar.h"
+#include "PlaceBar.h"
 
 #include "CoreText.h"
 #include "SolarTime.h"
@@ -27,8 +27,8 @@ std::string SeparatorOf(const QLocale& locale) { return locale.decimalPoint().to
 
 }  // namespace
 
-SolarBar::SolarBar(const QString& systemZone, QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("SolarBar"));
+PlaceBar::PlaceBar(const QString& systemZone, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("PlaceBar"));
     zone_ = new ZoneChooser(systemZone, this);
     zone_->setObjectName(QStringLiteral("PlannerZone"));
     zone_->setAccessibleName(tr("Zone"));
@@ -131,7 +131,7 @@ SolarBar::SolarBar(const QString& systemZone, QWidget* parent) : QWidget(parent)
         zoneMessage_->setText(problem);
         zoneMessage_->setVisible(!problem.isEmpty());
     });
-    connect(placeLongitude_, &QToolButton::clicked, this, &SolarBar::UsePlaceLongitude);
+    connect(placeLongitude_, &QToolButton::clicked, this, &PlaceBar::UsePlaceLongitude);
     EnablePlaceLongitude();
     connect(longitude_, &CheckedNumberBox::ProblemChanged, this, [this](const QString& problem) {
         message_->setText(
@@ -143,9 +143,9 @@ SolarBar::SolarBar(const QString& systemZone, QWidget* parent) : QWidget(parent)
     });
 }
 
-TimeBasis SolarBar::Basis() const { return {switch_->isChecked(), longitude_->Value()}; }
+TimeBasis PlaceBar::Basis() const { return {switch_->isChecked(), longitude_->Value()}; }
 
-void SolarBar::EnablePlaceLongitude() {
+void PlaceBar::EnablePlaceLongitude() {
     const std::optional<double> degrees = LongitudeOfZone(zone_->Zone().toStdString());
     placeLongitude_->setEnabled(degrees.has_value());
     if (degrees) {
@@ -156,7 +156,7 @@ void SolarBar::EnablePlaceLongitude() {
     }
 }
 
-void SolarBar::UsePlaceLongitude() {
+void PlaceBar::UsePlaceLongitude() {
     const std::optional<double> degrees = LongitudeOfZone(zone_->Zone().toStdString());
     if (!degrees) {
         return;
@@ -168,7 +168,7 @@ void SolarBar::UsePlaceLongitude() {
     }
 }
 
-void SolarBar::SetBasis(const TimeBasis& basis) {
+void PlaceBar::SetBasis(const TimeBasis& basis) {
     const QSignalBlocker quietSwitch(switch_);
     settle_->stop();
     switch_->setChecked(basis.Solar);

@@ -21,7 +21,7 @@ namespace kelvaro {
 class CheckedNumberBox;
 class ZoneChooser;
 
-class SolarBar : public QWidget {
+class PlaceBar : public QWidget {
     Q_OBJECT
 
  public:
@@ -30,7 +30,7 @@ class SolarBar : public QWidget {
     static constexpr int SettleMilliseconds = 300;
 
     // `systemZone` is the zone shown first and chosen by default.
-    explicit SolarBar(const QString& systemZone, QWidget* parent = nullptr);
+    explicit PlaceBar(const QString& systemZone, QWidget* parent = nullptr);
 
     TimeBasis Basis() const;
     // Sets both controls without signalling.

@@ -86,6 +86,13 @@
     </message>
 </context>
 <context>
+    <name>PatientTitle</name>
+    <message>
+        <source>For %1: %2</source>
+        <translation>Für %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>PatientList</name>
     <message>
         <source>The name is empty.</source>
@@ -134,10 +141,6 @@
     <message>
         <source>The folder %1 could not be made.</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>For %1: %2</source>
-        <translation>Für %1: %2</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,13 @@
     </message>
 </context>
 <context>
+    <name>PatientTitle</name>
+    <message>
+        <source>For %1: %2</source>
+        <translation>Пациент %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>PatientList</name>
     <message>
         <source>The name is empty.</source>
@@ -135,10 +142,6 @@
     <message>
         <source>The folder %1 could not be made.</source>
         <translation>Не удалось создать папку %1.</translation>
-    </message>
-    <message>
-        <source>For %1: %2</source>
-        <translation>Пациент %1: %2</translation>
     </message>
 </context>
 <context>

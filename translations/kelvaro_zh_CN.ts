@@ -85,6 +85,13 @@
     </message>
 </context>
 <context>
+    <name>PatientTitle</name>
+    <message>
+        <source>For %1: %2</source>
+        <translation>患者 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>PatientList</name>
     <message>
         <source>The name is empty.</source>
@@ -133,10 +140,6 @@
     <message>
         <source>The folder %1 could not be made.</source>
         <translation>无法创建文件夹 %1。</translation>
-    </message>
-    <message>
-        <source>For %1: %2</source>
-        <translation>患者 %1：%2</translation>
     </message>
 </context>
 <context>

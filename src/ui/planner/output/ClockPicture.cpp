@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "PaperPalette.h"
-#include "PatientList.h"
+#include "PatientTitle.h"
 #include "SuffixFormat.h"
 
 namespace kelvaro {

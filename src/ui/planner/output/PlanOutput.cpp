@@ -17,7 +17,7 @@
 #include <algorithm>
 
 #include "AtomicFile.h"
-#include "PatientList.h"
+#include "PatientTitle.h"
 #include "PlainFileIcons.h"
 #include "PlanPrinter.h"
 #include "ReminderTimes.h"

@@ -152,8 +152,4 @@ QString SavePatientList(const std::vector<Patient>& patients, const QString& pat
     return WriteWholeFile(path, BytesOfPatients(patients), FileAccess::OwnerOnly);
 }
 
-QString TitleForPatient(const QString& title, const QString& patient) {
-    return patient.isEmpty() ? title : PatientListTexts::tr("For %1: %2").arg(patient, title);
-}
-
 }  // namespace kelvaro

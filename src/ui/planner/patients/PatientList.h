@@ -50,8 +50,4 @@ PatientFile LoadPatientList(const QString& path = PatientListPath());
 QString SavePatientList(const std::vector<Patient>& patients,
                         const QString& path = PatientListPath());
 
-// "For Anna K.: Day 2003-12-06": a title that names whom it is for; the
-// title itself without a patient.
-QString TitleForPatient(const QString& title, const QString& patient);
-
 }  // namespace kelvaro

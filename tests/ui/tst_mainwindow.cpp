@@ -884,7 +884,9 @@ class MainWindowTest : public QObject {
         WhenShown([] { return Form6; }, [] { QTest::keyClick(Form6->Memo1, Qt::Key_Return); });
         QTest::mouseClick(Form1->Button8, Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(Form1));
-        QCOMPARE(QApplication::focusWidget(), box);
+        // The focus comes back with the window's activation, which a busy
+        // machine may deliver a moment after the window is active.
+        QTRY_COMPARE(QApplication::focusWidget(), box);
         QCOMPARE(box->selectedText(), QStringLiteral("99"));
         BoxCatcher catcher(Form1);
         TypeHere(typed);

@@ -132,6 +132,27 @@ std::string SwitchNoteOf(const DayMinute& reading, const ZoneRules& zone, bool o
     return note;
 }
 
+// Why --now names no instant, from the core's facts: "--now: 2010-03-28
+// 02:30 does not occur in Europe/Berlin (the clocks skip it)".
+std::string NowRefusalWords(const NowInstant& refused, const ZoneRules& zone) {
+    const std::string_view where = zone.Name().empty() ? Tr("this zone") : zone.Name();
+    if (refused.Refusal == NowRefusal::Skipped) {
+        return TrFilled("--now: %1 does not occur in %2 (the clocks skip it)",
+                        {refused.Reading, where});
+    }
+    if (refused.Offsets.size() == 2) {
+        return TrFilled(
+            "--now: %1 does not occur in %2 (its offsets at that reading are %3 and %4)",
+            {refused.Reading, where, OffsetText(refused.Offsets[0]),
+             OffsetText(refused.Offsets[1])});
+    }
+    if (refused.Offsets.size() == 1) {
+        return TrFilled("--now: %1 does not occur in %2 (its offset at that reading is %3)",
+                        {refused.Reading, where, OffsetText(refused.Offsets[0])});
+    }
+    return refused.Error;
+}
+
 // `now` gives its instant: in a repeated hour the clock may be in the second
 // pass, which the reading alone cannot tell.
 int RunMoment(const CommandLine& command, const DateFields& date, std::string_view time,
@@ -422,7 +443,7 @@ int RunCommandLine(const std::vector<std::string_view>& args, std::FILE* in, std
         const auto zone = ZoneOfCommand(command, err, status);
         if (!zone) return status;
         const NowInstant start = InstantOfNowEntry(*command.Now, *zone);
-        if (!start.Instant) return Rejected(err, start.Error);
+        if (!start.Instant) return Rejected(err, NowRefusalWords(start, *zone));
         instants = [fixed = *start.Instant] { return fixed; };
         reading = [rules = *zone](UtcInstant instant) { return ZoneReadingAt(instant, rules); };
     }

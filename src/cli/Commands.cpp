@@ -159,7 +159,8 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
               std::FILE* out, std::FILE* err, const LocalClock& clock,
               std::optional<UtcMinute> instant = std::nullopt) {
     CalculationState state;
-    if (const auto failure = EnterMoment(state, date, time, clock)) return Rejected(err, *failure);
+    if (const auto failure = EnterMoment(state, date, time, clock, Wording::Translated))
+        return Rejected(err, *failure);
     int status = ExitDone;
     const auto zone = ZoneOfCommand(command, err, status);
     if (!zone) return status;
@@ -235,7 +236,7 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
 int RunExplain(const CommandLine& command, const DateFields& date, std::FILE* out, std::FILE* err,
                const LocalClock& clock) {
     CalculationState state;
-    if (const auto failure = EnterMoment(state, date, command.Time, clock)) {
+    if (const auto failure = EnterMoment(state, date, command.Time, clock, Wording::Translated)) {
         return Rejected(err, *failure);
     }
     int status = ExitDone;
@@ -275,7 +276,7 @@ std::optional<CalendarDate> EnteredDate(std::string_view text, std::FILE* err,
         return std::nullopt;
     }
     CalculationState state;
-    if (const auto failure = EnterDate(state, *fields, clock)) {
+    if (const auto failure = EnterDate(state, *fields, clock, Wording::Translated)) {
         status = Rejected(err, *failure);
         return std::nullopt;
     }

@@ -1011,6 +1011,7 @@ class TestKelvaroCalc : public QObject {
         QTest::addColumn<QByteArray>("monday");    // the week's first two headings
         QTest::addColumn<QByteArray>("tuesday");
         QTest::addColumn<QByteArray>("skipped");  // the refusal of a skipped --now
+        QTest::addColumn<QByteArray>("month");    // the refusal of month 13
         QTest::newRow("German") << "de_DE.UTF-8" << QByteArray("Gallenblase")
                                 << QByteArray("Ad-Jahr- Lunge,Milz-Pankreas")
                                 << QByteArray("Frau: linke Hand, Fingerrücken (Ldo)")
@@ -1018,7 +1019,9 @@ class TestKelvaroCalc : public QObject {
                                 << QByteArray("Di 30.10.")
                                 << QByteArray(
                                        "kelvaro-calc: --now: 2010-03-28 02:30 kommt in "
-                                       "Europe/Berlin nicht vor (die Uhren überspringen sie)");
+                                       "Europe/Berlin nicht vor (die Uhren überspringen sie)")
+                                << QByteArray(
+                                       "kelvaro-calc: Ungültiger MONAT, Monatsbereich: 1-12");
         QTest::newRow("Russian") << "ru_RU.UTF-8" << QByteArray("желчный")
                                  << QByteArray("Ad-год- лёгкие,селезёнка")
                                  << QByteArray("Женщина: левая рука, тыльная сторона пальцев (Ldo)")
@@ -1026,13 +1029,17 @@ class TestKelvaroCalc : public QObject {
                                  << QByteArray("Пн 29.10") << QByteArray("Вт 30.10")
                                  << QByteArray(
                                         "kelvaro-calc: --now: 2010-03-28 02:30 не бывает в "
-                                        "Europe/Berlin (часы его пропускают)");
+                                        "Europe/Berlin (часы его пропускают)")
+                                 << QByteArray(
+                                        "kelvaro-calc: Недопустимый МЕСЯЦ, диапазон "
+                                        "месяцев: 1-12");
         QTest::newRow("Chinese") << "zh_CN.UTF-8" << QByteArray("胆") << QByteArray("Ad-年- 肺,脾")
                                  << QByteArray("女: 左手, 指背 (Ldo)") << QByteArray("  经络 - 胆")
                                  << QByteArray("周一 10月29日") << QByteArray("周二 10月30日")
                                  << QByteArray(
                                         "kelvaro-calc: --now：2010-03-28 02:30 在 "
-                                        "Europe/Berlin 中不存在（时钟跳过了该时刻）");
+                                        "Europe/Berlin 中不存在（时钟跳过了该时刻）")
+                                 << QByteArray("kelvaro-calc: 无效的月份，月份范围：1-12");
         QTest::newRow("C") << "C" << QByteArray("Gall Bladder")
                            << QByteArray("Ad-year- Lung,Spleen")
                            << QByteArray("Woman: left hand, back of the fingers (Ldo)")
@@ -1040,7 +1047,8 @@ class TestKelvaroCalc : public QObject {
                            << QByteArray("Tue 10-30")
                            << QByteArray(
                                   "kelvaro-calc: --now: 2010-03-28 02:30 does not occur in "
-                                  "Europe/Berlin (the clocks skip it)");
+                                  "Europe/Berlin (the clocks skip it)")
+                           << QByteArray("kelvaro-calc: Invalid MONTH, month range: 1-12");
     }
     void languages() {
         QFETCH(QString, locale);
@@ -1051,6 +1059,7 @@ class TestKelvaroCalc : public QObject {
         QFETCH(QByteArray, monday);
         QFETCH(QByteArray, tuesday);
         QFETCH(QByteArray, skipped);
+        QFETCH(QByteArray, month);
         const QStringList english{"LANGUAGE=", "LC_ALL=C", "LANG="};
         const QStringList chosen{"LANGUAGE=", "LC_ALL=" + locale, "LANG="};
         const QByteArray utc("UTC");
@@ -1096,10 +1105,16 @@ class TestKelvaroCalc : public QObject {
             QVERIFY(written.size() > 12);
             QCOMPARE(written, unstamped(english));
         }
-        // A refusal names the same exit status in every language.
+        // A refusal names the same exit status in every language, in its
+        // words; batch's JSON keeps the English error.
         const QStringList refused{"at", "2003-13-01", "14:05"};
-        QCOMPARE(RunCalc(refused, {}, utc, chosen).Status,
-                 RunCalc(refused, {}, utc, english).Status);
+        const Run refusal = RunCalc(refused, {}, utc, chosen);
+        QCOMPARE(refusal.Status, RunCalc(refused, {}, utc, english).Status);
+        QCOMPARE(OutputLines(refusal.Err).value(0), month);
+        const QByteArray input("2003-13-01 14:05\n2003-12-06 25:00\n2003-2-30 12:00\nx 12:00\n");
+        const Run batch = RunCalc({"batch"}, input, utc, chosen);
+        QCOMPARE(batch.Out, RunCalc({"batch"}, input, utc, english).Out);
+        QVERIFY(batch.Out.contains("Invalid MONTH, month range: 1-12"));
 
         const Run at = RunCalc({"at", "2061-12-31", "23:59"}, {}, utc, chosen);
         const QList<QByteArray> lines = OutputLines(at.Out);

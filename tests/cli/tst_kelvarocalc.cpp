@@ -1012,6 +1012,7 @@ class TestKelvaroCalc : public QObject {
         QTest::addColumn<QByteArray>("tuesday");
         QTest::addColumn<QByteArray>("skipped");  // the refusal of a skipped --now
         QTest::addColumn<QByteArray>("month");    // the refusal of month 13
+        QTest::addColumn<QByteArray>("solar");    // the refusal of longitude 200
         QTest::newRow("German") << "de_DE.UTF-8" << QByteArray("Gallenblase")
                                 << QByteArray("Ad-Jahr- Lunge,Milz-Pankreas")
                                 << QByteArray("Frau: linke Hand, Fingerrücken (Ldo)")
@@ -1020,35 +1021,43 @@ class TestKelvaroCalc : public QObject {
                                 << QByteArray(
                                        "kelvaro-calc: --now: 2010-03-28 02:30 kommt in "
                                        "Europe/Berlin nicht vor (die Uhren überspringen sie)")
+                                << QByteArray("kelvaro-calc: Ungültiger MONAT, Monatsbereich: 1-12")
                                 << QByteArray(
-                                       "kelvaro-calc: Ungültiger MONAT, Monatsbereich: 1-12");
-        QTest::newRow("Russian") << "ru_RU.UTF-8" << QByteArray("желчный")
-                                 << QByteArray("Ad-год- лёгкие,селезёнка")
-                                 << QByteArray("Женщина: левая рука, тыльная сторона пальцев (Ldo)")
-                                 << QByteArray("  меридиан - желчный пузырь")
-                                 << QByteArray("Пн 29.10") << QByteArray("Вт 30.10")
-                                 << QByteArray(
-                                        "kelvaro-calc: --now: 2010-03-28 02:30 не бывает в "
-                                        "Europe/Berlin (часы его пропускают)")
-                                 << QByteArray(
-                                        "kelvaro-calc: Недопустимый МЕСЯЦ, диапазон "
-                                        "месяцев: 1-12");
+                                       "kelvaro-calc: --solar: '200' liegt außerhalb der "
+                                       "Längengrade -180 bis 180 Grad");
+        QTest::newRow("Russian")
+            << "ru_RU.UTF-8" << QByteArray("желчный") << QByteArray("Ad-год- лёгкие,селезёнка")
+            << QByteArray("Женщина: левая рука, тыльная сторона пальцев (Ldo)")
+            << QByteArray("  меридиан - желчный пузырь") << QByteArray("Пн 29.10")
+            << QByteArray("Вт 30.10")
+            << QByteArray(
+                   "kelvaro-calc: --now: 2010-03-28 02:30 не бывает в "
+                   "Europe/Berlin (часы его пропускают)")
+            << QByteArray(
+                   "kelvaro-calc: Недопустимый МЕСЯЦ, диапазон "
+                   "месяцев: 1-12")
+            << QByteArray(
+                   "kelvaro-calc: --solar: '200' вне диапазона долгот от -180 до 180 градусов");
         QTest::newRow("Chinese") << "zh_CN.UTF-8" << QByteArray("胆") << QByteArray("Ad-年- 肺,脾")
                                  << QByteArray("女: 左手, 指背 (Ldo)") << QByteArray("  经络 - 胆")
                                  << QByteArray("周一 10月29日") << QByteArray("周二 10月30日")
                                  << QByteArray(
                                         "kelvaro-calc: --now：2010-03-28 02:30 在 "
                                         "Europe/Berlin 中不存在（时钟跳过了该时刻）")
-                                 << QByteArray("kelvaro-calc: 无效的月份，月份范围：1-12");
-        QTest::newRow("C") << "C" << QByteArray("Gall Bladder")
-                           << QByteArray("Ad-year- Lung,Spleen")
-                           << QByteArray("Woman: left hand, back of the fingers (Ldo)")
-                           << QByteArray("  meridian - Gall Bladder") << QByteArray("Mon 10-29")
-                           << QByteArray("Tue 10-30")
-                           << QByteArray(
-                                  "kelvaro-calc: --now: 2010-03-28 02:30 does not occur in "
-                                  "Europe/Berlin (the clocks skip it)")
-                           << QByteArray("kelvaro-calc: Invalid MONTH, month range: 1-12");
+                                 << QByteArray("kelvaro-calc: 无效的月份，月份范围：1-12")
+                                 << QByteArray(
+                                        "kelvaro-calc: --solar：'200' 超出经度范围 -180 至 180 度");
+        QTest::newRow("C")
+            << "C" << QByteArray("Gall Bladder") << QByteArray("Ad-year- Lung,Spleen")
+            << QByteArray("Woman: left hand, back of the fingers (Ldo)")
+            << QByteArray("  meridian - Gall Bladder") << QByteArray("Mon 10-29")
+            << QByteArray("Tue 10-30")
+            << QByteArray(
+                   "kelvaro-calc: --now: 2010-03-28 02:30 does not occur in "
+                   "Europe/Berlin (the clocks skip it)")
+            << QByteArray("kelvaro-calc: Invalid MONTH, month range: 1-12")
+            << QByteArray(
+                   "kelvaro-calc: --solar: '200' is outside the longitudes -180 to 180 degrees");
     }
     void languages() {
         QFETCH(QString, locale);
@@ -1060,6 +1069,7 @@ class TestKelvaroCalc : public QObject {
         QFETCH(QByteArray, tuesday);
         QFETCH(QByteArray, skipped);
         QFETCH(QByteArray, month);
+        QFETCH(QByteArray, solar);
         const QStringList english{"LANGUAGE=", "LC_ALL=C", "LANG="};
         const QStringList chosen{"LANGUAGE=", "LC_ALL=" + locale, "LANG="};
         const QByteArray utc("UTC");
@@ -1115,6 +1125,10 @@ class TestKelvaroCalc : public QObject {
         const Run batch = RunCalc({"batch"}, input, utc, chosen);
         QCOMPARE(batch.Out, RunCalc({"batch"}, input, utc, english).Out);
         QVERIFY(batch.Out.contains("Invalid MONTH, month range: 1-12"));
+        const Run longitude =
+            RunCalc({"--solar", "200", "at", "2003-12-06", "14:05"}, {}, utc, chosen);
+        QCOMPARE(longitude.Status, 2);
+        QCOMPARE(OutputLines(longitude.Err).value(0), solar);
 
         const Run at = RunCalc({"at", "2061-12-31", "23:59"}, {}, utc, chosen);
         const QList<QByteArray> lines = OutputLines(at.Out);

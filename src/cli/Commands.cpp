@@ -94,11 +94,34 @@ std::optional<DateFields> DateOrUsageError(std::string_view text, std::FILE* err
     return date;
 }
 
+// Why there is no zone, worded from the zone reader's facts.
+std::string ZoneRefusalWords(const ZoneChoice& choice) {
+    const std::string_view subject = choice.Subject;
+    switch (choice.Refusal) {
+        case ZoneRefusal::NotAZoneFile:
+            return TrFilled("'%1' is not a zone file", {subject});
+        case ZoneRefusal::NotAZoneName:
+            return TrFilled("'%1' is not the name of a time zone", {subject});
+        case ZoneRefusal::UnknownZone:
+            return TrFilled("unknown time zone '%1'", {subject});
+        case ZoneRefusal::NotARule:
+            return TrFilled("'%1' is neither a time zone nor a POSIX rule", {subject});
+        case ZoneRefusal::SystemNotAFile:
+            return TrFilled("the system time zone: '%1' is not a zone file", {subject});
+        case ZoneRefusal::TzNotZoneOrRule:
+            return TrFilled("TZ='%1' is neither a time zone nor a POSIX rule", {subject});
+        case ZoneRefusal::None:
+            break;
+    }
+    return choice.Error;
+}
+
 // The zone of the run: --zone, else TZ as the C library reads it.
 std::optional<ZoneRules> ZoneOfCommand(const CommandLine& command, std::FILE* err, int& status) {
     const ZoneChoice choice = command.Zone ? ZoneNamed(*command.Zone) : LocalZone();
     if (choice.Zone) return choice.Zone;
-    status = command.Zone ? UsageError(err, choice.Error) : Rejected(err, choice.Error);
+    const std::string problem = ZoneRefusalWords(choice);
+    status = command.Zone ? UsageError(err, problem) : Rejected(err, problem);
     return std::nullopt;
 }
 

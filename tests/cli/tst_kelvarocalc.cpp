@@ -1129,6 +1129,12 @@ class TestKelvaroCalc : public QObject {
             RunCalc({"--solar", "200", "at", "2003-12-06", "14:05"}, {}, utc, chosen);
         QCOMPARE(longitude.Status, 2);
         QCOMPARE(OutputLines(longitude.Err).value(0), solar);
+        const Run zone =
+            RunCalc({"--zone", "Foo/Bar", "at", "2003-12-06", "14:05"}, {}, utc, chosen);
+        QCOMPARE(zone.Status, 2);
+        const QByteArray unknownZone = OutputLines(zone.Err).value(0);
+        QVERIFY(unknownZone.contains("'Foo/Bar'"));
+        QCOMPARE(unknownZone == "kelvaro-calc: unknown time zone 'Foo/Bar'", locale == "C");
 
         const Run at = RunCalc({"at", "2061-12-31", "23:59"}, {}, utc, chosen);
         const QList<QByteArray> lines = OutputLines(at.Out);

@@ -38,7 +38,7 @@ bool AnswerLine(std::string& out, std::string_view line, const LocalClock& clock
         AppendFailure(out, line, DateFormMessage);
         return false;
     }
-    if (const auto failure = EnterMoment(state, *date, timeText, clock)) {
+    if (const auto failure = EnterMoment(state, *date, timeText, clock, Wording::English)) {
         AppendFailure(out, line, *failure);
         return false;
     }

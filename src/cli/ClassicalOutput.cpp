@@ -1,7 +1,9 @@
-// The organ's name is written as the meridian column writes it, untranslated.
+// The organ's name is worded as the meridian column words it: in the user's
+// language in the text, in English in JSON.
 #include "ClassicalOutput.h"
 
 #include "ClassicalPoints.h"
+#include "CoreWords.h"
 #include "JsonText.h"
 #include "Words.h"
 
@@ -11,7 +13,8 @@ std::string ClassicalText(std::int32_t meridian) {
     const ClassicalPoints points = ClassicalPointsOf(meridian);
     return TrFilled(
         "classical points: horary %1, sedation %2, tonification of %3 %4",
-        {points.Own.Horary, points.Own.Sedation, points.Before.Organ, points.Before.Tonification});
+        {points.Own.Horary, points.Own.Sedation,
+         MeridianWordsOf(points.Before.Organ, Wording::Translated), points.Before.Tonification});
 }
 
 void AppendClassicalJson(std::string& out, std::int32_t meridian) {

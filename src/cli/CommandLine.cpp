@@ -384,13 +384,30 @@ std::optional<Persons> PersonNamed(std::string_view text) {
     return std::nullopt;
 }
 
+// Why --solar's text is no longitude, worded from the core's facts.
+std::string LongitudeRefusalWords(const LongitudeEntry& refused) {
+    switch (refused.Refusal) {
+        case LongitudeRefusal::Empty:
+            return TrFilled("No longitude given: type degrees such as %1, -75 or 75 W",
+                            {refused.Example});
+        case LongitudeRefusal::Unreadable:
+            return TrFilled("%1 is not a longitude: type degrees such as %2, -75 or 75 W",
+                            {refused.Typed, refused.Example});
+        case LongitudeRefusal::OutOfRange:
+            return TrFilled("%1 is outside the longitudes -180 to 180 degrees", {refused.Typed});
+        case LongitudeRefusal::None:
+            break;
+    }
+    return refused.Problem;
+}
+
 // The options' values, each read and range-tested (--alarm's place is told
 // after --solar's value, as it always was).
 Problem ReadOptionValues(const GivenArguments& given, std::string_view decimalSeparator,
                          CommandLine& command) {
     if (given.Solar) {
         LongitudeEntry longitude = ReadLongitude(*given.Solar, decimalSeparator);
-        if (!longitude.Degrees) return TrFilled("--solar: %1", {longitude.Problem});
+        if (!longitude.Degrees) return TrFilled("--solar: %1", {LongitudeRefusalWords(longitude)});
         command.Longitude = longitude.Degrees;
     }
     if (given.Alarm) {

@@ -94,11 +94,34 @@ std::optional<DateFields> DateOrUsageError(std::string_view text, std::FILE* err
     return date;
 }
 
+// Why there is no zone, worded from the zone reader's facts.
+std::string ZoneRefusalWords(const ZoneChoice& choice) {
+    const std::string_view subject = choice.Subject;
+    switch (choice.Refusal) {
+        case ZoneRefusal::NotAZoneFile:
+            return TrFilled("'%1' is not a zone file", {subject});
+        case ZoneRefusal::NotAZoneName:
+            return TrFilled("'%1' is not the name of a time zone", {subject});
+        case ZoneRefusal::UnknownZone:
+            return TrFilled("unknown time zone '%1'", {subject});
+        case ZoneRefusal::NotARule:
+            return TrFilled("'%1' is neither a time zone nor a POSIX rule", {subject});
+        case ZoneRefusal::SystemNotAFile:
+            return TrFilled("the system time zone: '%1' is not a zone file", {subject});
+        case ZoneRefusal::TzNotZoneOrRule:
+            return TrFilled("TZ='%1' is neither a time zone nor a POSIX rule", {subject});
+        case ZoneRefusal::None:
+            break;
+    }
+    return choice.Error;
+}
+
 // The zone of the run: --zone, else TZ as the C library reads it.
 std::optional<ZoneRules> ZoneOfCommand(const CommandLine& command, std::FILE* err, int& status) {
     const ZoneChoice choice = command.Zone ? ZoneNamed(*command.Zone) : LocalZone();
     if (choice.Zone) return choice.Zone;
-    status = command.Zone ? UsageError(err, choice.Error) : Rejected(err, choice.Error);
+    const std::string problem = ZoneRefusalWords(choice);
+    status = command.Zone ? UsageError(err, problem) : Rejected(err, problem);
     return std::nullopt;
 }
 
@@ -132,13 +155,35 @@ std::string SwitchNoteOf(const DayMinute& reading, const ZoneRules& zone, bool o
     return note;
 }
 
+// Why --now names no instant, from the core's facts: "--now: 2010-03-28
+// 02:30 does not occur in Europe/Berlin (the clocks skip it)".
+std::string NowRefusalWords(const NowInstant& refused, const ZoneRules& zone) {
+    const std::string_view where = zone.Name().empty() ? Tr("this zone") : zone.Name();
+    if (refused.Refusal == NowRefusal::Skipped) {
+        return TrFilled("--now: %1 does not occur in %2 (the clocks skip it)",
+                        {refused.Reading, where});
+    }
+    if (refused.Offsets.size() == 2) {
+        return TrFilled(
+            "--now: %1 does not occur in %2 (its offsets at that reading are %3 and %4)",
+            {refused.Reading, where, OffsetText(refused.Offsets[0]),
+             OffsetText(refused.Offsets[1])});
+    }
+    if (refused.Offsets.size() == 1) {
+        return TrFilled("--now: %1 does not occur in %2 (its offset at that reading is %3)",
+                        {refused.Reading, where, OffsetText(refused.Offsets[0])});
+    }
+    return refused.Error;
+}
+
 // `now` gives its instant: in a repeated hour the clock may be in the second
 // pass, which the reading alone cannot tell.
 int RunMoment(const CommandLine& command, const DateFields& date, std::string_view time,
               std::FILE* out, std::FILE* err, const LocalClock& clock,
               std::optional<UtcMinute> instant = std::nullopt) {
     CalculationState state;
-    if (const auto failure = EnterMoment(state, date, time, clock)) return Rejected(err, *failure);
+    if (const auto failure = EnterMoment(state, date, time, clock, Wording::Translated))
+        return Rejected(err, *failure);
     int status = ExitDone;
     const auto zone = ZoneOfCommand(command, err, status);
     if (!zone) return status;
@@ -214,7 +259,7 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
 int RunExplain(const CommandLine& command, const DateFields& date, std::FILE* out, std::FILE* err,
                const LocalClock& clock) {
     CalculationState state;
-    if (const auto failure = EnterMoment(state, date, command.Time, clock)) {
+    if (const auto failure = EnterMoment(state, date, command.Time, clock, Wording::Translated)) {
         return Rejected(err, *failure);
     }
     int status = ExitDone;
@@ -254,7 +299,7 @@ std::optional<CalendarDate> EnteredDate(std::string_view text, std::FILE* err,
         return std::nullopt;
     }
     CalculationState state;
-    if (const auto failure = EnterDate(state, *fields, clock)) {
+    if (const auto failure = EnterDate(state, *fields, clock, Wording::Translated)) {
         status = Rejected(err, *failure);
         return std::nullopt;
     }
@@ -422,7 +467,7 @@ int RunCommandLine(const std::vector<std::string_view>& args, std::FILE* in, std
         const auto zone = ZoneOfCommand(command, err, status);
         if (!zone) return status;
         const NowInstant start = InstantOfNowEntry(*command.Now, *zone);
-        if (!start.Instant) return Rejected(err, start.Error);
+        if (!start.Instant) return Rejected(err, NowRefusalWords(start, *zone));
         instants = [fixed = *start.Instant] { return fixed; };
         reading = [rules = *zone](UtcInstant instant) { return ZoneReadingAt(instant, rules); };
     }

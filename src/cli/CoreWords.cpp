@@ -8,6 +8,7 @@
 #include "CalendarDate.h"
 #include "CycleTables.h"
 #include "PointLabels.h"
+#include "SummaryTexts.h"
 #include "Words.h"
 
 namespace kelvaro::cli {
@@ -31,10 +32,25 @@ constexpr std::array<const char*, 7> Weekdays = {
     Untranslated("Thursday"), Untranslated("Friday"),  Untranslated("Saturday"),
     Untranslated("Sunday")};
 
+constexpr std::array<const char*, 7> ShortWeekdays = {
+    Untranslated("Mon"), Untranslated("Tue"), Untranslated("Wed"), Untranslated("Thu"),
+    Untranslated("Fri"), Untranslated("Sat"), Untranslated("Sun")};
+
 // The side words as the core writes them (its CSV words), for the catalogue.
 [[maybe_unused]] constexpr std::array<const char*, 4> SideWords = {
     Untranslated("left hand"), Untranslated("right hand"), Untranslated("palm"),
     Untranslated("back of the fingers")};
+
+// The summary lines' labels and the meridian line's words as the core writes
+// them (SummaryLabelOf, MeridianLinePrefix), for the catalogue; the windows
+// say the same (ClassicLines).
+[[maybe_unused]] constexpr std::array<const char*, 5> LineWords = {
+    // Translators: the main window's summary lines read "Ad-year- Lung,Spleen":
+    // two code letters, this label, the organs. Keep the dashes and the blank.
+    Untranslated("-year- "), Untranslated("-month-"), Untranslated("-day- "),
+    Untranslated("-time-"),
+    // Translators: the picture window's line "meridian - Gall Bladder".
+    Untranslated("meridian - ")};
 
 // In the order of StepPhrase.
 constexpr std::array<const char*, StepPhraseCount> Phrases = {
@@ -123,18 +139,68 @@ std::string_view MeridianWords(std::int32_t meridian, Wording wording) {
     return wording == Wording::Translated ? Tr(name) : std::string_view(name);
 }
 
+std::string_view MeridianWordsOf(std::string_view englishName, Wording wording) {
+    for (std::size_t i = 0; i < CycleTables::MeridianNames.size(); ++i) {
+        if (CycleTables::MeridianNames[i] == englishName) {
+            return MeridianWords(static_cast<std::int32_t>(i), wording);
+        }
+    }
+    return englishName;
+}
+
 std::string_view WeekdayWords(std::int32_t weekday, Wording wording) {
     const char* name = Weekdays[static_cast<std::size_t>((weekday + 6) % 7)];
     return wording == Wording::Translated ? Tr(name) : std::string_view(name);
+}
+
+std::string_view ShortWeekdayWords(std::int32_t weekday, Wording wording) {
+    const char* name = ShortWeekdays[static_cast<std::size_t>((weekday + 6) % 7)];
+    return wording == Wording::Translated ? Tr(name) : std::string_view(name);
+}
+
+std::string_view HandWords(const ActivePoint& point, Wording wording) {
+    // The core's words are literals, so their text ends where the view does.
+    const std::string_view hand = HandText(point);
+    return wording == Wording::Translated ? Tr(hand.data()) : hand;
+}
+
+std::string_view FaceWords(const ActivePoint& point, Wording wording) {
+    const std::string_view face = FaceText(point);
+    return wording == Wording::Translated ? Tr(face.data()) : face;
+}
+
+std::string SummaryLineWords(std::string_view code, std::size_t line, Wording wording) {
+    std::string text(code.substr(0, 2));
+    const std::string_view label = SummaryLabelOf(line);
+    text += wording == Wording::Translated ? Tr(std::string(label).c_str()) : label;
+    // As AppendOrganNames with mode 2: the first letter's organ and ",", then
+    // the second letter's; an unknown letter names none.
+    if (!code.empty()) {
+        if (const auto first = MeridianOfLetter(code[0])) {
+            text += MeridianWords(*first, wording);
+            text += ',';
+        }
+    }
+    if (code.size() >= 2) {
+        if (const auto second = MeridianOfLetter(code[1])) text += MeridianWords(*second, wording);
+    }
+    return text;
+}
+
+std::string MeridianLineWords(std::int32_t meridian, Wording wording) {
+    std::string text(wording == Wording::Translated ? Tr(std::string(MeridianLinePrefix).c_str())
+                                                    : MeridianLinePrefix);
+    text += MeridianWords(meridian, wording);
+    return text;
 }
 
 std::string PointWords(const ActivePoint& point, Wording wording) {
     if (wording == Wording::English) return PointSummary(point);
     std::string text(LabelOf(point.PointIndex));
     text += ", ";
-    text += Tr(std::string(HandText(point)).c_str());
+    text += HandWords(point, wording);
     text += ", ";
-    text += Tr(std::string(FaceText(point)).c_str());
+    text += FaceWords(point, wording);
     return text;
 }
 

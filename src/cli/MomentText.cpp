@@ -2,6 +2,9 @@
 // the picture window shows them, trailing blank included.
 #include "MomentText.h"
 
+#include <array>
+
+#include "CoreWords.h"
 #include "PointLabels.h"
 #include "SolarTime.h"
 #include "TextToInteger.h"
@@ -13,19 +16,18 @@ namespace {
 void AppendPersonText(std::string& out, std::string_view who, const PersonPoint& person) {
     out += who;
     out += ": ";
-    const SideWords& side = SideWordsOf(person.Point);
-    out += side.Hand;
+    out += HandWords(person.Point, Wording::Translated);
     out += ", ";
-    out += side.Face;
+    out += FaceWords(person.Point, Wording::Translated);
     out += " (";
-    out += side.Code;
+    out += SideWordsOf(person.Point).Code;
     out += "), ";
     out += TrFilled("picture window %1",
                     {IntegerToText(static_cast<std::int32_t>(person.Point.Window))});
     out += "\n  ";
     out += person.LabelLine;
     out += "\n  ";
-    out += person.MeridianLine;
+    out += MeridianLineWords(MeridianOfPoint(person.Point.PointIndex), Wording::Translated);
     out += "\n  ";
     out +=
         TrFilled("point at x %1, y %2, marker flag %3",
@@ -49,8 +51,12 @@ void AppendMomentText(std::string& out, const Moment& moment) {
             TrFilled("True solar time at %1: %2", {LongitudeText(moment.Solar->Longitude), when});
         out += '\n';
     }
-    for (const std::string& line : moment.Lines) {
-        out += line;
+    // The lines of the codes, worded as the main window words them; the
+    // moment's own Lines are the core's English, for JSON.
+    const std::array<std::string_view, 4> codes = {moment.YearPair, moment.MonthPair,
+                                                   moment.DayPair, moment.HourCode};
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        out += SummaryLineWords(codes[i], i, Wording::Translated);
         out += '\n';
     }
     AppendPersonText(out, Tr("Woman"), moment.Woman);

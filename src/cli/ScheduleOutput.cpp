@@ -330,10 +330,13 @@ void AppendWeekText(std::string& out, const std::vector<DaySchedule>& week, Pers
                            [](const ScheduleRow& row) { return row.Solar; });
     });
     const auto heading = [](const DaySchedule& day) {
-        std::string text(WeekdayName(WeekdayOf(day.Date)).substr(0, 3));
-        text += ' ';
-        text += std::string_view(DateText(day.Date).data(), 10).substr(5);  // "12-06"
-        return text;
+        const std::array<char, 10> digits = DateText(day.Date);  // "2003-12-06"
+        const std::string_view date(digits.data(), digits.size());
+        // Translators: a column heading of the week, "Mon 12-06": %1 the short
+        // weekday, %2 the month and %3 the day, both of two digits. Write the
+        // date as your language abbreviates it ("%1 %3.%2.").
+        return TrFilled("%1 %2-%3", {ShortWeekdayWords(WeekdayOf(day.Date), Wording::Translated),
+                                     date.substr(5, 2), date.substr(8, 2)});
     };
     for (const DaySchedule& day : week) {
         for (const ClockSwitch& change : day.Switches) {

@@ -19,12 +19,15 @@ constexpr std::string_view DayRangeMessage = "Invalid DAY, day range: 1-";
 constexpr std::string_view HourRangeMessage = "Invalid HOUR, hours range: 00-23)";
 constexpr std::string_view MinutesRangeMessage = "Invalid MINUTES, minutes range: 00-59";
 
-StepReturn OutOfRange(std::string message, std::optional<std::string> shown) {
-    return {{StepResult::OutOfRange, std::move(message)}, std::move(shown)};
+StepReturn OutOfRange(std::string message, EntryField field, std::optional<std::string> shown,
+                      std::int32_t lastDay = 0) {
+    return {{StepResult::OutOfRange, std::move(message), field, lastDay, {}}, std::move(shown)};
 }
 
 StepReturn NotAnInteger(std::string_view text, std::optional<std::string> shown) {
-    return {{StepResult::NotAnInteger, NotAnIntegerMessage(text)}, std::move(shown)};
+    return {{StepResult::NotAnInteger, NotAnIntegerMessage(text), EntryField::None, 0,
+             std::string(text)},
+            std::move(shown)};
 }
 
 std::string_view NowTextPart(const CalculationState& state, std::size_t position,
@@ -76,7 +79,8 @@ StepReturn EnterYear(CalculationState& state, std::string_view boxText, const Lo
     auto entry = ConvertEntry(state, boxText, NowTextPart(state, 0, 4));
     if (!entry.Value) return NotAnInteger(state.EntryText, std::move(entry.ShownText));
     if (*entry.Value < FirstYear || *entry.Value > LastYear) {
-        return OutOfRange(std::string(YearRangeMessage), std::move(entry.ShownText));
+        return OutOfRange(std::string(YearRangeMessage), EntryField::Year,
+                          std::move(entry.ShownText));
     }
     state.Year = *entry.Value;
     return {{}, std::move(entry.ShownText)};
@@ -90,7 +94,8 @@ StepReturn EnterMonth(CalculationState& state, std::string_view boxText) {
     auto entry = ConvertEntry(state, boxText, NowTextPart(state, 5, 2));
     if (!entry.Value) return NotAnInteger(state.EntryText, std::move(entry.ShownText));
     if (*entry.Value < 1 || *entry.Value > 12) {
-        return OutOfRange(std::string(MonthRangeMessage), std::move(entry.ShownText));
+        return OutOfRange(std::string(MonthRangeMessage), EntryField::Month,
+                          std::move(entry.ShownText));
     }
     state.Month = *entry.Value;
     return {{}, std::move(entry.ShownText)};
@@ -101,8 +106,8 @@ StepReturn EnterDay(CalculationState& state, std::string_view boxText) {
     if (!entry.Value) return NotAnInteger(state.EntryText, std::move(entry.ShownText));
     const std::int32_t limit = DayLimit(state);
     if (*entry.Value < 1 || *entry.Value > limit) {
-        return OutOfRange(std::string(DayRangeMessage) + IntegerToText(limit),
-                          std::move(entry.ShownText));
+        return OutOfRange(std::string(DayRangeMessage) + IntegerToText(limit), EntryField::Day,
+                          std::move(entry.ShownText), limit);
     }
     state.Day = *entry.Value;
     ComputeYearPair(state);
@@ -166,10 +171,10 @@ StepReturn EnterTime(CalculationState& state, std::string_view boxText) {
 
     // Both conversions come before either range test.
     if (state.Hours < 0 || state.Hours > 23) {
-        return OutOfRange(std::string(HourRangeMessage), std::move(shown));
+        return OutOfRange(std::string(HourRangeMessage), EntryField::Hours, std::move(shown));
     }
     if (state.Minutes < 0 || state.Minutes > 59) {
-        return OutOfRange(std::string(MinutesRangeMessage), std::move(shown));
+        return OutOfRange(std::string(MinutesRangeMessage), EntryField::Minutes, std::move(shown));
     }
     state.MinuteOfDay = 60 * state.Hours + state.Minutes;
     ComputeHourCode(state);

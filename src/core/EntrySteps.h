@@ -12,6 +12,7 @@
 #include "CalculationState.h"
 #include "LocalClock.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,9 +21,18 @@ namespace kelvaro {
 
 enum class StepResult { Accepted, OutOfRange, NotAnInteger };
 
+// The box whose value a refused step names.
+enum class EntryField { None, Year, Month, Day, Hours, Minutes };
+
 struct StepOutcome {
     StepResult Result = StepResult::Accepted;
     std::string Message;  // the range or conversion message; empty when accepted
+    // The same refusal as facts, for a front end that words it in the user's
+    // language: OutOfRange names its field (and for the day the month's last
+    // day), NotAnInteger the text that is no integer.
+    EntryField Field = EntryField::None;
+    std::int32_t LastDay = 0;
+    std::string Text;
 };
 
 struct StepReturn {

@@ -38,18 +38,42 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
-std::string Example(std::string_view separator) {
+std::string ExampleDegrees(std::string_view separator) {
     std::string example("13");
     example += separator;
-    example += "4, -75 or 75 W";
+    example += '4';
     return example;
 }
 
-LongitudeEntry Refused(std::string problem) { return {std::nullopt, std::move(problem)}; }
+std::string Example(std::string_view separator) {
+    return ExampleDegrees(separator) + ", -75 or 75 W";
+}
+
+LongitudeEntry Refused(LongitudeRefusal refusal, std::string_view typed,
+                       std::string_view separator) {
+    LongitudeEntry entry;
+    entry.Refusal = refusal;
+    entry.Typed = Quoted(typed);
+    entry.Example = ExampleDegrees(separator);
+    switch (refusal) {
+        case LongitudeRefusal::Empty:
+            entry.Problem = "No longitude given: type degrees such as " + Example(separator);
+            break;
+        case LongitudeRefusal::Unreadable:
+            entry.Problem =
+                entry.Typed + " is not a longitude: type degrees such as " + Example(separator);
+            break;
+        case LongitudeRefusal::OutOfRange:
+            entry.Problem = entry.Typed + " is outside the longitudes -180 to 180 degrees";
+            break;
+        case LongitudeRefusal::None:
+            break;
+    }
+    return entry;
+}
 
 LongitudeEntry Unreadable(std::string_view text, std::string_view separator) {
-    return Refused(Quoted(text) + " is not a longitude: type degrees such as " +
-                   Example(separator));
+    return Refused(LongitudeRefusal::Unreadable, text, separator);
 }
 
 }  // namespace
@@ -58,7 +82,7 @@ LongitudeEntry ReadLongitude(std::string_view typed, std::string_view decimalSep
     const std::string_view separator = decimalSeparator.empty() ? "." : decimalSeparator;
     std::string_view rest = Trimmed(typed);
     if (rest.empty()) {
-        return Refused("No longitude given: type degrees such as " + Example(separator));
+        return Refused(LongitudeRefusal::Empty, typed, separator);
     }
     bool negative = false;
     const bool signed_ = rest.front() == '-' || rest.front() == '+';
@@ -102,10 +126,12 @@ LongitudeEntry ReadLongitude(std::string_view typed, std::string_view decimalSep
         std::from_chars(number.data(), number.data() + number.size(), degrees);
     // Only a number too large for a double gets here unread; it is out of range.
     if (error != std::errc() || end != number.data() + number.size() || degrees > MaxLongitude) {
-        return Refused(Quoted(typed) + " is outside the longitudes -180 to 180 degrees");
+        return Refused(LongitudeRefusal::OutOfRange, typed, separator);
     }
     // +0.0: "-0" is the meridian, not a value that prints as "-0".
-    return {negative ? -degrees + 0.0 : degrees, {}};
+    LongitudeEntry entry;
+    entry.Degrees = negative ? -degrees + 0.0 : degrees;
+    return entry;
 }
 
 std::string LongitudeEntryText(double degrees, std::string_view decimalSeparator) {

@@ -10,9 +10,16 @@
 
 namespace kelvaro {
 
+// Why a text is no longitude: facts, which a front end with its own
+// catalogue words itself.
+enum class LongitudeRefusal { None, Empty, Unreadable, OutOfRange };
+
 struct LongitudeEntry {
     std::optional<double> Degrees;  // east positive, -180 to 180; empty when refused
-    std::string Problem;            // why it was refused; empty when read
+    std::string Problem;            // why it was refused, in English; empty when read
+    LongitudeRefusal Refusal = LongitudeRefusal::None;
+    std::string Typed;    // the text as a message quotes it: "'200'", a long one cut
+    std::string Example;  // a longitude in the locale's writing: "13,4"
 };
 
 // Blanks around the text are ignored. The number is an optional sign, digits

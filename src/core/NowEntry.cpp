@@ -41,14 +41,40 @@ std::string ReadingText(const NowEntry& entry) {
     return text;
 }
 
-std::string NotInZone(const NowEntry& entry, const ZoneRules& zone, std::string_view why) {
-    std::string text = "--now: " + ReadingText(entry);
+// The English of a refusal, from its facts.
+std::string NotInZone(const NowInstant& refused, const ZoneRules& zone) {
+    std::string text = "--now: " + refused.Reading;
     text += " does not occur in ";
     text += zone.Name().empty() ? std::string_view("this zone") : std::string_view(zone.Name());
     text += " (";
-    text += why;
+    if (refused.Refusal == NowRefusal::Skipped) {
+        text += "the clocks skip it";
+    } else {
+        text += refused.Offsets.size() == 2 ? "its offsets at that reading are "
+                                            : "its offset at that reading is ";
+        for (std::size_t i = 0; i < refused.Offsets.size(); ++i) {
+            if (i > 0) text += " and ";
+            text += OffsetText(refused.Offsets[i]);
+        }
+    }
     text += ')';
     return text;
+}
+
+NowInstant Accepted(UtcInstant instant) {
+    NowInstant accepted;
+    accepted.Instant = instant;
+    return accepted;
+}
+
+NowInstant Refused(const NowEntry& entry, const ZoneRules& zone, NowRefusal refusal,
+                   std::vector<std::int32_t> offsets) {
+    NowInstant refused;
+    refused.Refusal = refusal;
+    refused.Reading = ReadingText(entry);
+    refused.Offsets = std::move(offsets);
+    refused.Error = NotInZone(refused, zone);
+    return refused;
 }
 
 }  // namespace
@@ -81,19 +107,14 @@ NowInstant InstantOfNowEntry(const NowEntry& entry, const ZoneRules& zone) {
     const std::int64_t minute = ReadingMinuteOf({reading.Year, reading.Month, reading.Day},
                                                 reading.Hour * 60 + reading.Minute);
     const ReadingInstants passes = zone.InstantsOf(minute);
-    if (passes.Count == 0) return {std::nullopt, NotInZone(entry, zone, "the clocks skip it")};
-    if (!entry.Offset) return {StartOfMinute(passes.First), {}};
+    if (passes.Count == 0) return Refused(entry, zone, NowRefusal::Skipped, {});
+    if (!entry.Offset) return Accepted(StartOfMinute(passes.First));
     for (const UtcMinute pass : {passes.First, passes.Second}) {
-        if (zone.OffsetAt(pass).Minutes == *entry.Offset) return {StartOfMinute(pass), {}};
+        if (zone.OffsetAt(pass).Minutes == *entry.Offset) return Accepted(StartOfMinute(pass));
     }
-    std::string why =
-        passes.Count == 2 ? "its offsets at that reading are " : "its offset at that reading is ";
-    why += OffsetText(zone.OffsetAt(passes.First).Minutes);
-    if (passes.Count == 2) {
-        why += " and ";
-        why += OffsetText(zone.OffsetAt(passes.Second).Minutes);
-    }
-    return {std::nullopt, NotInZone(entry, zone, why)};
+    std::vector<std::int32_t> offsets{zone.OffsetAt(passes.First).Minutes};
+    if (passes.Count == 2) offsets.push_back(zone.OffsetAt(passes.Second).Minutes);
+    return Refused(entry, zone, NowRefusal::OtherOffset, std::move(offsets));
 }
 
 }  // namespace kelvaro

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelvaro {
 
@@ -29,14 +30,26 @@ struct NowEntry {
 // "+HH:MM" or "-HH:MM" right after the minute; none for anything else.
 std::optional<NowEntry> ParseNowEntry(std::string_view text);
 
-struct NowInstant {
-    std::optional<UtcInstant> Instant;  // the start of the minute named
-    std::string Error;                  // one line, where there is no instant
+// Why a reading names no instant: facts, which each front end words.
+enum class NowRefusal {
+    None,         // it names one
+    Skipped,      // the clocks skip the reading in the zone
+    OtherOffset,  // the zone shows the reading, but never with the offset given
 };
 
-// "--now: 2010-03-28 02:30 does not occur in Europe/Berlin (the clocks skip
-// it)", "--now: 2010-10-31 02:30+03:00 does not occur in Europe/Berlin (its offsets at
-// that reading are +02:00 and +01:00)".
+struct NowInstant {
+    std::optional<UtcInstant> Instant;  // the start of the minute named
+    NowRefusal Refusal = NowRefusal::None;
+    std::string Reading;                // "2010-10-31 02:30+03:00", as given
+    std::vector<std::int32_t> Offsets;  // OtherOffset: the zone's offsets at the reading, minutes
+    // The refusal in English, one line, for a front end without a catalogue
+    // of its own (the windows' start options): built from the facts above.
+    std::string Error;
+};
+
+// The English of a refusal: "--now: 2010-03-28 02:30 does not occur in
+// Europe/Berlin (the clocks skip it)", "--now: 2010-10-31 02:30+03:00 does not
+// occur in Europe/Berlin (its offsets at that reading are +02:00 and +01:00)".
 NowInstant InstantOfNowEntry(const NowEntry& entry, const ZoneRules& zone);
 
 }  // namespace kelvaro

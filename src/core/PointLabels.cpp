@@ -85,7 +85,7 @@ std::string LabelLineOf(std::int32_t point) {
 }
 
 std::string MeridianLineOf(std::int32_t meridian) {
-    std::string line("meridian - ");
+    std::string line(MeridianLinePrefix);
     line += MeridianName(meridian);
     return line;
 }

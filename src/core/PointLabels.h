@@ -56,6 +56,8 @@ std::string PointSummary(const ActivePoint& point);
 
 // The picture window's two lines: "kelvaro - F3 " and "meridian - Small Intestine".
 std::string LabelLineOf(std::int32_t point);
+// The meridian line's words before the name.
+inline constexpr std::string_view MeridianLinePrefix = "meridian - ";
 std::string MeridianLineOf(std::int32_t meridian);
 
 }  // namespace kelvaro

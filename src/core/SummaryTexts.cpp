@@ -12,11 +12,9 @@ constexpr std::array<std::string_view, 4> LineLabels = {"-year- ", "-month-", "-
 // The organ of a letter is found through its small form, so stems (capitals)
 // and branches share one lookup; the stored code is never changed.
 void AppendOrganOf(std::string& line, char letter) {
-    const char small =
-        (letter >= 'A' && letter <= 'Z') ? static_cast<char>(letter - 'A' + 'a') : letter;
-    const auto position = CycleTables::BranchOrder.find(small);
-    if (position == std::string_view::npos) return;
-    line += CycleTables::MeridianNames[position];
+    const std::optional<std::int32_t> meridian = MeridianOfLetter(letter);
+    if (!meridian) return;
+    line += CycleTables::MeridianNames[static_cast<std::size_t>(*meridian)];
 }
 
 // The time line shows the hour code's letters but not its point digit.
@@ -28,6 +26,18 @@ std::string SummaryLine(std::string_view code, std::string_view label) {
 }
 
 }  // namespace
+
+std::optional<std::int32_t> MeridianOfLetter(char letter) {
+    const char small =
+        (letter >= 'A' && letter <= 'Z') ? static_cast<char>(letter - 'A' + 'a') : letter;
+    const auto position = CycleTables::BranchOrder.find(small);
+    if (position == std::string_view::npos) return std::nullopt;
+    return static_cast<std::int32_t>(position);
+}
+
+std::string_view SummaryLabelOf(std::size_t line) {
+    return line < LineLabels.size() ? LineLabels[line] : std::string_view();
+}
 
 void AppendOrganNames(std::string& line, std::string_view code, std::int32_t mode) {
     if (mode == 2 && !code.empty()) {

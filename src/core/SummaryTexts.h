@@ -9,10 +9,19 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace kelvaro {
+
+// The meridian 0..11 whose organ a code letter names (stems and branches
+// alike, without regard to case); none for another letter.
+std::optional<std::int32_t> MeridianOfLetter(char letter);
+
+// The label of summary line 0..3 as the core writes it: "-year- ",
+// "-month-", "-day- ", "-time-" (the year and day labels end in a blank).
+std::string_view SummaryLabelOf(std::size_t line);
 
 // Appends to `line`: with mode 2 the organ of the code's first letter and
 // ",", then in every mode the organ of its second letter. Letters are matched

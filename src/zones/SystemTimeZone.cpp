@@ -89,7 +89,9 @@ std::vector<ZoneOffset> ZoneOffsetsOf(const std::vector<TableOffset>& table) {
     return offsets;
 }
 
-ZoneChoice Refused(std::string message) { return {std::nullopt, std::move(message)}; }
+ZoneChoice Refused(std::string message, ZoneRefusal refusal, std::string_view subject) {
+    return {std::nullopt, std::move(message), refusal, std::string(subject)};
+}
 
 // The message with the name in quotes, built by appending: GCC 12 warns,
 // wrongly, when a std::string is put after a literal with operator+.
@@ -107,7 +109,9 @@ std::string QuotingMessage(std::string_view before, std::string_view name, std::
 // VTIMEZONE of its own rules.
 ZoneChoice ZoneOfFile(const std::string& path) {
     const std::optional<std::vector<TableOffset>> table = OffsetsOfZoneFile(path);
-    if (!table) return Refused(QuotingMessage("", path, " is not a zone file"));
+    if (!table)
+        return Refused(QuotingMessage("", path, " is not a zone file"), ZoneRefusal::NotAZoneFile,
+                       path);
     std::string name = NameOfZoneFile(path);
     if (IsUtcName(name)) return {UtcZone(), {}};
     if (name.empty()) name = path;
@@ -137,10 +141,14 @@ bool IsPlainZoneName(std::string_view name) {
 ZoneChoice ZoneNamed(std::string_view name) {
     if (IsUtcName(name)) return {UtcZone(), {}};
     if (!IsPlainZoneName(name)) {
-        return Refused(QuotingMessage("", name, " is not the name of a time zone"));
+        return Refused(QuotingMessage("", name, " is not the name of a time zone"),
+                       ZoneRefusal::NotAZoneName, name);
     }
     const std::optional<std::vector<TableOffset>> table = OffsetsOfZoneFile(std::string(name));
-    if (!table) return Refused(QuotingMessage("unknown time zone ", name, ""));
+    if (!table) {
+        return Refused(QuotingMessage("unknown time zone ", name, ""), ZoneRefusal::UnknownZone,
+                       name);
+    }
     return {ZoneRules(std::string(name), ZoneOffsetsOf(*table)), {}};
 }
 
@@ -150,7 +158,8 @@ ZoneChoice ZoneOfPosixRule(std::string_view rule) {
         // UTC, so it gets no IANA name.
         return {ZoneRules(std::string(), ZoneOffsetsOf(OffsetsOfPosixRule(std::string(rule)))), {}};
     } catch (const std::exception&) {
-        return Refused(QuotingMessage("", rule, " is neither a time zone nor a POSIX rule"));
+        return Refused(QuotingMessage("", rule, " is neither a time zone nor a POSIX rule"),
+                       ZoneRefusal::NotARule, rule);
     }
 }
 
@@ -159,7 +168,10 @@ ZoneChoice SystemZoneOfFile(const std::string& path) {
     // Without the file the C library keeps UTC.
     if (!std::filesystem::exists(path, error)) return {UtcZone(), {}};
     ZoneChoice choice = ZoneOfFile(path);
-    if (!choice.Zone) choice.Error = "the system time zone: " + choice.Error;
+    if (!choice.Zone) {
+        choice.Error = "the system time zone: " + choice.Error;
+        choice.Refusal = ZoneRefusal::SystemNotAFile;
+    }
     return choice;
 }
 
@@ -185,6 +197,8 @@ ZoneChoice ZoneOfTzVariable(const char* tz) {
     ZoneChoice rule = ZoneOfPosixRule(value);
     if (!rule.Zone) {
         rule.Error = "TZ='" + std::string(tz) + "' is neither a time zone nor a POSIX rule";
+        rule.Refusal = ZoneRefusal::TzNotZoneOrRule;
+        rule.Subject = tz;
     }
     return rule;
 }

@@ -16,10 +16,24 @@
 
 namespace kelvaro {
 
+// Why there is no zone: facts, which a front end with its own catalogue
+// words itself.
+enum class ZoneRefusal {
+    None,
+    NotAZoneFile,     // Subject: a path
+    NotAZoneName,     // Subject: a name with characters no zone name has
+    UnknownZone,      // Subject: a name the zone data lacks
+    NotARule,         // Subject: a POSIX rule that cannot be read
+    SystemNotAFile,   // Subject: the system zone file's path
+    TzNotZoneOrRule,  // Subject: TZ's value
+};
+
 // A zone, or the reason there is none.
 struct ZoneChoice {
     std::optional<ZoneRules> Zone;
-    std::string Error;
+    std::string Error;  // in English
+    ZoneRefusal Refusal = ZoneRefusal::None;
+    std::string Subject{};
 };
 
 // An IANA zone by name ("Europe/Berlin"); "UTC" and its aliases are UTC.

@@ -68,6 +68,17 @@ QJsonObject ParseObject(const QByteArray& line) {
     return document.object();
 }
 
+// The columns a text takes on a terminal: two for each wide East Asian
+// character, as kelvaro-calc counts them to align its week.
+qsizetype TerminalColumns(const QString& text) {
+    qsizetype columns = 0;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        columns += (code >= 0x2E80 && code <= 0xA4CF) || (code >= 0xFF00 && code <= 0xFF60) ? 2 : 1;
+    }
+    return columns;
+}
+
 QList<QByteArray> OutputLines(const QByteArray& out) {
     QList<QByteArray> lines = out.split('\n');
     if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
@@ -985,22 +996,87 @@ class TestKelvaroCalc : public QObject {
     // kelvaro-calc in each language of its catalogues: the words for people
     // translated, the JSON for programs the same bytes in every language, and
     // the C locale exactly the English of the source.
+    //
+    // `at 2061-12-31 23:59` shows the main window's summary lines and the
+    // picture windows' words, in the terms the windows use; `week
+    // 2012-10-29` heads its columns with the short weekday and the date as
+    // the language writes them; a --now reading the zone skips is refused in
+    // the language too. The C row pins the English bytes.
     void languages_data() {
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<QByteArray>("word");  // a meridian, in the day and the steps
-        QTest::newRow("German") << "de_DE.UTF-8" << QByteArray("Gallenblase");
-        QTest::newRow("Russian") << "ru_RU.UTF-8" << QByteArray("желчный");
-        QTest::newRow("Chinese") << "zh_CN.UTF-8" << QByteArray("胆");
-        QTest::newRow("C") << "C" << QByteArray("Gall Bladder");
+        QTest::addColumn<QByteArray>("word");      // a meridian, in the day and the steps
+        QTest::addColumn<QByteArray>("summary");   // the first summary line of `at`
+        QTest::addColumn<QByteArray>("woman");     // her hand and side in `at`
+        QTest::addColumn<QByteArray>("meridian");  // the picture window's meridian line
+        QTest::addColumn<QByteArray>("monday");    // the week's first two headings
+        QTest::addColumn<QByteArray>("tuesday");
+        QTest::addColumn<QByteArray>("skipped");  // the refusal of a skipped --now
+        QTest::addColumn<QByteArray>("month");    // the refusal of month 13
+        QTest::addColumn<QByteArray>("solar");    // the refusal of longitude 200
+        QTest::newRow("German") << "de_DE.UTF-8" << QByteArray("Gallenblase")
+                                << QByteArray("Ad-Jahr- Lunge,Milz-Pankreas")
+                                << QByteArray("Frau: linke Hand, Fingerrücken (Ldo)")
+                                << QByteArray("  Meridian - Gallenblase") << QByteArray("Mo 29.10.")
+                                << QByteArray("Di 30.10.")
+                                << QByteArray(
+                                       "kelvaro-calc: --now: 2010-03-28 02:30 kommt in "
+                                       "Europe/Berlin nicht vor (die Uhren überspringen sie)")
+                                << QByteArray("kelvaro-calc: Ungültiger MONAT, Monatsbereich: 1-12")
+                                << QByteArray(
+                                       "kelvaro-calc: --solar: '200' liegt außerhalb der "
+                                       "Längengrade -180 bis 180 Grad");
+        QTest::newRow("Russian")
+            << "ru_RU.UTF-8" << QByteArray("желчный") << QByteArray("Ad-год- лёгкие,селезёнка")
+            << QByteArray("Женщина: левая рука, тыльная сторона пальцев (Ldo)")
+            << QByteArray("  меридиан - желчный пузырь") << QByteArray("Пн 29.10")
+            << QByteArray("Вт 30.10")
+            << QByteArray(
+                   "kelvaro-calc: --now: 2010-03-28 02:30 не бывает в "
+                   "Europe/Berlin (часы его пропускают)")
+            << QByteArray(
+                   "kelvaro-calc: Недопустимый МЕСЯЦ, диапазон "
+                   "месяцев: 1-12")
+            << QByteArray(
+                   "kelvaro-calc: --solar: '200' вне диапазона долгот от -180 до 180 градусов");
+        QTest::newRow("Chinese") << "zh_CN.UTF-8" << QByteArray("胆") << QByteArray("Ad-年- 肺,脾")
+                                 << QByteArray("女: 左手, 指背 (Ldo)") << QByteArray("  经络 - 胆")
+                                 << QByteArray("周一 10月29日") << QByteArray("周二 10月30日")
+                                 << QByteArray(
+                                        "kelvaro-calc: --now：2010-03-28 02:30 在 "
+                                        "Europe/Berlin 中不存在（时钟跳过了该时刻）")
+                                 << QByteArray("kelvaro-calc: 无效的月份，月份范围：1-12")
+                                 << QByteArray(
+                                        "kelvaro-calc: --solar：'200' 超出经度范围 -180 至 180 度");
+        QTest::newRow("C")
+            << "C" << QByteArray("Gall Bladder") << QByteArray("Ad-year- Lung,Spleen")
+            << QByteArray("Woman: left hand, back of the fingers (Ldo)")
+            << QByteArray("  meridian - Gall Bladder") << QByteArray("Mon 10-29")
+            << QByteArray("Tue 10-30")
+            << QByteArray(
+                   "kelvaro-calc: --now: 2010-03-28 02:30 does not occur in "
+                   "Europe/Berlin (the clocks skip it)")
+            << QByteArray("kelvaro-calc: Invalid MONTH, month range: 1-12")
+            << QByteArray(
+                   "kelvaro-calc: --solar: '200' is outside the longitudes -180 to 180 degrees");
     }
     void languages() {
         QFETCH(QString, locale);
         QFETCH(QByteArray, word);
+        QFETCH(QByteArray, summary);
+        QFETCH(QByteArray, woman);
+        QFETCH(QByteArray, meridian);
+        QFETCH(QByteArray, monday);
+        QFETCH(QByteArray, tuesday);
+        QFETCH(QByteArray, skipped);
+        QFETCH(QByteArray, month);
+        QFETCH(QByteArray, solar);
         const QStringList english{"LANGUAGE=", "LC_ALL=C", "LANG="};
         const QStringList chosen{"LANGUAGE=", "LC_ALL=" + locale, "LANG="};
         const QByteArray utc("UTC");
         for (const QStringList& args :
-             {QStringList{"day", "2003-12-06"}, QStringList{"explain", "2003-12-06", "14:05"}}) {
+             {QStringList{"day", "2003-12-06"}, QStringList{"explain", "2003-12-06", "14:05"},
+              QStringList{"at", "2061-12-31", "23:59"},
+              QStringList{"--classical", "at", "2061-12-31", "23:59"}}) {
             const Run run = RunCalc(args, {}, utc, chosen);
             QCOMPARE(run.Status, 0);
             QVERIFY(run.Err.isEmpty());
@@ -1014,7 +1090,12 @@ class TestKelvaroCalc : public QObject {
                          inEnglish.Out);
             } else {
                 QVERIFY(run.Out != inEnglish.Out);
-                QVERIFY(!run.Out.contains("Gall Bladder"));
+                // No English meridian or side is left among the words.
+                static const QRegularExpression englishWords(
+                    "\\b(Lung|Spleen|Heart|Kidney|Liver|Pericardium|Intestine|Stomach|Bladder|"
+                    "Triple Heater|left hand|right hand|palm|back of the fingers|meridian)\\b");
+                const QRegularExpressionMatch left = englishWords.match(QString::fromUtf8(run.Out));
+                QVERIFY2(!left.hasMatch(), qPrintable(left.captured()));
             }
             const Run json = RunCalc(QStringList{"--json"} + args, {}, utc, chosen);
             QCOMPARE(json.Status, 0);
@@ -1034,10 +1115,55 @@ class TestKelvaroCalc : public QObject {
             QVERIFY(written.size() > 12);
             QCOMPARE(written, unstamped(english));
         }
-        // A refusal names the same exit status in every language.
+        // A refusal names the same exit status in every language, in its
+        // words; batch's JSON keeps the English error.
         const QStringList refused{"at", "2003-13-01", "14:05"};
-        QCOMPARE(RunCalc(refused, {}, utc, chosen).Status,
-                 RunCalc(refused, {}, utc, english).Status);
+        const Run refusal = RunCalc(refused, {}, utc, chosen);
+        QCOMPARE(refusal.Status, RunCalc(refused, {}, utc, english).Status);
+        QCOMPARE(OutputLines(refusal.Err).value(0), month);
+        const QByteArray input("2003-13-01 14:05\n2003-12-06 25:00\n2003-2-30 12:00\nx 12:00\n");
+        const Run batch = RunCalc({"batch"}, input, utc, chosen);
+        QCOMPARE(batch.Out, RunCalc({"batch"}, input, utc, english).Out);
+        QVERIFY(batch.Out.contains("Invalid MONTH, month range: 1-12"));
+        const Run longitude =
+            RunCalc({"--solar", "200", "at", "2003-12-06", "14:05"}, {}, utc, chosen);
+        QCOMPARE(longitude.Status, 2);
+        QCOMPARE(OutputLines(longitude.Err).value(0), solar);
+        const Run zone =
+            RunCalc({"--zone", "Foo/Bar", "at", "2003-12-06", "14:05"}, {}, utc, chosen);
+        QCOMPARE(zone.Status, 2);
+        const QByteArray unknownZone = OutputLines(zone.Err).value(0);
+        QVERIFY(unknownZone.contains("'Foo/Bar'"));
+        QCOMPARE(unknownZone == "kelvaro-calc: unknown time zone 'Foo/Bar'", locale == "C");
+
+        const Run at = RunCalc({"at", "2061-12-31", "23:59"}, {}, utc, chosen);
+        const QList<QByteArray> lines = OutputLines(at.Out);
+        QCOMPARE(lines.value(0), summary);
+        QVERIFY2(lines.value(4).startsWith(woman), lines.value(4).constData());
+        QCOMPARE(lines.value(6), meridian);
+
+        // Each heading above its column however wide the language writes it.
+        const Run week = RunCalc({"week", "2012-10-29"}, {}, utc, chosen);
+        QCOMPARE(week.Status, 0);
+        const QList<QByteArray> rows = OutputLines(week.Out);
+        QVERIFY(rows.size() > 2);
+        const auto columnOf = [](const QByteArray& line, const QByteArray& text) {
+            const qsizetype at = line.indexOf(text);
+            return at < 0 ? -1 : TerminalColumns(QString::fromUtf8(line.left(at)));
+        };
+        QCOMPARE(columnOf(rows[0], monday), columnOf(rows[1], "K34 Ldo"));
+        QCOMPARE(columnOf(rows[0], tuesday), columnOf(rows[1], "K33 Rdo"));
+        if (locale == "C") {
+            QCOMPARE(rows[0],
+                     "              Mon 10-29    Tue 10-30    Wed 10-31    Thu 11-01    "
+                     "Fri 11-02    Sat 11-03    Sun 11-04");
+        }
+
+        const Run now = RunCalc({"--zone", "Europe/Berlin", "--now", "2010-03-28 02:30", "now"}, {},
+                                utc, chosen);
+        QCOMPARE(now.Status, 2);
+        QCOMPARE(OutputLines(now.Err).value(0), skipped);
+        if (locale != "C") QVERIFY(!now.Err.contains("does not occur"));
     }
 
     void help_data() {

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Conversions</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>RangeMessages</name>
+    <message>
+        <source>Invalid YEAR, year range: 2002-2061</source>
+        <translation>Ungültiges JAHR, Jahresbereich: 2002-2061</translation>
+    </message>
+    <message>
+        <source>Invalid MONTH, month range: 1-12</source>
+        <translation>Ungültiger MONAT, Monatsbereich: 1-12</translation>
+    </message>
+    <message>
+        <source>Invalid DAY, day range: 1-%1</source>
+        <translation>Ungültiger TAG, Tagesbereich: 1-%1</translation>
+    </message>
+    <message>
+        <source>Invalid HOUR, hours range: 00-23)</source>
+        <extracomment>The closing parenthesis is part of the message the program has always shown; a translation may leave it out.</extracomment>
+        <translation>Ungültige STUNDE, Stundenbereich: 00-23</translation>
+    </message>
+    <message>
+        <source>Invalid MINUTES, minutes range: 00-59</source>
+        <translation>Ungültige MINUTEN, Minutenbereich: 00-59</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>It is a named pipe, which the Planner does not write: without a reader the window would wait for good.</source>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Conversions</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» не является допустимым целым числом</translation>
+    </message>
+</context>
+<context>
+    <name>RangeMessages</name>
+    <message>
+        <source>Invalid YEAR, year range: 2002-2061</source>
+        <translation>Недопустимый ГОД, диапазон лет: 2002-2061</translation>
+    </message>
+    <message>
+        <source>Invalid MONTH, month range: 1-12</source>
+        <translation>Недопустимый МЕСЯЦ, диапазон месяцев: 1-12</translation>
+    </message>
+    <message>
+        <source>Invalid DAY, day range: 1-%1</source>
+        <translation>Недопустимый ДЕНЬ, диапазон дней: 1-%1</translation>
+    </message>
+    <message>
+        <source>Invalid HOUR, hours range: 00-23)</source>
+        <extracomment>The closing parenthesis is part of the message the program has always shown; a translation may leave it out.</extracomment>
+        <translation>Недопустимый ЧАС, диапазон часов: 00-23</translation>
+    </message>
+    <message>
+        <source>Invalid MINUTES, minutes range: 00-59</source>
+        <translation>Недопустимые МИНУТЫ, диапазон минут: 00-59</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>It is a named pipe, which the Planner does not write: without a reader the window would wait for good.</source>

@@ -1,6 +1,8 @@
 // Qt-facing wrappers over the core's text/integer rules.
 #include "Conversions.h"
 
+#include <QCoreApplication>
+
 #include "AnsiText.h"
 #include "TextToInteger.h"
 
@@ -17,15 +19,15 @@ std::int32_t StrToInt(const QString& text) {
 QString IntToStr(std::int32_t value) { return QString::fromStdString(IntegerToText(value)); }
 
 QString NotAnIntegerText(const QString& text) {
+    // The quoted text as the calculation saw it: through the window's code
+    // page and back, as every other text it is given.
     const AnsiText ansi(text);
-    return ansi.Decode(NotAnIntegerMessage(ansi.Bytes()));
+    return QCoreApplication::translate("Conversions", "'%1' is not a valid integer value")
+        .arg(ansi.Decode(ansi.Bytes()));
 }
 
-QString WithShortQuote(const QString& message) {
-    // The closing quote is the last one: the words after it have none.
-    const qsizetype close = message.lastIndexOf(u'\'');
-    if (!message.startsWith(u'\'') || close - 1 <= QuotedLength) return message;
-    return message.left(1 + QuotedLength) + QChar(0x2026) + message.mid(close);
+QString ShortQuote(const QString& text) {
+    return text.size() <= QuotedLength ? text : text.left(QuotedLength) + QChar(0x2026);
 }
 
 }  // namespace kelvaro

@@ -16,13 +16,14 @@ std::int32_t StrToInt(const QString& text);
 
 QString IntToStr(std::int32_t value);
 
-// The conversion message for a text, as shown in the error box.
+// The conversion message for a text, as shown in the error box, in the
+// user's language ("'<text>' is not a valid integer value" in English).
 QString NotAnIntegerText(const QString& text);
 
-// A message that opens with a quoted text ("'<text>' is not ..."), its quote
-// cut to its start and "…" where it runs past QuotedLength characters: a
-// pasted page would make the box unreadable and slow to lay out.
+// A text to quote in a message, cut to its start and "…" where it runs past
+// QuotedLength characters: a pasted page would make the box unreadable and
+// slow to lay out.
 constexpr qsizetype QuotedLength = 40;
-QString WithShortQuote(const QString& message);
+QString ShortQuote(const QString& text);
 
 }  // namespace kelvaro

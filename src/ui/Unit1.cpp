@@ -20,6 +20,7 @@
 #include "PictureForm.h"
 #include "PointPicture.h"
 #include "ProgramTexts.h"
+#include "RangeMessages.h"
 #include "SummaryTexts.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -200,13 +201,13 @@ bool TForm1::ApplyStep(QLineEdit* box, const AnsiText& typed, const StepReturn& 
         case StepResult::Accepted:
             return true;
         case StepResult::OutOfRange:
-            ShowRangeMessage(typed.Decode(step.Outcome.Message), this);
+            ShowRangeMessage(RangeMessageText(step.Outcome), this);
             EmptyBox(box);
             activateWindow();
             FocusBox(box);
             return false;
         case StepResult::NotAnInteger:
-            throw EConvertError(WithShortQuote(typed.Decode(step.Outcome.Message)));
+            throw EConvertError(NotAnIntegerText(ShortQuote(typed.Decode(step.Outcome.Text))));
     }
     return false;
 }

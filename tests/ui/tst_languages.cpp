@@ -249,6 +249,43 @@ class LanguagesTest : public QObject {
         }
     }
 
+    // The main window refuses a value in the user's language, a pasted page
+    // quoted by its start whatever the language's quotation marks.
+    void refusals_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");  // the box's text; in C exactly
+        const QString page = QString(500, u'x');
+        const QString start = QString(40, u'x') + QChar(0x2026);
+        QTest::newRow("de_DE year") << "de_DE" << "2070"
+                                    << "Ungültiges JAHR, Jahresbereich: 2002-2061";
+        QTest::newRow("de_DE text") << "de_DE" << "abc" << "'abc' ist keine gültige ganze Zahl";
+        QTest::newRow("ru_RU page") << "ru_RU" << page
+                                    << "«" + start + "» не является допустимым целым числом";
+        QTest::newRow("zh_CN year") << "zh_CN" << "2070" << "无效的年份，年份范围：2002-2061";
+        QTest::newRow("C year") << "C" << "2070" << "Invalid YEAR, year range: 2002-2061";
+        QTest::newRow("C page") << "C" << page
+                                << "'" + start + "' is not a valid integer value.";
+    }
+    void refusals() {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        const QLocale chosen = locale == QLatin1String("C") ? QLocale::c() : QLocale(locale);
+        InstallTranslations(*Application(), chosen);
+        CreateWindowSet(*Application(), StandardWindowSteps());
+        startupAbout_ = Form6;
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        Form1->Edit1->setText(typed);  // pasted: one change
+        BoxCatcher catcher(Form1);
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QTRY_COMPARE(catcher.Caught().size(), 1);
+        const QString shown = catcher.First().Text;
+        QVERIFY2(locale == QLatin1String("C") ? shown == message : shown.startsWith(message),
+                 qPrintable(shown));
+    }
+
     // Every summary line a moment can show fits its fixed label in every
     // language: each of the sixty codes of the year, month, day and time.
     void summaryLinesFit_data() {

@@ -1,6 +1,7 @@
-// The organ clock: which sector lies under a point, clicks and arrow keys,
-// the meridian colours in a light and a dark theme, what a screen reader is
-// told, and the painted sectors at two sizes.
+// The organ clock: where readings and sectors lie on the dial, which sector
+// lies under a point, clicks and arrow keys, the meridian colours in a light
+// and a dark theme, what a screen reader is told, and the painted sectors at
+// two sizes.
 #include <QAccessible>
 #include <QPainter>
 #include <QSignalSpy>
@@ -9,6 +10,7 @@
 #include <map>
 #include <numbers>
 
+#include "DialGeometry.h"
 #include "MeridianColors.h"
 #include "OrganClock.h"
 #include "PointLabels.h"
@@ -62,6 +64,48 @@ class OrganClockTest : public QObject {
     Q_OBJECT
 
  private slots:
+    // Worked by hand on a 400 x 400 area: the dial is centred at (200, 200)
+    // with a radius of 200 less a margin of 10, so 190; the centre disc
+    // ends at 0.28 of it, 53.2. Midnight is at the top, 360 degrees a day,
+    // and the first period starts at 03:00, 45 degrees round.
+    void DialGeometryByHand_data() {
+        QTest::addColumn<int>("reading");  // minute of the day at `angle`; -1 only a point
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<int>("sector");  // under the point at `angle` and `radius`
+        QTest::newRow("00:00 at the top") << 0 << 0.0 << 120.0 << ZiPeriod;
+        QTest::newRow("06:30") << 390 << 97.5 << 120.0 << 1;
+        QTest::newRow("12:50, before 13:00") << 770 << 192.5 << 120.0 << 4;
+        QTest::newRow("13:10, after 13:00") << 790 << 197.5 << 120.0 << 5;
+        QTest::newRow("23:59") << 1439 << 359.75 << 120.0 << ZiPeriod;
+        QTest::newRow("just before 03:00") << -1 << 44.9 << 120.0 << 11;
+        QTest::newRow("just after 03:00") << -1 << 45.1 << 120.0 << 0;
+        QTest::newRow("on the centre disc") << -1 << 97.5 << 53.0 << -1;
+        QTest::newRow("just off the centre disc") << -1 << 97.5 << 53.4 << 1;
+        QTest::newRow("just inside the rim") << -1 << 97.5 << 189.9 << 1;
+        QTest::newRow("just past the rim") << -1 << 97.5 << 190.1 << -1;
+    }
+    void DialGeometryByHand() {
+        QFETCH(int, reading);
+        QFETCH(double, angle);
+        QFETCH(double, radius);
+        QFETCH(int, sector);
+        const QRectF area(0, 0, 400, 400);
+        const Dial dial = DialIn(area);
+        QCOMPARE(dial.Centre, QPointF(200, 200));
+        QCOMPARE(dial.Radius, 190.0);
+        QCOMPARE(dial.Inner(), 53.2);
+        const OrganClockContent content = SampleContent();
+        if (reading >= 0) {
+            QCOMPARE(AngleOfMinute(reading), angle);
+            QCOMPARE(AngleOfClockMinute(content, reading), angle);
+        }
+        const double radians = angle * std::numbers::pi / 180.0;
+        const QPointF point(200 + radius * std::sin(radians), 200 - radius * std::cos(radians));
+        QCOMPARE(SectorAtPoint(area, content, point), sector);
+        QCOMPARE(OrganClock::SectorAt(area, content, point), sector);
+    }
+
     void PeriodUnderPoint_data() {
         QTest::addColumn<double>("minute");
         QTest::addColumn<double>("fraction");

@@ -2,56 +2,29 @@
 // one date, each sector in its meridian's colour with its clock time, hour
 // code, meridian and the chosen person's point. By the sun it shows what the
 // Day table shows: a sector for every row, on the row's own arc.
+// This widget is the interaction: clicks, arrow keys, the pointer, what a
+// screen reader is told and the size it asks for. Where things lie is
+// DialGeometry's, the drawing DialPainter's; its static functions stay
+// here for the Planner, the printer and the picture export.
 #pragma once
 
 #include <QPixmap>
-#include <QStringList>
 #include <QWidget>
-#include <array>
-#include <optional>
+#include <utility>
 #include <vector>
 
-#include "DaySchedule.h"
+#include "DialPainter.h"
+#include "OrganClockContent.h"
 
 class QPainter;
 
 namespace kelvaro {
 
-struct OrganClockContent {
-    DaySchedule Schedule;          // the shown date
-    bool IsMan = false;            // whose point each sector shows
-    std::optional<int> NowMinute;  // minute of the day on today's date: the hand; none otherwise
-    int HighlightedPeriod = -1;    // double hour of the current period (0..11), -1 none
-    int SelectedPeriod = -1;       // double hour selected in the table, -1 none
-    // By the sun the sectors are the schedule's rows: the row of the current
-    // moment and the selected row, -1 none.
-    int HighlightedRow = -1;
-    int SelectedRow = -1;
-    // The classical points layer: an inner ring of each sector names its
-    // organ's horary (H) and sedation (S) points and the tonification (T)
-    // point of the organ before. They are on the body, not on the finger
-    // photographs, so they are set apart from the active point.
-    bool Classical = false;
-};
-
-// What the labels of a drawing of the dial came to.
-struct OrganClockLabels {
-    // Lines of a whole period's sector that could not be drawn whole at
-    // the least size: a time, code or point not in full, or a meridian in
-    // no form at all (its short form, "GB", counts as drawn).
-    int Cut = 0;
-    int ShortForms = 0;         // labels drawn in a short form, in any sector
-    double SmallestPoints = 0;  // the smallest text drawn, in points; 0 none
-    QStringList Texts;          // every text drawn, never cut short
-};
-
 class OrganClock : public QWidget {
     Q_OBJECT
  public:
-    // No text of the dial is drawn smaller than this, on the screen; a label
-    // that does not fit takes a short form ("GB" for Gall Bladder, "K34" for
-    // "K34 L"), or in a narrow part of a period lies along its radius.
-    static constexpr double LeastLabelPoints = 8.0;
+    // No text of the dial is drawn smaller than this, on the screen.
+    static constexpr double LeastLabelPoints = LeastDialPoints;
 
     explicit OrganClock(QWidget* parent = nullptr);
     void SetContent(const OrganClockContent& content);
@@ -116,6 +89,7 @@ class OrganClock : public QWidget {
  private:
     // A double hour, or by the sun a row.
     void Select(int sector);
+    void PaintFocusFrame(QPainter& painter, const Dial& dial) const;
 
     // What the coloured sectors and the ticks depend on. They stay the same
     // from date to date (a period's meridian is the period's own), so the
@@ -143,7 +117,7 @@ class OrganClock : public QWidget {
     OrganClockContent content_;
     LegibleKey legibleKey_;
     mutable int legibleSide_ = -1;
-    int pressedPeriod_ = -1;
+    int pressedSector_ = -1;  // under a left press, -1 none
     QPixmap face_;
     FaceKey faceKey_;
 };

@@ -107,6 +107,10 @@ class PlannerWindow : public QWidget {
     void BuildClockTimer();
     void ConnectViews();
     void RestoreSettings();
+    // The zone read, where the place bar can show it.
+    void RestoreZone();
+    // The output's reminders, the Day view's layer and Find's hours.
+    void RestoreViewSettings();
     void KeepFocusInShownView();
 
     void ScheduleClockTimer();
@@ -115,6 +119,8 @@ class PlannerWindow : public QWidget {
     // Only what changed since the settings were read or last saved.
     void SaveSettings();
     void TellUnsaved(const QString& why);
+    // Writes the watch list and arms it.
+    void SaveReminders(const std::vector<WatchItem>& items);
     void SetTimeBasis(const TimeBasis& basis);
     // Reads every view in another zone; an unreadable name keeps the zone.
     void SetZone(const QString& name);
@@ -147,7 +153,7 @@ class PlannerWindow : public QWidget {
     NowStrip* now_;
     ReminderService* reminders_;  // the host's, or the window's own
     QAction* autostart_ = nullptr;
-    PlannerSettings stored_;    // what the settings file holds, as read or last saved
+    PlannerSettings settings_;  // as read, then as last saved
     QByteArray readGeometry_;   // as read when the window was made
     bool toldUnsaved_ = false;  // the window has said settings cannot be written
     QByteArray shownGeometry_;  // when the window first became active

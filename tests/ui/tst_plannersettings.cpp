@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 #include <memory>
 
 #include "CoreText.h"
@@ -34,13 +35,14 @@ QString Typed(const PlannerSettings& settings, const QString& what) {
         {"geometry", QString::fromLatin1(settings.Geometry())},
         {"tab", QString::number(settings.Tab())},
         {"person", settings.IsMan() ? "man" : "woman"},
-        {"basis", QStringLiteral("%1 %2").arg(basis.Solar ? "sun" : "clock").arg(basis.Longitude)},
+        {"basis",
+         QStringLiteral("%1 %2").arg(QString(basis.Solar ? "sun" : "clock")).arg(basis.Longitude)},
         {"zone", settings.ZoneName() + (settings.Zone() ? "" : "(system)")},
         {"export-reminders", settings.ExportReminders() ? "on" : "off"},
         {"reminder-minutes", QString::number(settings.ReminderMinutes())},
         {"classical", settings.Classical() ? "on" : "off"},
         {"hours", QStringLiteral("%1 %2").arg(
-                      settings.OnlyWorkingHours() ? "only" : "any",
+                      QString(settings.OnlyWorkingHours() ? "only" : "any"),
                       hours ? TextOf(WorkingHoursText(*hours)) : QStringLiteral("none"))},
         {"least", QString::number(settings.LeastMinutes())},
         {"watch", WatchText(settings.WatchList())},

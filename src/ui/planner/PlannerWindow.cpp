@@ -41,7 +41,6 @@
 #include "PlannerSettings.h"
 #include "PlannerTime.h"
 #include "ReminderService.h"
-#include "ScreenFit.h"
 #include "SystemTimeZone.h"
 #include "ViewPlans.h"
 #include "WatchDialog.h"

@@ -5,6 +5,7 @@
 // whose person it sets and whose name every output carries. Its bar exports and prints the shown
 // view, edits the reminders and switches all views between clock and true solar time; the Now strip
 // above the tabs says what is active now and next. It follows the desktop's theme and style.
+// What it remembers goes through PlannerSettings (PlannerWindowSettings.cpp).
 #pragma once
 
 #include <QWidget>

@@ -175,7 +175,7 @@ void PlannerSettings::ForgetZone() {
     stored_.Zone.clear();
 }
 
-PlanTime PlannerSettings::Time() const { return {zone_.value_or(PlannerLocalZone()), Basis()}; }
+PlanTime PlannerSettings::Time() const { return {zone_ ? *zone_ : PlannerLocalZone(), Basis()}; }
 
 std::optional<WorkingWeek> PlannerSettings::WorkingHours() const {
     return values_.WorkingHours.isEmpty()

@@ -8,6 +8,7 @@
 
 #include "Photographs.h"
 #include "PlannerLauncher.h"
+#include "PlannerSettings.h"
 #include "PointPicture.h"
 #include "ReminderService.h"
 #include "ReminderTray.h"

@@ -41,6 +41,7 @@
 #include "DesktopNotifier.h"
 #include "NowStrip.h"
 #include "PlanOutput.h"
+#include "PlannerSettings.h"
 #include "PlannerWindow.h"
 #include "PointLabels.h"
 #include "ReminderService.h"

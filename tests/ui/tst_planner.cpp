@@ -61,6 +61,7 @@
 #include "PlannerDates.h"
 #include "PlannerLauncher.h"
 #include "PlannerModuleLoader.h"
+#include "PlannerSettings.h"
 #include "PlannerTime.h"
 #include "PlannerWindow.h"
 #include "PointLabels.h"

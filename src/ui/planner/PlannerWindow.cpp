@@ -41,15 +41,12 @@
 #include "PlannerSettings.h"
 #include "PlannerTime.h"
 #include "ReminderService.h"
-#include "ScreenFit.h"
-#include "SettingsStore.h"
 #include "SystemTimeZone.h"
 #include "ViewPlans.h"
 #include "WatchDialog.h"
 #include "WatchList.h"
 #include "WeekView.h"
 #include "WindowShortcuts.h"
-#include "WorkingHoursText.h"
 #include "ZoneChooser.h"
 
 namespace kelvaro {
@@ -278,50 +275,6 @@ void PlannerWindow::ConnectPatients() {
     }
 }
 
-void PlannerWindow::RestoreSettings() {
-    const PlannerSettings settings = LoadPlannerSettings(tabs_->count());
-    stored_ = settings;
-    TellUnsaved(PlannerStoreProblem());  // said now, not when the window closes
-    readGeometry_ = settings.Geometry;
-    if (settings.Geometry.isEmpty() || !restoreGeometry(settings.Geometry)) {
-        // Wide enough for the Day table's columns where the screen allows;
-        // on a smaller screen the clock gives way first, then the table
-        // scrolls.
-        resize(QSize(1220, 700).expandedTo(sizeHint()));
-    }
-    tabs_->setCurrentIndex(settings.Tab);
-    person_->SetMan(settings.IsMan);
-    SetPerson(settings.IsMan);
-    patients_->SetPerson(settings.IsMan);
-    const TimeBasis basis{settings.Solar, settings.Longitude};
-    if (!settings.Zone.isEmpty()) {
-        const ZoneChoice chosen = ZoneNamed(settings.Zone.toStdString());
-        if (chosen.Zone && place_->Zone()->SetZone(settings.Zone)) {
-            zone_ = *chosen.Zone;
-        } else {
-            stored_.Zone.clear();  // shown as the system's zone: kept in the file as written
-        }
-    }
-    output_->SetReminderMinutes(settings.ReminderMinutes);
-    output_->RemindersAction()->setChecked(settings.ExportReminders);
-    day_->SetClassical(settings.Classical);
-    if (!settings.WorkingHours.isEmpty() || settings.OnlyWorkingHours || settings.LeastMinutes) {
-        find_->SetWorkingHours(
-            settings.OnlyWorkingHours,
-            ReadWorkingHours(settings.WorkingHours.toStdString()).Week.value_or(find_->Hours()),
-            settings.LeastMinutes);
-    }
-    place_->SetBasis(basis);
-    SetTimeBasis(basis);
-    if (host_.Reminders == nullptr) {
-        reminders_->SetItems(LoadWatchList());
-    }
-    ShowMissedReminders();
-    // Saved or not, the window opens wholly on a screen that exists, once
-    // all that shows or hides a line of it is settled.
-    KeepOnScreen(this);
-}
-
 // The keyboard starts in the shown view, and a view shown by Alt+D,
 // Alt+E or Alt+F takes it along from wherever it was, back to where it
 // was in that view (Qt itself does this only from the view before). On
@@ -392,8 +345,7 @@ void PlannerWindow::EditReminders() {
         dialog.Who()->setCurrentIndex(patient->IsMan ? 1 : 0);
     }
     if (dialog.exec() == QDialog::Accepted) {
-        TellUnsaved(SaveWatchList(dialog.Items()));
-        reminders_->SetItems(dialog.Items());
+        SaveReminders(dialog.Items());
     }
 }
 
@@ -406,8 +358,7 @@ void PlannerWindow::AddReminder(int point, Persons persons) {
     if (std::find(items.begin(), items.end(), item) == items.end()) {
         items.push_back(item);
     }
-    TellUnsaved(SaveWatchList(items));
-    reminders_->SetItems(items);
+    SaveReminders(items);
     now_->SetNotice(tr("Reminder kept: %1.").arg(WatchItemDescription(item)));
 }
 
@@ -511,41 +462,6 @@ void PlannerWindow::ScheduleClockTimer() {
     } else if (!now_->Timer()->isActive()) {
         now_->Refresh();
     }
-}
-
-void PlannerWindow::SaveSettings() {
-    const TimeBasis basis = place_->Basis();
-    // A window not moved or resized since it opened keeps the geometry read,
-    // even one it could not restore: the user has not chosen another.
-    const QByteArray geometry = saveGeometry();
-    const PlannerSettings settings{geometry == shownGeometry_ ? readGeometry_ : geometry,
-                                   tabs_->currentIndex(),
-                                   person_->IsMan(),
-                                   basis.Solar,
-                                   basis.Longitude,
-                                   ChosenZone(),
-                                   output_->RemindersAction()->isChecked(),
-                                   output_->ReminderMinutes(),
-                                   day_->Classical(),
-                                   find_->OnlyWorkingHours(),
-                                   find_->HoursSetting(),
-                                   find_->LeastMinutes()};
-    const QString unsaved = SavePlannerSettings(settings, stored_);
-    if (unsaved.isEmpty()) {
-        stored_ = settings;
-    }
-    TellUnsaved(unsaved);
-}
-
-// Once in a session: every later save fails for the same reason.
-void PlannerWindow::TellUnsaved(const QString& why) {
-    if (why.isEmpty() || toldUnsaved_) {
-        return;
-    }
-    toldUnsaved_ = true;
-    now_->SetNotice(tr("Settings cannot be saved, so changes (the reminders too) will be lost when "
-                       "Kelvaro ends: %1.")
-                        .arg(why));
 }
 
 void PlannerWindow::showEvent(QShowEvent* event) {

@@ -5,6 +5,7 @@
 // whose person it sets and whose name every output carries. Its bar exports and prints the shown
 // view, edits the reminders and switches all views between clock and true solar time; the Now strip
 // above the tabs says what is active now and next. It follows the desktop's theme and style.
+// What it remembers goes through PlannerSettings (PlannerWindowSettings.cpp).
 #pragma once
 
 #include <QWidget>
@@ -107,6 +108,10 @@ class PlannerWindow : public QWidget {
     void BuildClockTimer();
     void ConnectViews();
     void RestoreSettings();
+    // The zone read, where the place bar can show it.
+    void RestoreZone();
+    // The output's reminders, the Day view's layer and Find's hours.
+    void RestoreViewSettings();
     void KeepFocusInShownView();
 
     void ScheduleClockTimer();
@@ -115,6 +120,8 @@ class PlannerWindow : public QWidget {
     // Only what changed since the settings were read or last saved.
     void SaveSettings();
     void TellUnsaved(const QString& why);
+    // Writes the watch list and arms it.
+    void SaveReminders(const std::vector<WatchItem>& items);
     void SetTimeBasis(const TimeBasis& basis);
     // Reads every view in another zone; an unreadable name keeps the zone.
     void SetZone(const QString& name);
@@ -147,7 +154,7 @@ class PlannerWindow : public QWidget {
     NowStrip* now_;
     ReminderService* reminders_;  // the host's, or the window's own
     QAction* autostart_ = nullptr;
-    PlannerSettings stored_;    // what the settings file holds, as read or last saved
+    PlannerSettings settings_;  // as read, then as last saved
     QByteArray readGeometry_;   // as read when the window was made
     bool toldUnsaved_ = false;  // the window has said settings cannot be written
     QByteArray shownGeometry_;  // when the window first became active

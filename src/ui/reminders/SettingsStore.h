@@ -1,4 +1,5 @@
-// The one place the Planner's QSettings file is opened and written back:
+// Where the Planner's QSettings file is opened and written back, for
+// PlannerSettings alone (and the tests that plant raw values in it):
 // each save ends here with a sync and a look at its status, so a file that
 // could not be written (a full disk, a read-only folder, a folder in the
 // file's place) is known at once, with a reason the user can act on,

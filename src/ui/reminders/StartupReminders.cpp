@@ -7,28 +7,8 @@
 
 #include "PlannerSettings.h"
 #include "ReminderService.h"
-#include "SystemTimeZone.h"
-#include "WatchList.h"
 
 namespace kelvaro {
-
-namespace {
-
-// Any valid tab count: only the zone and the basis are read here.
-constexpr int PlannerTabs = 3;
-
-}  // namespace
-
-PlanTime SavedPlanTime() {
-    const PlannerSettings settings = LoadPlannerSettings(PlannerTabs);
-    PlanTime time{PlannerLocalZone(), TimeBasis{settings.Solar, settings.Longitude}};
-    if (!settings.Zone.isEmpty()) {
-        if (const ZoneChoice chosen = ZoneNamed(settings.Zone.toStdString()); chosen.Zone) {
-            time.Zone = *chosen.Zone;
-        }
-    }
-    return time;
-}
 
 ProgramReminders::ProgramReminders(InstantClock clock, PointShower showPoint, QObject* parent,
                                    std::optional<QDBusConnection> bus)
@@ -53,9 +33,11 @@ ReminderService* ProgramReminders::Service() {
     }
     service_ =
         new ReminderService(clock_, showPoint_, this, bus_ ? *bus_ : QDBusConnection::sessionBus());
-    service_->SetTime(SavedPlanTime());
+    const PlannerSettings settings = PlannerSettings::Read();
+    service_->SetTime(settings.Time());
     const bool early = MinuteOf(clock_()) - started_ <= 1;
-    service_->SetItems(LoadWatchList(), early ? std::optional<UtcMinute>(started_) : std::nullopt);
+    service_->SetItems(settings.WatchList(),
+                       early ? std::optional<UtcMinute>(started_) : std::nullopt);
     emit Started(service_);
     return service_;
 }

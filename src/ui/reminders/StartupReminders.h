@@ -11,16 +11,11 @@
 #include <optional>
 
 #include "PlannerHost.h"
-#include "PlannerTime.h"
 #include "UtcInstant.h"
 
 namespace kelvaro {
 
 class ReminderService;
-
-// The zone and basis the Planner's settings hold (the system's zone and the
-// clock where they hold none, or one that cannot be read).
-PlanTime SavedPlanTime();
 
 class ProgramReminders : public QObject {
     Q_OBJECT

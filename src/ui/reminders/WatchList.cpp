@@ -5,9 +5,7 @@
 #include "WatchList.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 #include <algorithm>
-#include <memory>
 #include <tuple>
 
 #include "CoreTerms.h"
@@ -16,7 +14,6 @@
 #include "NowPeriod.h"
 #include "PlannerDates.h"
 #include "PointLabels.h"
-#include "SettingsStore.h"
 
 namespace kelvaro {
 
@@ -28,7 +25,6 @@ struct WatchListTexts {
     Q_DECLARE_TR_FUNCTIONS(WatchList)
 };
 
-const QString WatchKey = QStringLiteral("watch");
 const QString MeridianPrefix = QStringLiteral("meridian:");
 constexpr std::int32_t Meridians = 12;
 constexpr std::int32_t SearchedDays = 62;
@@ -96,31 +92,6 @@ QString WatchItemDescription(const WatchItem& item) {
                                                : WatchListTexts::tr("for a woman");
     return WatchListTexts::tr("%1 %2, %3 minutes before")
         .arg(what, who, QString::number(item.MinutesAhead));
-}
-
-std::vector<WatchItem> LoadWatchList() {
-    std::vector<WatchItem> items;
-    for (const QString& line : OpenPlannerStore()->value(WatchKey).toStringList()) {
-        if (const std::optional<WatchItem> item = WatchItemOfText(line)) {
-            items.push_back(*item);
-        }
-    }
-    return items;
-}
-
-QString SaveWatchList(const std::vector<WatchItem>& items) {
-    const std::unique_ptr<QSettings> opened = OpenPlannerStore();
-    QSettings& store = *opened;
-    QStringList lines;
-    for (const WatchItem& item : items) {
-        lines << TextOfWatchItem(item);
-    }
-    if (lines.isEmpty()) {
-        store.remove(WatchKey);
-    } else {
-        store.setValue(WatchKey, lines);
-    }
-    return FinishPlannerStore(store);
 }
 
 std::vector<Reminder> NextReminders(const std::vector<WatchItem>& items, UtcMinute after,

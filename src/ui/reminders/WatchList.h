@@ -1,7 +1,7 @@
 // The points the user wants to be reminded of: a point by its label or a
 // whole meridian, for the woman, the man or both, so many minutes before it
-// opens. Kept in the Planner's settings as one line per entry
-// ("F3 man 10", "meridian:4 both 15"), each checked on reading.
+// opens. Kept in the Planner's settings (PlannerSettings) as one line per
+// entry ("F3 man 10", "meridian:4 both 15"), each checked on reading.
 #pragma once
 
 #include <QString>
@@ -32,12 +32,6 @@ std::optional<WatchItem> WatchItemOfText(const QString& text);
 QString TextOfWatchItem(const WatchItem& item);
 // "F3 for a man, 10 minutes before".
 QString WatchItemDescription(const WatchItem& item);
-
-// Lines that cannot be read are left out of the list (and stay in the file
-// until the list is saved). Saving returns why the list could not be
-// written, or empty when it was.
-std::vector<WatchItem> LoadWatchList();
-QString SaveWatchList(const std::vector<WatchItem>& items);
 
 struct Reminder {
     UtcMinute At = 0;     // when to remind

@@ -37,6 +37,15 @@ ReminderTray::ReminderTray(ReminderService* reminders, InstantClock clock, TrayA
       reminders_(reminders),
       clock_(std::move(clock)),
       actions_(std::move(actions)) {
+    CreateMenuLines();
+    AddWindowActions();
+    CreateIcon();
+    WatchReminders();
+    Refresh();
+}
+
+// The lines that tell the period and the points, and showing a point.
+void ReminderTray::CreateMenuLines() {
     menu_ = new QMenu;
     menu_->setObjectName(QStringLiteral("TrayMenu"));
     period_ = menu_->addAction(QString());
@@ -54,6 +63,9 @@ ReminderTray::ReminderTray(ReminderService* reminders, InstantClock clock, TrayA
     showMan_->setObjectName(QStringLiteral("TrayShowMan"));
     connect(showMan_, &QAction::triggered, this, [this] { ShowCurrentPoint(true); });
     menu_->addSeparator();
+}
+
+void ReminderTray::AddWindowActions() {
     QAction* planner = menu_->addAction(tr("Open the &Planner"));
     planner->setObjectName(QStringLiteral("TrayPlanner"));
     connect(planner, &QAction::triggered, this, [this] {
@@ -77,7 +89,9 @@ ReminderTray::ReminderTray(ReminderService* reminders, InstantClock clock, TrayA
     });
     // The minutes left are read as the menu opens.
     connect(menu_, &QMenu::aboutToShow, this, &ReminderTray::Refresh);
+}
 
+void ReminderTray::CreateIcon() {
     icon_ = new QSystemTrayIcon(QApplication::windowIcon(), this);
     icon_->setContextMenu(menu_);
     connect(icon_, &QSystemTrayIcon::activated, this,
@@ -87,7 +101,9 @@ ReminderTray::ReminderTray(ReminderService* reminders, InstantClock clock, TrayA
                     actions_.ShowMainWindow();
                 }
             });
+}
 
+void ReminderTray::WatchReminders() {
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("TrayTimer"));
     timer_->setSingleShot(true);
@@ -98,7 +114,6 @@ ReminderTray::ReminderTray(ReminderService* reminders, InstantClock clock, TrayA
         connect(reminders_, &ReminderService::Changed, this, &ReminderTray::Refresh);
         connect(reminders_, &ReminderService::ClockJumped, this, &ReminderTray::Refresh);
     }
-    Refresh();
 }
 
 // The menu has no parent widget: it goes with the tray.

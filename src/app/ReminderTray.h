@@ -57,6 +57,12 @@ class ReminderTray : public QObject {
     QSystemTrayIcon* Icon() const { return icon_; }
 
  private:
+    // The constructor's steps, in the order the tray is built.
+    void CreateMenuLines();
+    void AddWindowActions();
+    void CreateIcon();
+    void WatchReminders();
+
     void ShowCurrentPoint(bool isMan);
     // The Planner's zone and basis, which the reminders follow.
     PlanTime Time() const;

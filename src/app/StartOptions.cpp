@@ -42,25 +42,20 @@ StartOptions Refused(const QString& problem) {
     return StartOptions{StartMode::UsageError, std::nullopt, problem.toStdString(), {}};
 }
 
-}  // namespace
-
-StartOptions ReadStartOptions(int argc, const char* const* argv) {
+QStringList ArgumentsOf(int argc, const char* const* argv) {
     QStringList arguments{QStringLiteral("kelvaro")};
     for (int i = 1; i < argc; ++i) {
         if (argv[i] != nullptr) {
             arguments << QString::fromLocal8Bit(argv[i]);
         }
     }
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("V"), QStringLiteral("version")});
-    const QCommandLineOption planner(QStringLiteral("planner"));
-    const QCommandLineOption tray(QStringLiteral("tray"));
-    const QCommandLineOption now(QStringLiteral("now"), QString(), QStringLiteral("moment"));
-    QCommandLineParser parser;
-    parser.addOptions({help, version, planner, tray, now});
-    // The window's arguments have never changed what it does: an unknown one
-    // is set aside, named, and the rest read again without it.
-    std::vector<std::string> ignored;
+    return arguments;
+}
+
+// The window's arguments have never changed what it does: an unknown one
+// is set aside, named, and the rest read again without it.
+bool ParseSettingAside(QCommandLineParser& parser, const QStringList& arguments,
+                       std::vector<std::string>& ignored) {
     bool parsed = parser.parse(arguments);
     if (!parsed && !parser.unknownOptionNames().isEmpty()) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -74,7 +69,42 @@ StartOptions ReadStartOptions(int argc, const char* const* argv) {
         }
         parsed = parser.parse(kept);
     }
-    if (!parsed) {
+    return parsed;
+}
+
+// The options with the instant --now names, or the refusal of its values.
+StartOptions WithNow(StartOptions options, const QStringList& values) {
+    if (values.size() > 1) {
+        return Refused(
+            QCoreApplication::translate("kelvaro::StartOptions", "--now is given twice"));
+    }
+    const std::optional<NowEntry> entry = ParseNowEntry(values.constFirst().toStdString());
+    if (!entry) {
+        return Refused(QCoreApplication::translate("kelvaro::StartOptions", NowForm));
+    }
+    // A reading of the process's zone, which the main window reads too.
+    const ZoneChoice zone = LocalZone();
+    const NowInstant start = InstantOfNowEntry(*entry, zone.Zone ? *zone.Zone : UtcZone());
+    if (!start.Instant) {
+        return Refused(QString::fromStdString(start.Error));
+    }
+    options.Now = start.Instant;
+    return options;
+}
+
+}  // namespace
+
+StartOptions ReadStartOptions(int argc, const char* const* argv) {
+    const QStringList arguments = ArgumentsOf(argc, argv);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("V"), QStringLiteral("version")});
+    const QCommandLineOption planner(QStringLiteral("planner"));
+    const QCommandLineOption tray(QStringLiteral("tray"));
+    const QCommandLineOption now(QStringLiteral("now"), QString(), QStringLiteral("moment"));
+    QCommandLineParser parser;
+    parser.addOptions({help, version, planner, tray, now});
+    std::vector<std::string> ignored;
+    if (!ParseSettingAside(parser, arguments, ignored)) {
         QString problem = parser.errorText();
         problem.replace(QLatin1Char('\n'), QLatin1Char(' '));
         return Refused(problem);
@@ -95,25 +125,7 @@ StartOptions ReadStartOptions(int argc, const char* const* argv) {
     options.Mode = parser.isSet(planner) ? StartMode::Planner
                    : parser.isSet(tray)  ? StartMode::Tray
                                          : StartMode::MainWindow;
-    if (parser.isSet(now)) {
-        const QStringList values = parser.values(now);
-        if (values.size() > 1) {
-            return Refused(
-                QCoreApplication::translate("kelvaro::StartOptions", "--now is given twice"));
-        }
-        const std::optional<NowEntry> entry = ParseNowEntry(values.constFirst().toStdString());
-        if (!entry) {
-            return Refused(QCoreApplication::translate("kelvaro::StartOptions", NowForm));
-        }
-        // A reading of the process's zone, which the main window reads too.
-        const ZoneChoice zone = LocalZone();
-        const NowInstant start = InstantOfNowEntry(*entry, zone.Zone ? *zone.Zone : UtcZone());
-        if (!start.Instant) {
-            return Refused(QString::fromStdString(start.Error));
-        }
-        options.Now = start.Instant;
-    }
-    return options;
+    return parser.isSet(now) ? WithNow(std::move(options), parser.values(now)) : options;
 }
 
 StartMode StartModeOf(int argc, const char* const* argv) {

@@ -68,6 +68,49 @@ std::int32_t DayLimit(const CalculationState& state) {
     return MonthLength(state.Year, state.Month);
 }
 
+// The time is normalised in a row of character places, at least six long.
+// EndMark stands for the terminating zero of the original text row, so a
+// NUL byte typed into the box is just another character that fails.
+constexpr int EndMark = -1;
+
+// The default time laid into the places, the box text over it, and the
+// separator put in place 2.
+std::vector<int> TimePlaces(const CalculationState& state, std::string_view boxText) {
+    std::vector<int> places(std::max<std::size_t>(6, boxText.size() + 1), EndMark);
+    const std::string_view defaultTime = NowTextPart(state, 11, 5);
+    for (std::size_t i = 0; i < defaultTime.size(); ++i) {
+        places[i] = static_cast<unsigned char>(defaultTime[i]);
+    }
+    places[defaultTime.size()] = EndMark;
+    if (!boxText.empty()) {
+        // The box text and its end mark go over the default; places behind the
+        // end mark keep the default's characters, so "9" and "12" still carry
+        // the default minutes in places 3 and 4.
+        for (std::size_t i = 0; i < boxText.size(); ++i) {
+            places[i] = static_cast<unsigned char>(boxText[i]);
+        }
+        places[boxText.size()] = EndMark;
+    }
+    // A digit in place 2 means the text has no separator ("1230"): shift it
+    // and the digit behind it one place right. This is also why "9:30" fails:
+    // its '3' moves into the minutes and the hours become "9:".
+    if (places[2] >= '0' && places[2] <= '9') {
+        places[4] = places[3];
+        places[3] = places[2];
+    }
+    places[2] = ':';
+    return places;
+}
+
+// The characters from the first place up to the end mark.
+std::string PlacesText(const std::vector<int>& places) {
+    std::string text;
+    for (std::size_t i = 0; i < places.size() && places[i] != EndMark; ++i) {
+        text += static_cast<char>(places[i]);
+    }
+    return text;
+}
+
 }  // namespace
 
 void RefreshNowText(CalculationState& state, const LocalClock& clock) {
@@ -117,45 +160,11 @@ StepReturn EnterDay(CalculationState& state, std::string_view boxText) {
 }
 
 StepReturn EnterTime(CalculationState& state, std::string_view boxText) {
-    // The time is normalised in a row of character places, at least six long.
-    // EndMark stands for the terminating zero of the original text row, so a
-    // NUL byte typed into the box is just another character that fails.
-    constexpr int EndMark = -1;
-    std::vector<int> places(std::max<std::size_t>(6, boxText.size() + 1), EndMark);
-    const std::string_view defaultTime = NowTextPart(state, 11, 5);
-    for (std::size_t i = 0; i < defaultTime.size(); ++i) {
-        places[i] = static_cast<unsigned char>(defaultTime[i]);
-    }
-    places[defaultTime.size()] = EndMark;
-    if (!boxText.empty()) {
-        // The box text and its end mark go over the default; places behind the
-        // end mark keep the default's characters, so "9" and "12" still carry
-        // the default minutes in places 3 and 4.
-        for (std::size_t i = 0; i < boxText.size(); ++i) {
-            places[i] = static_cast<unsigned char>(boxText[i]);
-        }
-        places[boxText.size()] = EndMark;
-    }
-    // A digit in place 2 means the text has no separator ("1230"): shift it
-    // and the digit behind it one place right. This is also why "9:30" fails:
-    // its '3' moves into the minutes and the hours become "9:".
-    if (places[2] >= '0' && places[2] <= '9') {
-        places[4] = places[3];
-        places[3] = places[2];
-    }
-    places[2] = ':';
-
-    const auto textFrom = [&places](std::size_t start) {
-        std::string text;
-        for (std::size_t i = start; i < places.size() && places[i] != EndMark; ++i) {
-            text += static_cast<char>(places[i]);
-        }
-        return text;
-    };
-    std::string shown = textFrom(0);
+    std::vector<int> places = TimePlaces(state, boxText);
+    std::string shown = PlacesText(places);
 
     places[2] = EndMark;
-    const std::string hoursText = textFrom(0);
+    const std::string hoursText = PlacesText(places);
     const auto hours = TextToInteger(hoursText);
     state.EntryText = hoursText;
     if (!hours) return NotAnInteger(hoursText, std::move(shown));
@@ -163,7 +172,7 @@ StepReturn EnterTime(CalculationState& state, std::string_view boxText) {
 
     places[0] = places[3];
     places[1] = places[4];
-    const std::string minutesText = textFrom(0);
+    const std::string minutesText = PlacesText(places);
     const auto minutes = TextToInteger(minutesText);
     state.EntryText = minutesText;
     if (!minutes) return NotAnInteger(minutesText, std::move(shown));

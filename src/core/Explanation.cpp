@@ -119,6 +119,161 @@ std::string PeriodClockText(std::int32_t doubleHour) {
     return text;
 }
 
+// 1. The reading, its zone and the instant.
+ExplanationStep ClockStep(const Explanation& e) {
+    ExplanationStep clock;
+    if (e.ZoneName.empty()) {
+        clock.push_back({StepPhrase::ClockInThisZone,
+                         {TextValue(ReadingText(e.Clock)), TextValue(OffsetText(e.Offset))}});
+    } else {
+        clock.push_back({StepPhrase::ClockIn,
+                         {TextValue(ReadingText(e.Clock)), TextValue(e.ZoneName),
+                          TextValue(OffsetText(e.Offset))}});
+    }
+    if (!e.Abbreviation.empty()) clock.push_back({StepPhrase::Aside, {TextValue(e.Abbreviation)}});
+    if (e.Passes == 0) {
+        clock.push_back({StepPhrase::DoesNotOccur, {}});
+        if (e.Switch) clock.push_back({StepPhrase::Aside, {SwitchValue(*e.Switch)}});
+        clock.push_back({StepPhrase::SwitchesAt, {TextValue(UtcText(e.Instant))}});
+    } else {
+        clock.push_back({StepPhrase::IsInstant, {TextValue(UtcText(e.Instant))}});
+        if (e.Passes == 2) {
+            clock.push_back({e.SecondPass ? StepPhrase::SecondPass : StepPhrase::FirstPass, {}});
+            if (e.Switch) clock.push_back({StepPhrase::Aside, {SwitchValue(*e.Switch)}});
+        }
+    }
+    return clock;
+}
+
+// 2. The sun: the longitude, the equation of time and the reading they give.
+void AppendSolarSteps(std::vector<ExplanationStep>& steps, const Explanation& e) {
+    if (!e.Basis.Solar) return;
+    steps.push_back({{StepPhrase::Longitude,
+                      {TextValue(LongitudeText(e.Basis.Longitude)),
+                       TextValue(SignedDecimalText(e.LongitudeMinutes, 2))}}});
+    steps.push_back(
+        {{StepPhrase::EquationOfTime,
+          {TextValue(UtcText(e.Instant)), TextValue(SignedDecimalText(e.EquationOfTime, 2))}}});
+    steps.push_back(
+        {{StepPhrase::SolarTime,
+          {TextValue(ReadingText(e.Solar)), TextValue(SignedDecimalText(e.LongitudeMinutes, 2)),
+           TextValue(SignedDecimalText(e.EquationOfTime, 2))}}});
+    if (e.SolarDateChanged) {
+        steps.push_back({{StepPhrase::SolarDate,
+                          {TextValue(DateString(e.Solar.Date)), TextValue(DateString(e.Clock.Date)),
+                           TextValue(DateString(e.Solar.Date))}}});
+    }
+}
+
+// 3. The codes, each from its table row.
+void AppendCodeSteps(std::vector<ExplanationStep>& steps, const Explanation& e) {
+    const CalendarDate& date = e.CodeReading.Date;
+    StepPart year{
+        StepPhrase::YearCode,
+        {TextValue(std::to_string(date.Year)), TextValue(std::to_string(e.Codes.YearEntry + 1)),
+         TextValue(std::to_string(e.Codes.YearEntry + 1))}};
+    AppendCodeWithOrgans(year.Values, YearPairAt(e.Codes.YearEntry));
+    steps.push_back({std::move(year)});
+
+    const std::int32_t monthCount = 12 * (date.Year - FirstYear) + date.Month;
+    StepPart month{
+        StepPhrase::MonthCode,
+        {TextValue(std::to_string(date.Year) + "-" + std::string(DateText(date).data() + 5, 2)),
+         TextValue(std::to_string(monthCount)), TextValue(std::to_string(e.Codes.MonthEntry + 1))}};
+    AppendCodeWithOrgans(month.Values, MonthPairAt(e.Codes.MonthEntry));
+    steps.push_back({std::move(month)});
+
+    const std::string_view dayPair = DayPairAt(e.Codes.DayEntry);
+    StepPart day{StepPhrase::DayCode,
+                 {TextValue(DateString(date)), TextValue(std::to_string(e.DayNumber)),
+                  TextValue(std::to_string(e.Codes.DayEntry)),
+                  TextValue(std::to_string(e.Codes.DayEntry + 1))}};
+    AppendCodeWithOrgans(day.Values, dayPair);
+    steps.push_back({std::move(day)});
+
+    const std::int32_t doubleHour = e.Period.DoubleHour;
+    const std::string_view hourCode = HourCodeAt(e.Codes.HourEntry);
+    ExplanationStep hour;
+    hour.push_back(
+        {StepPhrase::HourCode,
+         {TextValue(MinuteString(e.CodeReading.Minute)), TextValue(PeriodClockText(doubleHour))}});
+    if (doubleHour == ZiPeriod) hour.push_back({StepPhrase::BothEnds, {}});
+    StepPart row{
+        StepPhrase::HourRow,
+        {TextValue(std::to_string(doubleHour)), TextValue(std::to_string(e.Codes.DayEntry)),
+         TextValue(std::to_string(e.Codes.HourEntry)),
+         TextValue(std::to_string(e.Codes.HourEntry + 1))}};
+    AppendCodeWithOrgans(row.Values, hourCode);
+    row.Values.push_back(TextValue(std::string(1, hourCode[2])));
+    hour.push_back(std::move(row));
+    steps.push_back(std::move(hour));
+}
+
+// 4. The point and the rule that chose hand and side.
+void AppendPointSteps(std::vector<ExplanationStep>& steps, const Explanation& e) {
+    const std::string_view dayPair = DayPairAt(e.Codes.DayEntry);
+    const std::string_view hourCode = HourCodeAt(e.Codes.HourEntry);
+    const bool stemFirst = DayStemInFirstHalf(e.Codes.DayEntry);
+    const bool branchFirst = HourBranchInFirstHalf(e.Codes.HourEntry);
+    const std::string branch(1, hourCode[1]);
+    steps.push_back({{StepPhrase::Point,
+                      {TextValue(std::string(LabelOf(e.Period.Woman.PointIndex))),
+                       MeridianValue(MeridianOfPoint(e.Period.Woman.PointIndex)), TextValue(branch),
+                       TextValue(std::string(1, hourCode[2]))}}});
+    steps.push_back(
+        {{stemFirst == branchFirst ? StepPhrase::HandSameHalf : StepPhrase::HandDifferentHalves,
+          {TextValue(std::string(1, dayPair[0])), HalfValue(stemFirst), TextValue(branch),
+           HalfValue(branchFirst)}}});
+    steps.push_back({{branchFirst ? StepPhrase::SidePalm : StepPhrase::SideBack,
+                      {TextValue(branch), HalfValue(branchFirst)}}});
+    steps.push_back({{StepPhrase::Woman,
+                      {PointValue(e.Period.Woman),
+                       MeridianValue(MeridianOfPoint(e.Period.Woman.PointIndex))}}});
+    steps.push_back(
+        {{StepPhrase::Man,
+          {PointValue(e.Period.Man), MeridianValue(MeridianOfPoint(e.Period.Man.PointIndex))}}});
+}
+
+// 5a. The period in real time, run by run where the clocks repeat it.
+ExplanationStep PeriodStep(const Explanation& e) {
+    if (!e.Span) return {{StepPhrase::NoPeriod, {}}};
+    const std::vector<ReadingRun> runs = ReadingRunsOf(e.Span->Pieces);
+    const std::string start = UtcText(e.Span->Start);
+    const std::string end = UtcText(e.Span->End - 1);
+    if (runs.size() == 1) {
+        return {{StepPhrase::Period,
+                 {TextValue(ReadingText(e.Span->ClockFirst)),
+                  TextValue(ReadingText(e.Span->ClockLast)), TextValue(start), TextValue(end)}}};
+    }
+    // A stretch that the clocks repeat: each run of readings in turn.
+    std::string stretches;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (i != 0) stretches += ", ";
+        stretches += DateString(runs[i].First.Date) + ' ' + ReadingRunsText({runs[i]});
+    }
+    return {
+        {StepPhrase::PeriodStretches, {TextValue(stretches), TextValue(start), TextValue(end)}}};
+}
+
+// 5b. The next change and the points it brings.
+ExplanationStep NextChangeStep(const Explanation& e) {
+    if (!e.Next) return {{StepPhrase::NoNextChange, {}}};
+    if (e.Next->OutsideRange) {
+        return {{StepPhrase::NextChangeOutside,
+                 {TextValue(ReadingText(e.Next->ClockFirst)), TextValue(UtcText(e.Next->Start))}}};
+    }
+    ExplanationStep next;
+    next.push_back({StepPhrase::NextChange,
+                    {TextValue(ReadingText(e.Next->ClockFirst)), TextValue(UtcText(e.Next->Start)),
+                     TextValue(std::string(e.Next->Period.HourCode))}});
+    if (e.Next->CodeDate != e.CodeReading.Date) {
+        next.push_back({StepPhrase::OfDate, {TextValue(DateString(e.Next->CodeDate))}});
+    }
+    next.push_back({StepPhrase::NextPoints,
+                    {PointValue(e.Next->Period.Woman), PointValue(e.Next->Period.Man)}});
+    return next;
+}
+
 }  // namespace
 
 std::string UtcText(UtcMinute instant) {
@@ -209,156 +364,12 @@ ExplanationResult ExplainReading(const DayMinute& reading, const ZoneRules& zone
 
 std::vector<ExplanationStep> ExplanationSteps(const Explanation& e) {
     std::vector<ExplanationStep> steps;
-
-    // 1. The reading, its zone and the instant.
-    ExplanationStep clock;
-    if (e.ZoneName.empty()) {
-        clock.push_back({StepPhrase::ClockInThisZone,
-                         {TextValue(ReadingText(e.Clock)), TextValue(OffsetText(e.Offset))}});
-    } else {
-        clock.push_back({StepPhrase::ClockIn,
-                         {TextValue(ReadingText(e.Clock)), TextValue(e.ZoneName),
-                          TextValue(OffsetText(e.Offset))}});
-    }
-    if (!e.Abbreviation.empty()) clock.push_back({StepPhrase::Aside, {TextValue(e.Abbreviation)}});
-    if (e.Passes == 0) {
-        clock.push_back({StepPhrase::DoesNotOccur, {}});
-        if (e.Switch) clock.push_back({StepPhrase::Aside, {SwitchValue(*e.Switch)}});
-        clock.push_back({StepPhrase::SwitchesAt, {TextValue(UtcText(e.Instant))}});
-    } else {
-        clock.push_back({StepPhrase::IsInstant, {TextValue(UtcText(e.Instant))}});
-        if (e.Passes == 2) {
-            clock.push_back({e.SecondPass ? StepPhrase::SecondPass : StepPhrase::FirstPass, {}});
-            if (e.Switch) clock.push_back({StepPhrase::Aside, {SwitchValue(*e.Switch)}});
-        }
-    }
-    steps.push_back(std::move(clock));
-
-    // 2. The sun.
-    if (e.Basis.Solar) {
-        steps.push_back({{StepPhrase::Longitude,
-                          {TextValue(LongitudeText(e.Basis.Longitude)),
-                           TextValue(SignedDecimalText(e.LongitudeMinutes, 2))}}});
-        steps.push_back(
-            {{StepPhrase::EquationOfTime,
-              {TextValue(UtcText(e.Instant)), TextValue(SignedDecimalText(e.EquationOfTime, 2))}}});
-        steps.push_back(
-            {{StepPhrase::SolarTime,
-              {TextValue(ReadingText(e.Solar)), TextValue(SignedDecimalText(e.LongitudeMinutes, 2)),
-               TextValue(SignedDecimalText(e.EquationOfTime, 2))}}});
-        if (e.SolarDateChanged) {
-            steps.push_back(
-                {{StepPhrase::SolarDate,
-                  {TextValue(DateString(e.Solar.Date)), TextValue(DateString(e.Clock.Date)),
-                   TextValue(DateString(e.Solar.Date))}}});
-        }
-    }
-
-    // 3. The codes, each from its table row.
-    const CalendarDate& date = e.CodeReading.Date;
-    StepPart year{
-        StepPhrase::YearCode,
-        {TextValue(std::to_string(date.Year)), TextValue(std::to_string(e.Codes.YearEntry + 1)),
-         TextValue(std::to_string(e.Codes.YearEntry + 1))}};
-    AppendCodeWithOrgans(year.Values, YearPairAt(e.Codes.YearEntry));
-    steps.push_back({std::move(year)});
-
-    const std::int32_t monthCount = 12 * (date.Year - FirstYear) + date.Month;
-    StepPart month{
-        StepPhrase::MonthCode,
-        {TextValue(std::to_string(date.Year) + "-" + std::string(DateText(date).data() + 5, 2)),
-         TextValue(std::to_string(monthCount)), TextValue(std::to_string(e.Codes.MonthEntry + 1))}};
-    AppendCodeWithOrgans(month.Values, MonthPairAt(e.Codes.MonthEntry));
-    steps.push_back({std::move(month)});
-
-    const std::string_view dayPair = DayPairAt(e.Codes.DayEntry);
-    StepPart day{StepPhrase::DayCode,
-                 {TextValue(DateString(date)), TextValue(std::to_string(e.DayNumber)),
-                  TextValue(std::to_string(e.Codes.DayEntry)),
-                  TextValue(std::to_string(e.Codes.DayEntry + 1))}};
-    AppendCodeWithOrgans(day.Values, dayPair);
-    steps.push_back({std::move(day)});
-
-    const std::int32_t doubleHour = e.Period.DoubleHour;
-    const std::string_view hourCode = HourCodeAt(e.Codes.HourEntry);
-    ExplanationStep hour;
-    hour.push_back(
-        {StepPhrase::HourCode,
-         {TextValue(MinuteString(e.CodeReading.Minute)), TextValue(PeriodClockText(doubleHour))}});
-    if (doubleHour == ZiPeriod) hour.push_back({StepPhrase::BothEnds, {}});
-    StepPart row{
-        StepPhrase::HourRow,
-        {TextValue(std::to_string(doubleHour)), TextValue(std::to_string(e.Codes.DayEntry)),
-         TextValue(std::to_string(e.Codes.HourEntry)),
-         TextValue(std::to_string(e.Codes.HourEntry + 1))}};
-    AppendCodeWithOrgans(row.Values, hourCode);
-    row.Values.push_back(TextValue(std::string(1, hourCode[2])));
-    hour.push_back(std::move(row));
-    steps.push_back(std::move(hour));
-
-    // 4. The point and the rule that chose hand and side.
-    const bool stemFirst = DayStemInFirstHalf(e.Codes.DayEntry);
-    const bool branchFirst = HourBranchInFirstHalf(e.Codes.HourEntry);
-    const std::string branch(1, hourCode[1]);
-    steps.push_back({{StepPhrase::Point,
-                      {TextValue(std::string(LabelOf(e.Period.Woman.PointIndex))),
-                       MeridianValue(MeridianOfPoint(e.Period.Woman.PointIndex)), TextValue(branch),
-                       TextValue(std::string(1, hourCode[2]))}}});
-    steps.push_back(
-        {{stemFirst == branchFirst ? StepPhrase::HandSameHalf : StepPhrase::HandDifferentHalves,
-          {TextValue(std::string(1, dayPair[0])), HalfValue(stemFirst), TextValue(branch),
-           HalfValue(branchFirst)}}});
-    steps.push_back({{branchFirst ? StepPhrase::SidePalm : StepPhrase::SideBack,
-                      {TextValue(branch), HalfValue(branchFirst)}}});
-    steps.push_back({{StepPhrase::Woman,
-                      {PointValue(e.Period.Woman),
-                       MeridianValue(MeridianOfPoint(e.Period.Woman.PointIndex))}}});
-    steps.push_back(
-        {{StepPhrase::Man,
-          {PointValue(e.Period.Man), MeridianValue(MeridianOfPoint(e.Period.Man.PointIndex))}}});
-
-    // 5. The period and the next change.
-    if (e.Span) {
-        const std::vector<ReadingRun> runs = ReadingRunsOf(e.Span->Pieces);
-        const std::string start = UtcText(e.Span->Start);
-        const std::string end = UtcText(e.Span->End - 1);
-        if (runs.size() == 1) {
-            steps.push_back(
-                {{StepPhrase::Period,
-                  {TextValue(ReadingText(e.Span->ClockFirst)),
-                   TextValue(ReadingText(e.Span->ClockLast)), TextValue(start), TextValue(end)}}});
-        } else {
-            // A stretch that the clocks repeat: each run of readings in turn.
-            std::string stretches;
-            for (std::size_t i = 0; i < runs.size(); ++i) {
-                if (i != 0) stretches += ", ";
-                stretches += DateString(runs[i].First.Date) + ' ' + ReadingRunsText({runs[i]});
-            }
-            steps.push_back({{StepPhrase::PeriodStretches,
-                              {TextValue(stretches), TextValue(start), TextValue(end)}}});
-        }
-    } else {
-        steps.push_back({{StepPhrase::NoPeriod, {}}});
-    }
-    if (!e.Next) {
-        steps.push_back({{StepPhrase::NoNextChange, {}}});
-    } else if (e.Next->OutsideRange) {
-        steps.push_back(
-            {{StepPhrase::NextChangeOutside,
-              {TextValue(ReadingText(e.Next->ClockFirst)), TextValue(UtcText(e.Next->Start))}}});
-    } else {
-        ExplanationStep next;
-        next.push_back(
-            {StepPhrase::NextChange,
-             {TextValue(ReadingText(e.Next->ClockFirst)), TextValue(UtcText(e.Next->Start)),
-              TextValue(std::string(e.Next->Period.HourCode))}});
-        if (e.Next->CodeDate != e.CodeReading.Date) {
-            next.push_back({StepPhrase::OfDate, {TextValue(DateString(e.Next->CodeDate))}});
-        }
-        next.push_back({StepPhrase::NextPoints,
-                        {PointValue(e.Next->Period.Woman), PointValue(e.Next->Period.Man)}});
-        steps.push_back(std::move(next));
-    }
+    steps.push_back(ClockStep(e));
+    AppendSolarSteps(steps, e);
+    AppendCodeSteps(steps, e);
+    AppendPointSteps(steps, e);
+    steps.push_back(PeriodStep(e));
+    steps.push_back(NextChangeStep(e));
     return steps;
 }
 

@@ -69,13 +69,29 @@ int WidestLabelLine(const QFontMetrics& metrics) {
 
 TPictureForm::TPictureForm(QWidget* owner, const PictureFormDesign& design)
     : TForm(owner), handText_(design.HandText), photograph_(design.Picture) {
+    SetUpWindow(design);
+    CreatePicture();
+    CreateBackButton(design);
+    CreateLabels(design);
+    CreateMarkerSlots(design);
+    CreateTimerAndMarker();
+    ConnectHandlers();
+    PictureLeft = Image1->x();
+    PictureTop = Image1->y();
+    // After the controls, which all have their own (see MakeSlot).
+    setFont(SansFont(11));
+}
+
+void TPictureForm::SetUpWindow(const PictureFormDesign& design) {
     setObjectName(QString::fromLatin1(design.ObjectName));
     SetOuterSize(566, 537);
     move(design.StoredPosition);
     setWindowTitle(ProgramCaption());
     SetTextColor(this, clWindowText());
     SetColor(FromTColor(design.StoredColor));
+}
 
+void TPictureForm::CreatePicture() {
     Image1 = new TImage(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     // The point tables are measured in a picture of exactly this size.
@@ -84,13 +100,17 @@ TPictureForm::TPictureForm(QWidget* owner, const PictureFormDesign& design)
     // The photograph is decoded when the window is first shown (see
     // BeforeShowing): four windows that may never be shown would otherwise
     // add their decoding and stretching to every start-up.
+}
 
+void TPictureForm::CreateBackButton(const PictureFormDesign& design) {
     Button1 = new TButton(tr("BACK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(32, 8, 75, 25);
     Button1->setFont(SerifFont(design.Button1FontHeight));
     Button1->setAccessibleName(tr("BACK"));
+}
 
+void TPictureForm::CreateLabels(const PictureFormDesign& design) {
     StaticText1 = MakeLabel(this, "StaticText1", tr(design.StaticText1Caption),
                             {144, 8, design.StaticText1Width, 24});
     StaticText2 = MakeLabel(this, "StaticText2", tr(design.StaticText2Caption),
@@ -101,11 +121,15 @@ TPictureForm::TPictureForm(QWidget* owner, const PictureFormDesign& design)
     // The labels are widened to their texts at the first showing (see
     // FitLabelsToTexts): measuring sixty label lines in each of four windows
     // that may never be shown was 7 % of the start-up's work.
+}
 
+void TPictureForm::CreateMarkerSlots(const PictureFormDesign& design) {
     Edit1 = MakeSlot(this, "Edit1", tr("Marker X"), "", {design.Edit1Left, 8});
     Edit2 = MakeSlot(this, "Edit2", tr("Marker Y"), "", {design.Edit23Left, 8});
     Edit3 = MakeSlot(this, "Edit3", tr("Marker flag"), "0", {design.Edit23Left, 40});
+}
 
+void TPictureForm::CreateTimerAndMarker() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(TimerInterval);
@@ -114,7 +138,9 @@ TPictureForm::TPictureForm(QWidget* owner, const PictureFormDesign& design)
     marker_->setObjectName(QStringLiteral("MarkerLayer"));
     marker_->setGeometry(rect());
     marker_->raise();
+}
 
+void TPictureForm::ConnectHandlers() {
     AddDefaultButton(Button1);
     connect(Button1, &QPushButton::clicked, this,
             [this] { RunHandler([this] { Button1Click(); }); });
@@ -132,11 +158,6 @@ TPictureForm::TPictureForm(QWidget* owner, const PictureFormDesign& design)
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position) {
                 RunHandler([&] { Image1MouseDown(button, shift, position); });
             });
-
-    PictureLeft = Image1->x();
-    PictureTop = Image1->y();
-    // After the controls, which all have their own (see MakeSlot).
-    setFont(SansFont(11));
 }
 
 void TPictureForm::BeforeShowing() {

@@ -93,6 +93,15 @@ class TPictureForm : public TForm {
     void resizeEvent(QResizeEvent* event) override;
 
  private:
+    // The constructor's steps, in the order the window is built.
+    void SetUpWindow(const PictureFormDesign& design);
+    void CreatePicture();
+    void CreateBackButton(const PictureFormDesign& design);
+    void CreateLabels(const PictureFormDesign& design);
+    void CreateMarkerSlots(const PictureFormDesign& design);
+    void CreateTimerAndMarker();
+    void ConnectHandlers();
+
     void Timer1Timer();
     void Button1Click();
     void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position);

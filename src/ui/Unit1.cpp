@@ -104,6 +104,26 @@ TForm1::TForm1(QWidget* owner) : TForm(owner), clock_(SystemUtcNow) {
     SetOuterSize(714, 536);
     SetTextColor(this, FromTColor(clAqua));  // used by no control
 
+    CreateControls();
+    OrderControls();
+    ConnectButtons();
+
+    // The window's own font comes after its controls, which all set their
+    // own: an edit box lays out its text as soon as it is made, and one made
+    // under this font would load a face that nothing on the window shows.
+    setFont(SerifFont(19));
+
+    // The window's own set-up after its layout.
+    CenterWhenShown();
+    setWindowTitle(ProgramCaption());
+    SetColor(FromTColor(MainWindowColor));
+    for (TButton* button : {Button5, Button6, Button7, Button2, Button3}) {
+        button->setEnabled(false);
+    }
+    AddPlannerEntry();
+}
+
+void TForm1::CreateControls() {
     Button1 = MakeButton(this, "Button1", tr("YEAR"), {192, 40, 75, 25});
     Edit1 = MakeBox(this, "Edit1", tr("Year"), {72, 40, 57, 28});
     Edit2 = MakeBox(this, "Edit2", tr("Time"), {72, 184, 57, 28});
@@ -125,7 +145,10 @@ TForm1::TForm1(QWidget* owner) : TForm(owner), clock_(SystemUtcNow) {
     StaticText2 = MakeLine(this, "StaticText2", tr("Month line"), {12, 376, 309, 23});
     StaticText3 = MakeLine(this, "StaticText3", tr("Day line"), {12, 408, 309, 23});
     StaticText4 = MakeLine(this, "StaticText4", tr("Time line"), {12, 440, 309, 23});
+}
 
+// The tab order, and the step buttons that Enter presses.
+void TForm1::OrderControls() {
     const QWidget* tabOrder[] = {Button1, Edit1, Edit2, Button2, Button3, Button4,
                                  Button5, Edit3, Edit4, Button6, Button7, Button8};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
@@ -134,7 +157,9 @@ TForm1::TForm1(QWidget* owner) : TForm(owner), clock_(SystemUtcNow) {
     for (TButton* stepButton : {Button1, Button2, Button6, Button7}) {
         AddDefaultButton(stepButton);
     }
+}
 
+void TForm1::ConnectButtons() {
     const auto onClick = [this](TButton* button, void (TForm1::*handler)()) {
         connect(button, &QPushButton::clicked, this,
                 [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
@@ -147,20 +172,6 @@ TForm1::TForm1(QWidget* owner) : TForm(owner), clock_(SystemUtcNow) {
     onClick(Button5, &TForm1::Button5Click);
     onClick(Button4, &TForm1::Button4Click);
     onClick(Button8, &TForm1::Button8Click);
-
-    // The window's own font comes after its controls, which all set their
-    // own: an edit box lays out its text as soon as it is made, and one made
-    // under this font would load a face that nothing on the window shows.
-    setFont(SerifFont(19));
-
-    // The window's own set-up after its layout.
-    CenterWhenShown();
-    setWindowTitle(ProgramCaption());
-    SetColor(FromTColor(MainWindowColor));
-    for (TButton* button : {Button5, Button6, Button7, Button2, Button3}) {
-        button->setEnabled(false);
-    }
-    AddPlannerEntry();
 }
 
 void TForm1::AddPlannerEntry() {

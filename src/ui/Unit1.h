@@ -60,6 +60,11 @@ class TForm1 : public TForm {
     void FormActivate() override;
 
  private:
+    // The constructor's steps, in the order the window is built.
+    void CreateControls();
+    void OrderControls();
+    void ConnectButtons();
+
     void Button1Click();
     void Button6Click();
     void Button7Click();

@@ -803,6 +803,51 @@ class TestKelvaroCalc : public QObject {
                  e["solar"].toObject()["date_changed"].toBool() ? 1 : 0);
     }
 
+    // explain against the moments worked out by hand from the tables, not
+    // against at: its codes and points, and the steps' own lines naming the
+    // day and hour codes the name carries ("Ki Eb2 man") and the person's
+    // point, hand and side.
+    void explainGoldenMoments_data() { golden::AddMomentRows(); }
+    void explainGoldenMoments() {
+        QFETCH(int, moment);
+        const golden::GoldenMoment& expected = golden::FetchMoment(moment);
+        const Run run =
+            RunCalc({"--zone", "UTC", "--json", "explain", expected.Date, expected.Time});
+        QCOMPARE(run.Status, 0);
+        const QJsonObject e = ParseObject(run.Out);
+        QStringList steps;
+        for (const auto& step : e["steps"].toArray()) steps << step.toString();
+
+        static const QRegularExpression codesInName("^([A-L][a-l]) ([A-L][a-l][0-9]) ");
+        const QRegularExpressionMatch codes = codesInName.match(QString::fromLatin1(expected.Name));
+        if (codes.hasMatch()) {
+            QCOMPARE(e["codes"].toObject()["day"].toString(), codes.captured(1));
+            QCOMPARE(e["codes"].toObject()["hour"].toString(), codes.captured(2));
+            QCOMPARE(steps
+                         .filter(QRegularExpression("^day code: .*day table: " + codes.captured(1) +
+                                                    " \\("))
+                         .size(),
+                     1);
+            QCOMPARE(steps
+                         .filter(QRegularExpression(
+                             "^hour code: .*hour table: " + codes.captured(2) + " \\("))
+                         .size(),
+                     1);
+        }
+        const QString side = QString::fromLatin1(expected.SideFace);
+        const QString hand = side[0] == 'L' ? "left" : "right";
+        const QString face = side[1] == 'u' ? "palm" : "back";
+        const QJsonObject person = e[expected.IsMan ? "man" : "woman"].toObject();
+        QCOMPARE(person["label"].toString(), QString(expected.Label));
+        QCOMPARE(person["hand"].toString(), hand);
+        QCOMPARE(person["side"].toString(), face);
+        const QString line = QString(expected.IsMan ? "man: " : "woman: ") + expected.Label + ", " +
+                             hand + " hand, " +
+                             (face == "palm" ? QString("palm") : QString("back of the fingers")) +
+                             ", " + expected.Meridian + " meridian";
+        QVERIFY2(steps.contains(line), qPrintable(steps.join('\n')));
+    }
+
     // at's next change is the first later reading whose codes differ: the
     // minute before it still has the moment's codes, the minute itself not.
     void nextChangeOfAt() {

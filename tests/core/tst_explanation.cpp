@@ -9,6 +9,8 @@
 #include "CycleCodes.h"
 #include "EntrySteps.h"
 #include "Explanation.h"
+#include "GoldenMoments.h"
+#include "PointLabels.h"
 #include "SolarTime.h"
 
 #include <cmath>
@@ -79,6 +81,24 @@ std::optional<UtcMinute> NextChangeByMinutes(UtcMinute instant, const PeriodCode
         const PeriodCodes now = CodesAt(minute, zone, basis, has);
         if (!has || now != codes) return minute;
     }
+}
+
+// The first part of the steps with this phrase; none when no step has it.
+const StepPart* PartOf(const std::vector<ExplanationStep>& steps, StepPhrase phrase) {
+    for (const ExplanationStep& step : steps) {
+        for (const StepPart& part : step) {
+            if (part.Phrase == phrase) return &part;
+        }
+    }
+    return nullptr;
+}
+
+// "2002-1-6" and "0500" as typed into the main window.
+DayMinute ReadingOf(const golden::GoldenMoment& moment) {
+    const QStringList date = QString::fromLatin1(moment.Date).split('-');
+    const QString time = QString::fromLatin1(moment.Time);
+    return {{date[0].toInt(), date[1].toInt(), date[2].toInt()},
+            time.left(2).toInt() * 60 + time.mid(2).toInt()};
 }
 
 void CheckAgainstAnswers(const Explanation& e, const ZoneRules& zone, const TimeBasis& basis) {
@@ -204,6 +224,40 @@ class TestExplanation : public QObject {
             return line.find("is not the clock's date") != std::string::npos;
         });
         QCOMPARE(toldDateChange, e.SolarDateChanged);
+    }
+
+    // The steps against the moments worked out by hand from the tables: the
+    // day and hour codes the name carries ("Ki Eb2 man") and the person's
+    // point, hand and side, as the steps give them, not as another answer
+    // of the same calculation does.
+    void goldenMoments_data() { golden::AddMomentRows(); }
+    void goldenMoments() {
+        QFETCH(int, moment);
+        const golden::GoldenMoment& expected = golden::FetchMoment(moment);
+        const ExplanationResult result =
+            ExplainReading(ReadingOf(expected), ZoneRules::Fixed("UTC", 0, "UTC"), TimeBasis{});
+        QVERIFY(result.Value);
+        const std::vector<ExplanationStep> steps = ExplanationSteps(*result.Value);
+
+        static const QRegularExpression codesInName("^([A-L][a-l]) ([A-L][a-l][0-9]) ");
+        const QRegularExpressionMatch codes = codesInName.match(QString::fromLatin1(expected.Name));
+        if (codes.hasMatch()) {
+            const StepPart* day = PartOf(steps, StepPhrase::DayCode);
+            const StepPart* hour = PartOf(steps, StepPhrase::HourRow);
+            QVERIFY(day && hour);
+            QCOMPARE(QString::fromStdString(day->Values.at(4).Text), codes.captured(1));
+            QCOMPARE(QString::fromStdString(hour->Values.at(4).Text), codes.captured(2));
+        }
+        const StepPart* person =
+            PartOf(steps, expected.IsMan ? StepPhrase::Man : StepPhrase::Woman);
+        QVERIFY(person);
+        const ActivePoint& point = person->Values.at(0).Point;
+        QCOMPARE(point.PointIndex, expected.Point);
+        QCOMPARE(QString(QChar(point.Side)), QString(QChar(expected.SideFace[0])));
+        QCOMPARE(point.Palm, expected.SideFace[1] == 'u');
+        QCOMPARE(QString::fromLatin1(LabelOf(point.PointIndex).data(),
+                                     static_cast<qsizetype>(LabelOf(point.PointIndex).size())),
+                 QString::fromLatin1(expected.Label));
     }
 
     void repeatedSecondPass() {

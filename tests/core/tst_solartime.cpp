@@ -12,6 +12,7 @@
 #include "Timeline.h"
 
 #include <clocale>
+#include <cmath>
 #include <optional>
 
 using namespace kelvaro;
@@ -147,6 +148,57 @@ class TestSolarTime : public QObject {
         QCOMPARE(shown.CodeDate, DateOf(solarDate));
         QCOMPARE(QString::fromLatin1(shown.Period.HourCode),
                  HourCodeByTheSteps(DateOf(solarDate), MinuteOf(solarTime)));
+    }
+
+    // Readings worked by hand from published values of the equation of time,
+    // not from the program's approximation of it: the almanac gives its
+    // extremes as +16 min 33 s about 3 November and -14 min 6 s about 11
+    // February, and zero about 15 April (Astronomical Almanac, as listed in
+    // the article "Equation of time" of the English Wikipedia). Each moment
+    // is chosen so that the hand-worked reading lies mid-minute, so an
+    // approximation within a third of a minute of the almanac gives the same
+    // minute.
+    void almanacReadings_data() {
+        QTest::addColumn<QDate>("utcDate");
+        QTest::addColumn<QTime>("utcTime");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<double>("almanac");  // equation of time, minutes
+        QTest::addColumn<QDate>("solarDate");
+        QTest::addColumn<QTime>("solarTime");
+        // 12:00 + 0 + 16.55 = 12:16.55
+        QTest::newRow("November, Greenwich") << QDate(2003, 11, 3) << QTime(12, 0) << 0.0 << 16.55
+                                             << QDate(2003, 11, 3) << QTime(12, 16);
+        // 12:00 + 4 x 180 + 16.55 = 24:16.55: 00:16 of the next day
+        QTest::newRow("November, 180 E") << QDate(2003, 11, 3) << QTime(12, 0) << 180.0 << 16.55
+                                         << QDate(2003, 11, 4) << QTime(0, 16);
+        // 12:00 + 4 x 13.4 - 14.10 = 12:00 + 53.60 - 14.10 = 12:39.50
+        QTest::newRow("February, 13.4 E") << QDate(2003, 2, 11) << QTime(12, 0) << 13.4 << -14.10
+                                          << QDate(2003, 2, 11) << QTime(12, 39);
+        // 12:00 - 4 x 75.1 - 14.10 = 12:00 - 300.40 - 14.10 = 06:45.50
+        QTest::newRow("February, 75.1 W") << QDate(2003, 2, 11) << QTime(12, 0) << -75.1 << -14.10
+                                          << QDate(2003, 2, 11) << QTime(6, 45);
+        // 05:00 - 4 x 179.85 - 14.10 = 05:00 - 719.40 - 14.10 = -07:13.50,
+        // that is 16:46.50 of the day before
+        QTest::newRow("February, 179.85 W") << QDate(2003, 2, 11) << QTime(5, 0) << -179.85
+                                            << -14.10 << QDate(2003, 2, 10) << QTime(16, 46);
+        // 12:00 + 4 x 0.125 + 0 = 12:00.50
+        QTest::newRow("April, no equation") << QDate(2003, 4, 15) << QTime(12, 0) << 0.125 << 0.0
+                                            << QDate(2003, 4, 15) << QTime(12, 0);
+    }
+    void almanacReadings() {
+        QFETCH(QDate, utcDate);
+        QFETCH(QTime, utcTime);
+        QFETCH(double, longitude);
+        QFETCH(double, almanac);
+        QFETCH(QDate, solarDate);
+        QFETCH(QTime, solarTime);
+        const CalendarDate date = DateOf(utcDate);
+        const std::int32_t minute = MinuteOf(utcTime);
+        const double equation = EquationOfTime(date.Year, date.Month, date.Day, minute);
+        QVERIFY2(std::fabs(equation - almanac) < 1.0 / 3, qPrintable(QString::number(equation)));
+        const DayMinute solar = SolarReadingAt(ReadingMinuteOf(date, minute), longitude);
+        QCOMPARE(solar.Date, DateOf(solarDate));
+        QCOMPARE(solar.Minute, MinuteOf(solarTime));
     }
 
     // Every minute of a few dates against the schedule's rows: no gap, no

@@ -308,9 +308,9 @@ PlanTime PlannerWindow::CurrentTime() const { return PlanTime{zone_, place_->Bas
 
 void PlannerWindow::SetTimeBasis(const TimeBasis& basis) {
     const PlanTime time{zone_, basis};
-    day_->SetTimeBasis(time);
-    week_->SetTimeBasis(time);
-    find_->SetTimeBasis(time);
+    day_->SetPlanTime(time);
+    week_->SetPlanTime(time);
+    find_->SetPlanTime(time);
     now_->SetTime(time);
     reminders_->SetTime(time);
     UpdateTimeHeader();

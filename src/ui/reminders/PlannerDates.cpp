@@ -20,7 +20,7 @@ CalendarDate ClampToRange(const CalendarDate& date) {
     return std::clamp(date, FirstDate, LastDate);
 }
 
-ClockReading ReadClock(const LocalClock& clock) {
+DayMinute ReadClock(const LocalClock& clock) {
     const LocalDateTime now = clock();
     return {{now.Year, now.Month, now.Day}, now.Hour * 60 + now.Minute};
 }

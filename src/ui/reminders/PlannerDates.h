@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QString>
-#include <cstdint>
 
 #include "CalendarDate.h"
 #include "CoreText.h"
@@ -24,11 +23,7 @@ QDate LastPlannerDate();
 CalendarDate ClampToRange(const CalendarDate& date);
 
 // The clock's local date and minute of the day.
-struct ClockReading {
-    CalendarDate Date;
-    std::int32_t Minute = 0;  // 0..1439
-};
-ClockReading ReadClock(const LocalClock& clock);
+DayMinute ReadClock(const LocalClock& clock);
 
 // A row's readings, marked with the offset where they occur twice.
 QString RowText(const ScheduleRow& row);

@@ -29,15 +29,31 @@ std::string SeparatorOf(const QLocale& locale) { return locale.decimalPoint().to
 
 PlaceBar::PlaceBar(const QString& systemZone, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PlaceBar"));
+    CreateZoneChooser(systemZone);
+    QWidget* messages = CreateMessageStrip();
+    auto* zoneLabel = new QLabel(tr("&Zone:"), this);
+    zoneLabel->setBuddy(zone_);
+    CreateSolarControls();
+    CreateLongitudeMessage(messages);
+    auto* label = new QLabel(tr("&Longitude:"), this);
+    label->setBuddy(longitude_);
+    LayOut(zoneLabel, label, messages);
+    ConnectControls();
+}
+
+void PlaceBar::CreateZoneChooser(const QString& systemZone) {
     zone_ = new ZoneChooser(systemZone, this);
     zone_->setObjectName(QStringLiteral("PlannerZone"));
     zone_->setAccessibleName(tr("Zone"));
     zone_->setToolTip(
         tr("The zone whose clock the periods are read in; type part "
            "of a name to filter, or a city, and press Enter"));
-    // The messages share a strip that is always there and asks for no
-    // width: showing one must not widen the window, which would stay wider
-    // once it is gone. They wrap within the room left.
+}
+
+// The messages share a strip that is always there and asks for no
+// width: showing one must not widen the window, which would stay wider
+// once it is gone. They wrap within the room left.
+QWidget* PlaceBar::CreateMessageStrip() {
     auto* messages = new QWidget(this);
     messages->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* messageLayout = new QHBoxLayout(messages);
@@ -48,8 +64,10 @@ PlaceBar::PlaceBar(const QString& systemZone, QWidget* parent) : QWidget(parent)
     zoneMessage_->setWordWrap(true);
     zoneMessage_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     zoneMessage_->hide();
-    auto* zoneLabel = new QLabel(tr("&Zone:"), this);
-    zoneLabel->setBuddy(zone_);
+    return messages;
+}
+
+void PlaceBar::CreateSolarControls() {
     placeLongitude_ = new QToolButton(this);
     placeLongitude_->setObjectName(QStringLiteral("PlaceLongitude"));
     placeLongitude_->setText(tr("&Use this place's longitude"));
@@ -79,29 +97,33 @@ PlaceBar::PlaceBar(const QString& systemZone, QWidget* parent) : QWidget(parent)
         tr("Degrees of longitude, east positive, west negative (or E and W)"));
     longitude_->SetWidestText(write(-179.75));
     longitude_->SetValue(0.0);
+}
 
+void PlaceBar::CreateLongitudeMessage(QWidget* messages) {
     message_ = new QLabel(messages);
     message_->setObjectName(QStringLiteral("SolarLongitudeMessage"));
     message_->setTextFormat(Qt::PlainText);
     message_->setWordWrap(true);
     message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     message_->hide();
+}
 
-    auto* label = new QLabel(tr("&Longitude:"), this);
-    label->setBuddy(longitude_);
-
+void PlaceBar::LayOut(QLabel* zoneLabel, QLabel* longitudeLabel, QWidget* messages) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(zoneLabel);
     layout->addWidget(zone_);
     layout->addWidget(switch_);
-    layout->addWidget(label);
+    layout->addWidget(longitudeLabel);
     layout->addWidget(longitude_);
     layout->addWidget(placeLongitude_);
+    auto* messageLayout = static_cast<QHBoxLayout*>(messages->layout());
     messageLayout->addWidget(zoneMessage_, 1);
     messageLayout->addWidget(message_, 1);
     layout->addWidget(messages, 1);
+}
 
+void PlaceBar::ConnectControls() {
     connect(switch_, &QCheckBox::toggled, this, [this] {
         settle_->stop();
         emit BasisChanged(Basis());

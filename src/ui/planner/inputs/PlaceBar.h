@@ -61,6 +61,14 @@ class PlaceBar : public QWidget {
     QToolButton* placeLongitude_;
     QTimer* settle_;
 
+    // The constructor's steps, in the order the bar is built.
+    void CreateZoneChooser(const QString& systemZone);
+    QWidget* CreateMessageStrip();
+    void CreateSolarControls();
+    void CreateLongitudeMessage(QWidget* messages);
+    void LayOut(QLabel* zoneLabel, QLabel* longitudeLabel, QWidget* messages);
+    void ConnectControls();
+
     void UsePlaceLongitude();
     void EnablePlaceLongitude();
 };

@@ -226,69 +226,51 @@ void PaintPageNumber(QPainter& painter, const QRectF& page, int number, int page
         QCoreApplication::translate("PlanPrinter", "Page %1 of %2").arg(number).arg(pages));
 }
 
-}  // namespace
-
-void PreparePage(QPagedPaintDevice& device, const PrintedPlan& plan) {
-    device.setPageOrientation(OrientationOf(plan));
-    device.setPageMargins(
-        QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
-        QPageLayout::Millimeter);
-}
-
-void PaintPlan(QPagedPaintDevice& device, const PrintedPlan& plan) {
-    QPainter painter(&device);
-    if (!painter.isActive()) {
-        return;
-    }
-    painter.setRenderHint(QPainter::Antialiasing);
-    // The device's own size is its printable area, where the painter's origin is.
-    const QRectF page(0, 0, device.width(), device.height());
+// A day or a week: the table, with the clock above it or beside it.
+void PaintTableAndClock(QPainter& painter, QPagedPaintDevice& device, const PrintedPlan& plan,
+                        const QRectF& page, const TableGeometry& geometry, double y) {
     const double width = page.width();
-    double y = PaintHeading(painter, plan, width);
-    const TableGeometry geometry =
-        FitTable(plan.Table, width, device,
-                 plan.Layout == PlanLayout::Day ? SmallestDayTablePoints : SmallestTablePoints);
     const double tableHeight =
         geometry.HeaderHeight + geometry.RowHeight * static_cast<double>(plan.Table.Rows.size());
-
-    if (plan.Layout != PlanLayout::List) {
-        if (plan.Clock) {
-            // The clock above the table, or beside a table of narrow cells
-            // where that makes it larger: its labels are printed at no less
-            // than the table's least size, so it is given what room the
-            // page has.
-            const double gap = geometry.RowHeight / 2;
-            const double room = page.height() - y;
-            const double above =
-                std::max(0.0, std::min(width * ClockWidthShare, room - tableHeight - gap));
-            PrintedTable narrow = plan.Table;
-            if (!narrow.NarrowRows.empty()) narrow.Rows = narrow.NarrowRows;
-            const double beside =
-                std::min(room, width - NaturalWidth(narrow, device, TablePoints) - 2 * gap);
-            const TableGeometry besideGeometry =
-                FitTable(narrow, width - beside - 2 * gap, device, SmallestDayTablePoints);
-            const double besideHeight =
-                besideGeometry.HeaderHeight +
-                besideGeometry.RowHeight * static_cast<double>(narrow.Rows.size());
-            if (beside > above && besideHeight <= room) {
-                OrganClock::Paint(painter, QRectF(0, y, beside, beside), *plan.Clock,
-                                  PaperPalette(), SmallestDayTablePoints);
-                painter.save();
-                painter.translate(beside + 2 * gap, 0);
-                PaintRows(painter, besideGeometry, narrow, 0, narrow.Rows.size(), y,
-                          width - beside - 2 * gap);
-                painter.restore();
-                return;
-            }
-            OrganClock::Paint(painter, QRectF((width - above) / 2, y, above, above), *plan.Clock,
-                              PaperPalette(), SmallestDayTablePoints);
-            y += above + gap;
+    if (plan.Clock) {
+        // The clock above the table, or beside a table of narrow cells
+        // where that makes it larger: its labels are printed at no less
+        // than the table's least size, so it is given what room the
+        // page has.
+        const double gap = geometry.RowHeight / 2;
+        const double room = page.height() - y;
+        const double above =
+            std::max(0.0, std::min(width * ClockWidthShare, room - tableHeight - gap));
+        PrintedTable narrow = plan.Table;
+        if (!narrow.NarrowRows.empty()) narrow.Rows = narrow.NarrowRows;
+        const double beside =
+            std::min(room, width - NaturalWidth(narrow, device, TablePoints) - 2 * gap);
+        const TableGeometry besideGeometry =
+            FitTable(narrow, width - beside - 2 * gap, device, SmallestDayTablePoints);
+        const double besideHeight =
+            besideGeometry.HeaderHeight +
+            besideGeometry.RowHeight * static_cast<double>(narrow.Rows.size());
+        if (beside > above && besideHeight <= room) {
+            OrganClock::Paint(painter, QRectF(0, y, beside, beside), *plan.Clock, PaperPalette(),
+                              SmallestDayTablePoints);
+            painter.save();
+            painter.translate(beside + 2 * gap, 0);
+            PaintRows(painter, besideGeometry, narrow, 0, narrow.Rows.size(), y,
+                      width - beside - 2 * gap);
+            painter.restore();
+            return;
         }
-        PaintRows(painter, geometry, plan.Table, 0, plan.Table.Rows.size(), y, width);
-        return;
+        OrganClock::Paint(painter, QRectF((width - above) / 2, y, above, above), *plan.Clock,
+                          PaperPalette(), SmallestDayTablePoints);
+        y += above + gap;
     }
+    PaintRows(painter, geometry, plan.Table, 0, plan.Table.Rows.size(), y, width);
+}
 
-    // A list: as many rows per page as fit above the page number.
+// A list: as many rows per page as fit above the page number.
+void PaintListPages(QPainter& painter, QPagedPaintDevice& device, const PrintedPlan& plan,
+                    const QRectF& page, const TableGeometry& geometry, double y) {
+    const double width = page.width();
     const double footer = QFontMetricsF(FontOf(LinePoints), &device).height() * 1.5;
     const auto rowsFrom = [&](double top) {
         const double room = page.height() - footer - top - geometry.HeaderHeight;
@@ -310,6 +292,35 @@ void PaintPlan(QPagedPaintDevice& device, const PrintedPlan& plan) {
         PaintRows(painter, geometry, plan.Table, first, last, y, width);
         PaintPageNumber(painter, page, number, pages);
         first = last;
+    }
+}
+
+}  // namespace
+
+void PreparePage(QPagedPaintDevice& device, const PrintedPlan& plan) {
+    device.setPageOrientation(OrientationOf(plan));
+    device.setPageMargins(
+        QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
+        QPageLayout::Millimeter);
+}
+
+void PaintPlan(QPagedPaintDevice& device, const PrintedPlan& plan) {
+    QPainter painter(&device);
+    if (!painter.isActive()) {
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The device's own size is its printable area, where the painter's origin is.
+    const QRectF page(0, 0, device.width(), device.height());
+    const double width = page.width();
+    const double y = PaintHeading(painter, plan, width);
+    const TableGeometry geometry =
+        FitTable(plan.Table, width, device,
+                 plan.Layout == PlanLayout::Day ? SmallestDayTablePoints : SmallestTablePoints);
+    if (plan.Layout != PlanLayout::List) {
+        PaintTableAndClock(painter, device, plan, page, geometry, y);
+    } else {
+        PaintListPages(painter, device, plan, page, geometry, y);
     }
 }
 

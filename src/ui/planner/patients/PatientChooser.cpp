@@ -48,6 +48,22 @@ PatientChooser::PatientChooser(QWidget* parent, QString path)
       ask_([this](const QString& question) { return AskWithBox(window(), question); }) {
     setObjectName(QStringLiteral("PatientChooser"));
     setAccessibleName(tr("Patient"));
+    CreateField();
+    // No mnemonic: the letters of "For" are taken in this window.
+    auto* label = new QLabel(tr("For:"), this);
+    label->setBuddy(field_);
+    QToolButton* menuButton = CreateListMenu();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 6, 0);
+    layout->setSpacing(3);
+    layout->addWidget(label);
+    layout->addWidget(field_);
+    layout->addWidget(menuButton);
+    LoadList();
+    ConnectControls();
+}
+
+void PatientChooser::CreateField() {
     field_ = new QComboBox(this);
     field_->setObjectName(QStringLiteral("PatientField"));
     field_->setEditable(true);
@@ -60,10 +76,10 @@ PatientChooser::PatientChooser(QWidget* parent, QString path)
     field_->setToolTip(
         tr("Whom the plan is for: a name or a file number, printed and exported "
            "with the plan"));
-    // No mnemonic: the letters of "For" are taken in this window.
-    auto* label = new QLabel(tr("For:"), this);
-    label->setBuddy(field_);
+}
 
+// The actions on the list, behind a button of their own.
+QToolButton* PatientChooser::CreateListMenu() {
     keep_ = MakeAction(this, "KeepPatientAction", tr("&Keep in my list"),
                        tr("Store the patient and the person in your patient list"));
     remove_ = MakeAction(this, "RemovePatientAction", tr("&Remove from my list"),
@@ -81,14 +97,10 @@ PatientChooser::PatientChooser(QWidget* parent, QString path)
     menu->addSeparator();
     menu->addAction(forgetAll_);
     menuButton->setMenu(menu);
+    return menuButton;
+}
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 6, 0);
-    layout->setSpacing(3);
-    layout->addWidget(label);
-    layout->addWidget(field_);
-    layout->addWidget(menuButton);
-
+void PatientChooser::LoadList() {
     const PatientFile file = LoadPatientList(path_);
     kept_ = file.Patients;
     if (!file.Problem.isEmpty()) {
@@ -96,7 +108,9 @@ PatientChooser::PatientChooser(QWidget* parent, QString path)
                        .arg(QDir::toNativeSeparators(path_), file.Problem);
     }
     Fill();
+}
 
+void PatientChooser::ConnectControls() {
     connect(field_->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { Choose(field_->currentText()); });
     connect(field_, &QComboBox::activated, this,

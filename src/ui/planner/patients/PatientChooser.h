@@ -17,6 +17,7 @@
 
 class QAction;
 class QComboBox;
+class QToolButton;
 
 namespace kelvaro {
 
@@ -59,6 +60,12 @@ class PatientChooser : public QWidget {
     void Notice(const QString& text);
 
  private:
+    // The constructor's steps, in the order the chooser is built.
+    void CreateField();
+    QToolButton* CreateListMenu();
+    void LoadList();
+    void ConnectControls();
+
     // False when the user would rather keep a file that could not be read.
     bool MayReplaceRefusedFile();
     // Writes the list; true when written, else the reason is told.

@@ -359,11 +359,11 @@ void DayView::SetPerson(bool isMan) {
     UpdateOrganClock();
 }
 
-void DayView::SetTimeBasis(const PlanTime& basis) {
-    if (basis == basis_) {
+void DayView::SetPlanTime(const PlanTime& time) {
+    if (time == time_) {
         return;
     }
-    basis_ = basis;
+    time_ = time;
     Rebuild();
 }
 
@@ -385,7 +385,7 @@ void DayView::SelectRow(int row) {
 
 void DayView::SelectPeriod(int doubleHour) {
     // The Zi period has two rows; on today the one the clock is in.
-    const ClockReading now = ReadClock(clock_);
+    const DayMinute now = ReadClock(clock_);
     const std::optional<int> nowMinute =
         Date() == now.Date ? std::optional<int>(now.Minute) : std::nullopt;
     const int minute = MinuteOfPeriod(model_->Schedule(), doubleHour, nowMinute);
@@ -407,7 +407,7 @@ void DayView::UpdateOrganClock() {
     content.Schedule = model_->Schedule();
     content.IsMan = isMan_;
     content.Classical = model_->Classical();
-    const ClockReading now = ReadClock(clock_);
+    const DayMinute now = ReadClock(clock_);
     const int nowRow = NowRow();
     const bool byRows = OrganClock::ShowsRows(content);
     if (nowRow >= 0) {
@@ -434,7 +434,7 @@ void DayView::ShowToday() { SetDate(ReadClock(clock_).Date); }
 void DayView::SetNowNote(const QString& note) { model_->SetCurrentNote(note); }
 
 int DayView::NowRow() const {
-    const ClockReading now = ReadClock(clock_);
+    const DayMinute now = ReadClock(clock_);
     if (Date() != now.Date) return -1;
     const int row = model_->Schedule().RowAtInstant(MinuteOf(instants_()));
     return row >= 0 ? row : model_->Schedule().RowAt(now.Minute);
@@ -456,7 +456,7 @@ void DayView::Rebuild() {
         codeLines_[i]->setText(lines[i]);
         codeLines_[i]->setAccessibleDescription(lines[i]);
     }
-    model_->SetSchedule(ScheduleIn(date, basis_));
+    model_->SetSchedule(ScheduleIn(date, time_));
     // A day whose clocks switch says so in a line of its own.
     QStringList switches;
     for (const ClockSwitch& change : model_->Schedule().Switches) {
@@ -480,7 +480,7 @@ void DayView::ExplainCurrentRow() {
         table_->currentIndex().isValid() ? table_->currentIndex().row() : model_->CurrentRow();
     const DaySchedule& schedule = model_->Schedule();
     if (row < 0 || row >= static_cast<int>(schedule.Rows.size())) return;
-    ShowWhy(schedule.Rows[static_cast<std::size_t>(row)].Start, basis_, this);
+    ShowWhy(schedule.Rows[static_cast<std::size_t>(row)].Start, time_, this);
 }
 
 void DayView::OpenCell(const QModelIndex& index) {

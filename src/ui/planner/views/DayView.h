@@ -45,8 +45,8 @@ class DayView : public QWidget {
     void SetPerson(bool isMan);
     bool IsMan() const { return isMan_; }
     // Clock or sun: rebuilds the day's rows and the current period.
-    void SetTimeBasis(const PlanTime& basis);
-    const PlanTime& Time() const { return basis_; }
+    void SetPlanTime(const PlanTime& time);
+    const PlanTime& Time() const { return time_; }
     std::array<QString, 3> CodeLines() const;
     // What the clocks skip or repeat on the date; empty on most days.
     QString SwitchLine() const;
@@ -108,7 +108,7 @@ class DayView : public QWidget {
     InstantClock instants_;
     PointShower showPoint_;
     bool isMan_ = false;
-    PlanTime basis_;
+    PlanTime time_;
     DateStepper* stepper_;
     std::array<QLabel*, 3> codeLines_{};
     OrganClock* organClock_;

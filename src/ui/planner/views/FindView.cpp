@@ -48,7 +48,7 @@ void Describe(QWidget* control, const QString& name, const QString& description)
 
 FindView::FindView(LocalClock clock, QWidget* parent) : QWidget(parent), clock_(clock) {
     setObjectName(QStringLiteral("FindView"));
-    const ClockReading now = ReadClock(clock);
+    const DayMinute now = ReadClock(clock);
     const CalendarDate today = ClampToRange(now.Date);
     QLabel* daysUnit = BuildQuestion(today);
     BuildAnswer();
@@ -263,11 +263,11 @@ NumberReading FindView::ReadDays(const QString& typed) const {
     return {static_cast<double>(days), {}};
 }
 
-void FindView::SetTimeBasis(const PlanTime& basis) {
-    if (basis == basis_) {
+void FindView::SetPlanTime(const PlanTime& time) {
+    if (time == time_) {
         return;
     }
-    basis_ = basis;
+    time_ = time;
     Search();
 }
 
@@ -302,7 +302,7 @@ void FindView::Search() {
     summary_->setText(tr("Searching for %1\u2026").arg(TextOf(LabelOf(*point))));
     const CalendarDate from = FromQDate(from_->date());
     const int days = Days();
-    const PlanTime time = basis_;
+    const PlanTime time = time_;
     const int found = *point;
     const std::optional<WorkingWeek> hours =
         onlyHours_->isChecked() ? std::optional<WorkingWeek>(hours_) : std::nullopt;
@@ -394,8 +394,8 @@ void FindView::EditHours() {
 // minutes; its period is 13:00-14:59)": the first part that has not ended.
 QString FindView::NextOpeningText(int point, const std::vector<WorkingOpening>& openings) const {
     const QString label = TextOf(LabelOf(point));
-    const ClockReading now = ReadClock(clock_);
-    const UtcMinute instant = basis_.Zone.FirstInstantFrom(ReadingMinuteOf(now.Date, now.Minute));
+    const DayMinute now = ReadClock(clock_);
+    const UtcMinute instant = time_.Zone.FirstInstantFrom(ReadingMinuteOf(now.Date, now.Minute));
     for (const WorkingOpening& opening : openings) {
         if (opening.Part.End <= instant) continue;
         const ClockInterval& part = opening.Part.Interval;
@@ -411,7 +411,7 @@ QString FindView::NextOpeningText(int point, const std::vector<WorkingOpening>& 
 
 void FindView::ExplainCurrentRow() {
     if (const FindResultsModel::Row* row = model_->RowAt(results_->currentIndex().row())) {
-        ShowWhy(row->Found.Start, basis_, this);
+        ShowWhy(row->Found.Start, time_, this);
     }
 }
 

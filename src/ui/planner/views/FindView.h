@@ -48,8 +48,8 @@ class FindView : public QWidget {
     // Within 1 and the days left to 2061-12-31.
     void SetDays(int days);
     int Days() const;
-    void SetTimeBasis(const PlanTime& basis);
-    const PlanTime& Time() const { return basis_; }
+    void SetPlanTime(const PlanTime& time);
+    const PlanTime& Time() const { return time_; }
 
     // Only the parts inside the working hours, of at least `leastMinutes`.
     void SetWorkingHours(bool only, const WorkingWeek& week, int leastMinutes);
@@ -114,7 +114,7 @@ class FindView : public QWidget {
     QLabel* summary_;
     QTableView* results_;
     FindResultsModel* model_;
-    PlanTime basis_;
+    PlanTime time_;
     SearchResult result_;
     struct Answer {
         SearchResult Result;  // with working hours, the parts

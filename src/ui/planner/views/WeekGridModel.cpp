@@ -75,7 +75,7 @@ void WeekGridModel::SetPerson(bool isMan) {
     }
 }
 
-void WeekGridModel::SetNow(const std::optional<ClockReading>& now) {
+void WeekGridModel::SetNow(const std::optional<DayMinute>& now) {
     // By the sun a row can end at any minute.
     const auto sameTime = [this](int a, int b) {
         return byRows_ ? a == b : DoubleHourOf(a) == DoubleHourOf(b);

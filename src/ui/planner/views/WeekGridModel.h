@@ -29,7 +29,7 @@ class WeekGridModel : public QAbstractTableModel {
 
     void SetWeek(std::vector<DaySchedule> days);
     void SetPerson(bool isMan);
-    void SetNow(const std::optional<ClockReading>& now);
+    void SetNow(const std::optional<DayMinute>& now);
 
     const std::vector<DaySchedule>& Days() const { return days_; }
     const PeriodPoints* PeriodAt(const QModelIndex& index) const;
@@ -57,7 +57,7 @@ class WeekGridModel : public QAbstractTableModel {
     bool sharedRows_ = true;
     int rows_ = 0;
     bool isMan_ = false;
-    std::optional<ClockReading> now_;
+    std::optional<DayMinute> now_;
 };
 
 }  // namespace kelvaro

@@ -71,11 +71,11 @@ void WeekView::ShowToday() {
     if (column < 0 || column >= 7) SetFirstDay(today);
 }
 
-void WeekView::SetTimeBasis(const PlanTime& basis) {
-    if (basis == basis_) {
+void WeekView::SetPlanTime(const PlanTime& time) {
+    if (time == time_) {
         return;
     }
-    basis_ = basis;
+    time_ = time;
     Rebuild();
 }
 
@@ -84,7 +84,7 @@ void WeekView::SetTimeBasis(const PlanTime& basis) {
 void WeekView::RefreshNow() { model_->SetNow(ReadClock(clock_)); }
 
 void WeekView::Rebuild() {
-    model_->SetWeek(WeekIn(FirstDay(), basis_));
+    model_->SetWeek(WeekIn(FirstDay(), time_));
     // A cell that names its own interval takes three lines; the rows then
     // grow to their text and the grid scrolls, instead of cutting the point.
     const bool ownIntervals = model_->ByRows() && !model_->SharedRows();
@@ -105,7 +105,7 @@ std::optional<WeekView::CellStart> WeekView::StartOf(const QModelIndex& index) c
     if (const ScheduleRow* row = model_->RowAt(index)) {
         return CellStart{row->Interval.First, row->Start};
     }
-    const ClockReading now = ReadClock(clock_);
+    const DayMinute now = ReadClock(clock_);
     const int minute =
         MinuteOfPeriod(day, period->DoubleHour,
                        day.Date == now.Date ? std::optional<int>(now.Minute) : std::nullopt);
@@ -146,7 +146,7 @@ void WeekView::OpenCell(const QModelIndex& index) {
 
 void WeekView::ExplainCurrentCell() {
     if (const auto start = StartOf(grid_->currentIndex()); start && start->Instant) {
-        ShowWhy(*start->Instant, basis_, this);
+        ShowWhy(*start->Instant, time_, this);
     }
 }
 

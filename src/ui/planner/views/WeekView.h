@@ -28,8 +28,8 @@ class WeekView : public QWidget {
     CalendarDate FirstDay() const;
     void SetFirstDay(const CalendarDate& date);
     void SetPerson(bool isMan);
-    void SetTimeBasis(const PlanTime& basis);
-    const PlanTime& Time() const { return basis_; }
+    void SetPlanTime(const PlanTime& time);
+    const PlanTime& Time() const { return time_; }
     void RefreshNow();
     bool ShowsToday() const;
     // Keeps the shown week where it holds today, else starts it at today.
@@ -57,7 +57,7 @@ class WeekView : public QWidget {
     void ExplainCurrentCell();
 
     LocalClock clock_;
-    PlanTime basis_;
+    PlanTime time_;
     DateStepper* stepper_;
     QTableView* grid_;
     WeekGridModel* model_;

@@ -176,6 +176,72 @@ std::string NowRefusalWords(const NowInstant& refused, const ZoneRules& zone) {
     return refused.Error;
 }
 
+// "the true solar date of 2061-12-31 23:59 at 179.00° E lies outside 2002-2061".
+std::string OutsideRangeWords(const DayMinute& reading, double longitude) {
+    std::string when;
+    AppendDate(when, reading.Date);
+    when += ' ';
+    AppendMinuteOfDay(when, reading.Minute);
+    return TrFilled("the true solar date of %1 at %2 lies outside 2002-2061",
+                    {when, LongitudeText(longitude)});
+}
+
+// The moment of a reading that occurs: the answer at the instant asked for
+// and, in a repeated hour, the other pass's hour code and points. Words
+// of refusal when the sun's date lies outside the tables.
+std::optional<std::string> DescribeOccurring(const DayMinute& reading, const ZoneRules& zone,
+                                             const TimeBasis& basis, UtcMinute answered,
+                                             std::optional<UtcMinute> otherPass, Moment& moment) {
+    const std::optional<MomentAnswer> answer = MomentAt(answered, zone, basis);
+    if (!answer || answer->Period.OutsideRange) {
+        return OutsideRangeWords(reading, basis.Longitude);
+    }
+    DescribeAnswer(*answer, moment);
+    if (basis.Solar) {
+        moment.Solar =
+            SolarMoment{answer->CodeReading.Date, answer->CodeReading.Minute, basis.Longitude};
+    }
+    if (otherPass) {
+        const std::optional<MomentAnswer> second = MomentAt(*otherPass, zone, basis);
+        if (second && !second->Period.OutsideRange) {
+            Moment other;
+            DescribeAnswer(*second, other);
+            moment.Other = OtherPass{second->Offset, other.HourCode, other.Woman, other.Man};
+        }
+    }
+    return std::nullopt;
+}
+
+// The moment as JSON: the same reading explained adds its period and next
+// change, and --classical its meridian's points; new members go last.
+std::string MomentJsonOf(const CommandLine& command, const Moment& moment,
+                         const ExplanationResult& explained) {
+    std::string text;
+    AppendMomentJson(text, moment);
+    if (explained.Value) {
+        text.pop_back();
+        AppendPeriodMembers(text, *explained.Value);
+        text += '}';
+    }
+    if (command.Classical) {
+        text.pop_back();
+        AppendClassicalJson(text, MeridianOfPoint(moment.Woman.Point.PointIndex));
+        text += '}';
+    }
+    text += '\n';
+    return text;
+}
+
+std::string MomentTextOf(const CommandLine& command, const Moment& moment) {
+    std::string text;
+    AppendMomentText(text, moment);
+    if (command.Classical) {
+        text += ClassicalText(MeridianOfPoint(moment.Woman.Point.PointIndex));
+        text += '\n';
+    }
+    return text;
+}
+
 // `now` gives its instant: in a repeated hour the clock may be in the second
 // pass, which the reading alone cannot tell.
 int RunMoment(const CommandLine& command, const DateFields& date, std::string_view time,
@@ -192,7 +258,6 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
     const ReadingInstants passes = zone->InstantsOf(ReadingMinuteOf(clockDate, reading.Minute));
     const bool secondPass = instant && passes.Count == 2 && *instant == passes.Second;
     const UtcMinute answered = secondPass ? passes.Second : passes.First;
-    const UtcMinute otherPass = secondPass ? passes.First : passes.Second;
     const TimeBasis basis = BasisOf(command);
     Moment moment;
     if (passes.Count == 0) {
@@ -201,59 +266,24 @@ int RunMoment(const CommandLine& command, const DateFields& date, std::string_vi
         if (basis.Solar) return Rejected(err, SwitchNoteOf(reading, *zone, false));
         DescribeMoment(reading, moment);
     } else {
-        const std::optional<MomentAnswer> answer = MomentAt(answered, *zone, basis);
-        if (!answer || answer->Period.OutsideRange) {
-            std::string when;
-            AppendDate(when, clockDate);
-            when += ' ';
-            AppendMinuteOfDay(when, reading.Minute);
-            return Rejected(err, TrFilled("the true solar date of %1 at %2 lies outside 2002-2061",
-                                          {when, LongitudeText(basis.Longitude)}));
-        }
-        DescribeAnswer(*answer, moment);
-        if (basis.Solar) {
-            moment.Solar =
-                SolarMoment{answer->CodeReading.Date, answer->CodeReading.Minute, basis.Longitude};
-        }
-        if (passes.Count == 2) {
-            const std::optional<MomentAnswer> second = MomentAt(otherPass, *zone, basis);
-            if (second && !second->Period.OutsideRange) {
-                Moment other;
-                DescribeAnswer(*second, other);
-                moment.Other = OtherPass{second->Offset, other.HourCode, other.Woman, other.Man};
-            }
+        const std::optional<UtcMinute> otherPass =
+            passes.Count == 2 ? std::optional(secondPass ? passes.First : passes.Second)
+                              : std::nullopt;
+        if (const auto refusal =
+                DescribeOccurring(reading, *zone, basis, answered, otherPass, moment)) {
+            return Rejected(err, *refusal);
         }
     }
     moment.Occurs = passes.Count != 0;
     if (passes.Count != 1) {
         moment.SwitchNote = SwitchNoteOf(reading, *zone, passes.Count == 2, secondPass);
     }
-    std::string text;
-    if (command.Form == OutputForm::Json) {
-        AppendMomentJson(text, moment);
-        // The same reading explained, for its period and next change; new
-        // members go last.
-        const ExplanationResult explained = secondPass ? ExplainInstant(answered, *zone, basis)
-                                                       : ExplainReading(reading, *zone, basis);
-        if (explained.Value) {
-            text.pop_back();
-            AppendPeriodMembers(text, *explained.Value);
-            text += '}';
-        }
-        if (command.Classical) {
-            text.pop_back();
-            AppendClassicalJson(text, MeridianOfPoint(moment.Woman.Point.PointIndex));
-            text += '}';
-        }
-        text += '\n';
-    } else {
-        AppendMomentText(text, moment);
-        if (command.Classical) {
-            text += ClassicalText(MeridianOfPoint(moment.Woman.Point.PointIndex));
-            text += '\n';
-        }
+    if (command.Form != OutputForm::Json) {
+        return Finish(out, err, MomentTextOf(command, moment), ExitDone);
     }
-    return Finish(out, err, text, ExitDone);
+    const ExplanationResult explained =
+        secondPass ? ExplainInstant(answered, *zone, basis) : ExplainReading(reading, *zone, basis);
+    return Finish(out, err, MomentJsonOf(command, moment, explained), ExitDone);
 }
 
 int RunExplain(const CommandLine& command, const DateFields& date, std::FILE* out, std::FILE* err,

@@ -316,46 +316,41 @@ std::vector<std::string> CellLines(const std::vector<const ScheduleRow*>& rows,
     return lines;
 }
 
-}  // namespace
+// "Mon 12-06": a column heading of the week.
+std::string WeekHeading(const DaySchedule& day) {
+    const std::array<char, 10> digits = DateText(day.Date);  // "2003-12-06"
+    const std::string_view date(digits.data(), digits.size());
+    // Translators: a column heading of the week, "Mon 12-06": %1 the short
+    // weekday, %2 the month and %3 the day, both of two digits. Write the
+    // date as your language abbreviates it ("%1 %3.%2.").
+    return TrFilled("%1 %2-%3", {ShortWeekdayWords(WeekdayOf(day.Date), Wording::Translated),
+                                 date.substr(5, 2), date.substr(8, 2)});
+}
 
-// A column per day and a row per period in clock order, aligned however the
-// days differ: a day whose clocks switch, or whose periods follow the sun,
-// names its own readings under the point within its column, and the
-// switches are told above the table. A week of ordinary days by the clock is
-// one line per period, its intervals heading the rows.
-void AppendWeekText(std::string& out, const std::vector<DaySchedule>& week, Persons persons) {
-    if (week.empty()) return;
-    const bool solar = std::any_of(week.begin(), week.end(), [](const DaySchedule& day) {
+bool AnyBySun(const std::vector<DaySchedule>& week) {
+    return std::any_of(week.begin(), week.end(), [](const DaySchedule& day) {
         return std::any_of(day.Rows.begin(), day.Rows.end(),
                            [](const ScheduleRow& row) { return row.Solar; });
     });
-    const auto heading = [](const DaySchedule& day) {
-        const std::array<char, 10> digits = DateText(day.Date);  // "2003-12-06"
-        const std::string_view date(digits.data(), digits.size());
-        // Translators: a column heading of the week, "Mon 12-06": %1 the short
-        // weekday, %2 the month and %3 the day, both of two digits. Write the
-        // date as your language abbreviates it ("%1 %3.%2.").
-        return TrFilled("%1 %2-%3", {ShortWeekdayWords(WeekdayOf(day.Date), Wording::Translated),
-                                     date.substr(5, 2), date.substr(8, 2)});
-    };
-    for (const DaySchedule& day : week) {
-        for (const ClockSwitch& change : day.Switches) {
-            out += heading(day);
-            out += ": ";
-            out += SwitchWords(change, Wording::Translated);
-            out += '\n';
-        }
-    }
+}
 
+// The table's rows: every period of the week once, in clock order.
+std::vector<WeekSlot> WeekSlots(const std::vector<DaySchedule>& week) {
     std::vector<WeekSlot> slots;
     for (const DaySchedule& day : week) {
         for (const ScheduleRow& row : day.Rows) slots.push_back(SlotOf(day, row));
     }
     std::sort(slots.begin(), slots.end());
     slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+    return slots;
+}
 
-    // cells[slot][day]: its lines.
-    std::vector<std::vector<std::vector<std::string>>> cells(slots.size());
+// cells[slot][day]: its lines.
+using WeekCells = std::vector<std::vector<std::vector<std::string>>>;
+
+WeekCells WeekCellsOf(const std::vector<DaySchedule>& week, const std::vector<WeekSlot>& slots,
+                      Persons persons) {
+    WeekCells cells(slots.size());
     for (std::size_t s = 0; s < slots.size(); ++s) {
         for (const DaySchedule& day : week) {
             std::vector<const ScheduleRow*> rows;
@@ -365,45 +360,77 @@ void AppendWeekText(std::string& out, const std::vector<DaySchedule>& week, Pers
             cells[s].push_back(CellLines(rows, slots[s], persons));
         }
     }
+    return cells;
+}
 
-    // Each column as wide as its widest line and a blank, and never
-    // narrower than an ordinary week's.
-    const std::string corner = solar ? std::string(Tr("by the sun")) : std::string();
-    std::size_t titleWidth = std::max<std::size_t>(IntervalColumn, ColumnsOf(corner));
-    for (const WeekSlot& slot : slots)
-        titleWidth = std::max(titleWidth, ColumnsOf(SlotTitle(slot)));
+// Each day's column as wide as its widest line and a blank, and never
+// narrower than an ordinary week's.
+std::vector<std::size_t> DayWidths(const std::vector<DaySchedule>& week, const WeekCells& cells,
+                                   Persons persons) {
     std::vector<std::size_t> widths(week.size(), persons == Persons::Both ? 12 : 9);
     for (std::size_t d = 0; d < week.size(); ++d) {
-        widths[d] = std::max(widths[d], ColumnsOf(heading(week[d])));
-        for (std::size_t s = 0; s < slots.size(); ++s) {
-            for (const std::string& line : cells[s][d]) {
+        widths[d] = std::max(widths[d], ColumnsOf(WeekHeading(week[d])));
+        for (const auto& row : cells) {
+            for (const std::string& line : row[d]) {
                 widths[d] = std::max(widths[d], ColumnsOf(line) + 1);
             }
         }
     }
-    const auto endLine = [&out] {
-        while (!out.empty() && out.back() == ' ') out.pop_back();
-        out += '\n';
-    };
-    AppendColumn(out, corner, titleWidth);
+    return widths;
+}
+
+void EndLine(std::string& out) {
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    out += '\n';
+}
+
+// One line of the table: its title column, then a text for each day.
+void AppendWeekLine(std::string& out, const std::string& title, std::size_t titleWidth,
+                    const std::vector<std::string>& texts, const std::vector<std::size_t>& widths) {
+    AppendColumn(out, title, titleWidth);
     out += "  ";
-    for (std::size_t d = 0; d < week.size(); ++d) {
+    for (std::size_t d = 0; d < texts.size(); ++d) {
         out += ' ';
-        AppendColumn(out, heading(week[d]), widths[d]);
+        AppendColumn(out, texts[d], widths[d]);
     }
-    endLine();
+    EndLine(out);
+}
+
+}  // namespace
+
+// A column per day and a row per period in clock order, aligned however the
+// days differ: a day whose clocks switch, or whose periods follow the sun,
+// names its own readings under the point within its column, and the
+// switches are told above the table. A week of ordinary days by the clock is
+// one line per period, its intervals heading the rows.
+void AppendWeekText(std::string& out, const std::vector<DaySchedule>& week, Persons persons) {
+    if (week.empty()) return;
+    for (const DaySchedule& day : week) {
+        for (const ClockSwitch& change : day.Switches) {
+            out += WeekHeading(day) + ": " + SwitchWords(change, Wording::Translated) + '\n';
+        }
+    }
+    const std::vector<WeekSlot> slots = WeekSlots(week);
+    const WeekCells cells = WeekCellsOf(week, slots, persons);
+    const std::string corner = AnyBySun(week) ? std::string(Tr("by the sun")) : std::string();
+    std::size_t titleWidth = std::max<std::size_t>(IntervalColumn, ColumnsOf(corner));
+    for (const WeekSlot& slot : slots)
+        titleWidth = std::max(titleWidth, ColumnsOf(SlotTitle(slot)));
+    const std::vector<std::size_t> widths = DayWidths(week, cells, persons);
+
+    std::vector<std::string> headings;
+    for (const DaySchedule& day : week) headings.push_back(WeekHeading(day));
+    AppendWeekLine(out, corner, titleWidth, headings, widths);
     for (std::size_t s = 0; s < slots.size(); ++s) {
         std::size_t height = 1;
         for (const auto& cell : cells[s]) height = std::max(height, cell.size());
         for (std::size_t line = 0; line < height; ++line) {
-            AppendColumn(out, line == 0 ? SlotTitle(slots[s]) : std::string(), titleWidth);
-            out += "  ";
-            for (std::size_t d = 0; d < week.size(); ++d) {
-                out += ' ';
-                const auto& cell = cells[s][d];
-                AppendColumn(out, line < cell.size() ? cell[line] : std::string(), widths[d]);
+            std::vector<std::string> texts;
+            for (const auto& cell : cells[s]) {
+                texts.push_back(line < cell.size() ? cell[line] : std::string());
             }
-            endLine();
+            AppendWeekLine(out, line == 0 ? SlotTitle(slots[s]) : std::string(), titleWidth, texts,
+                           widths);
         }
     }
 }

@@ -257,15 +257,21 @@ class LanguagesTest : public QObject {
         QTest::addColumn<QString>("message");  // the box's text; in C exactly
         const QString page = QString(500, u'x');
         const QString start = QString(40, u'x') + QChar(0x2026);
-        QTest::newRow("de_DE year") << "de_DE" << "2070"
+        QTest::newRow("de_DE year") << "de_DE"
+                                    << "2070"
                                     << "Ungültiges JAHR, Jahresbereich: 2002-2061";
-        QTest::newRow("de_DE text") << "de_DE" << "abc" << "'abc' ist keine gültige ganze Zahl";
-        QTest::newRow("ru_RU page") << "ru_RU" << page
-                                    << "«" + start + "» не является допустимым целым числом";
-        QTest::newRow("zh_CN year") << "zh_CN" << "2070" << "无效的年份，年份范围：2002-2061";
-        QTest::newRow("C year") << "C" << "2070" << "Invalid YEAR, year range: 2002-2061";
-        QTest::newRow("C page") << "C" << page
-                                << "'" + start + "' is not a valid integer value.";
+        QTest::newRow("de_DE text") << "de_DE"
+                                    << "abc"
+                                    << "'abc' ist keine gültige ganze Zahl";
+        QTest::newRow("ru_RU page")
+            << "ru_RU" << page << "«" + start + "» не является допустимым целым числом";
+        QTest::newRow("zh_CN year") << "zh_CN"
+                                    << "2070"
+                                    << "无效的年份，年份范围：2002-2061";
+        QTest::newRow("C year") << "C"
+                                << "2070"
+                                << "Invalid YEAR, year range: 2002-2061";
+        QTest::newRow("C page") << "C" << page << "'" + start + "' is not a valid integer value.";
     }
     void refusals() {
         QFETCH(QString, locale);

@@ -11,8 +11,7 @@ QString RangeMessageText(const StepOutcome& outcome) {
             return QCoreApplication::translate("RangeMessages",
                                                "Invalid YEAR, year range: 2002-2061");
         case EntryField::Month:
-            return QCoreApplication::translate("RangeMessages",
-                                               "Invalid MONTH, month range: 1-12");
+            return QCoreApplication::translate("RangeMessages", "Invalid MONTH, month range: 1-12");
         case EntryField::Day:
             return QCoreApplication::translate("RangeMessages", "Invalid DAY, day range: 1-%1")
                 .arg(outcome.LastDay);

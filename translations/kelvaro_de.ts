@@ -1655,6 +1655,18 @@ Minuten senkrecht in den Punkt gestochen.</translation>
 <context>
     <name>kelvaro::PlaceBar</name>
     <message>
+        <source>No longitude given: type degrees such as %1, -75 or 75 W</source>
+        <translation>Kein Längengrad angegeben: Grad eingeben, etwa %1, -75 oder 75 W</translation>
+    </message>
+    <message>
+        <source>%1 is not a longitude: type degrees such as %2, -75 or 75 W</source>
+        <translation>%1 ist kein Längengrad: Grad eingeben, etwa %2, -75 oder 75 W</translation>
+    </message>
+    <message>
+        <source>%1 is outside the longitudes -180 to 180 degrees</source>
+        <translation>%1 liegt außerhalb der Längengrade -180 bis 180 Grad</translation>
+    </message>
+    <message>
         <source>Zone</source>
         <translation>Zone</translation>
     </message>

@@ -1661,6 +1661,18 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
 <context>
     <name>kelvaro::PlaceBar</name>
     <message>
+        <source>No longitude given: type degrees such as %1, -75 or 75 W</source>
+        <translation>Долгота не указана: введите градусы, например %1, -75 или 75 W</translation>
+    </message>
+    <message>
+        <source>%1 is not a longitude: type degrees such as %2, -75 or 75 W</source>
+        <translation>%1 — не долгота: введите градусы, например %2, -75 или 75 W</translation>
+    </message>
+    <message>
+        <source>%1 is outside the longitudes -180 to 180 degrees</source>
+        <translation>%1 вне диапазона долгот от -180 до 180 градусов</translation>
+    </message>
+    <message>
         <source>Zone</source>
         <translation>Часовой пояс</translation>
     </message>

@@ -1649,6 +1649,18 @@ kelvaro：在经络当令之时，
 <context>
     <name>kelvaro::PlaceBar</name>
     <message>
+        <source>No longitude given: type degrees such as %1, -75 or 75 W</source>
+        <translation>未给出经度：请输入度数，例如 %1、-75 或 75 W</translation>
+    </message>
+    <message>
+        <source>%1 is not a longitude: type degrees such as %2, -75 or 75 W</source>
+        <translation>%1 不是经度：请输入度数，例如 %2、-75 或 75 W</translation>
+    </message>
+    <message>
+        <source>%1 is outside the longitudes -180 to 180 degrees</source>
+        <translation>%1 超出经度范围 -180 至 180 度</translation>
+    </message>
+    <message>
         <source>Zone</source>
         <translation>时区</translation>
     </message>

@@ -18,9 +18,11 @@
 #include <memory>
 
 #include "Application.h"
+#include "CheckedNumberBox.h"
 #include "ClassicLines.h"
 #include "Explanation.h"
 #include "PictureForm.h"
+#include "PlaceBar.h"
 #include "PlannerLauncher.h"
 #include "PlannerWindow.h"
 #include "PointPicture.h"
@@ -290,6 +292,45 @@ class LanguagesTest : public QObject {
         const QString shown = catcher.First().Text;
         QVERIFY2(locale == QLatin1String("C") ? shown == message : shown.startsWith(message),
                  qPrintable(shown));
+    }
+
+    // The Planner refuses a longitude in the user's language.
+    void longitudeRefusals_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");  // the start of what the bar says
+        QTest::newRow("de_DE") << "de_DE"
+                               << "200"
+                               << "'200' liegt außerhalb der Längengrade";
+        QTest::newRow("ru_RU") << "ru_RU"
+                               << "1e2"
+                               << "'1e2' — не долгота";
+        QTest::newRow("zh_CN") << "zh_CN"
+                               << "abc"
+                               << "'abc' 不是经度";
+        QTest::newRow("C") << "C"
+                           << "200"
+                           << "'200' is outside the longitudes -180 to 180 degrees";
+    }
+    void longitudeRefusals() {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        const QLocale chosen = locale == QLatin1String("C") ? QLocale::c() : QLocale(locale);
+        QLocale::setDefault(chosen);
+        InstallTranslations(*Application(), chosen);
+        auto* planner = new PlannerWindow(ProgramHost(Clock()));
+        window_.reset(planner);
+        planner->show();
+        QVERIFY(QTest::qWaitForWindowExposed(planner));
+        CheckedNumberBox* box = planner->Place()->Longitude();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        const QString shown = planner->Place()->Message()->text();
+        QVERIFY2(shown.startsWith(message), qPrintable(shown));
     }
 
     // Every summary line a moment can show fits its fixed label in every

@@ -25,6 +25,26 @@ namespace {
 
 std::string SeparatorOf(const QLocale& locale) { return locale.decimalPoint().toStdString(); }
 
+// Why a longitude was refused, worded from the reading's facts in the
+// user's language; English is the core's own text.
+QString LongitudeProblemText(const LongitudeEntry& entry) {
+    const QString typed = TextOf(entry.Typed);
+    const QString example = TextOf(entry.Example);
+    switch (entry.Refusal) {
+        case LongitudeRefusal::Empty:
+            return PlaceBar::tr("No longitude given: type degrees such as %1, -75 or 75 W")
+                .arg(example);
+        case LongitudeRefusal::Unreadable:
+            return PlaceBar::tr("%1 is not a longitude: type degrees such as %2, -75 or 75 W")
+                .arg(typed, example);
+        case LongitudeRefusal::OutOfRange:
+            return PlaceBar::tr("%1 is outside the longitudes -180 to 180 degrees").arg(typed);
+        case LongitudeRefusal::None:
+            break;
+    }
+    return TextOf(entry.Problem);
+}
+
 }  // namespace
 
 PlaceBar::PlaceBar(const QString& systemZone, QWidget* parent) : QWidget(parent) {
@@ -85,7 +105,7 @@ void PlaceBar::CreateSolarControls() {
 
     const auto read = [this](const QString& text) -> NumberReading {
         const LongitudeEntry entry = ReadLongitude(text.toStdString(), SeparatorOf(locale()));
-        return {entry.Degrees, TextOf(entry.Problem)};
+        return {entry.Degrees, LongitudeProblemText(entry)};
     };
     const auto write = [this](double degrees) {
         return TextOf(LongitudeEntryText(degrees, SeparatorOf(locale())));

@@ -1722,6 +1722,22 @@ Minuten senkrecht in den Punkt gestochen.</translation>
 <context>
     <name>kelvaro::StartOptions</name>
     <message>
+        <source>this zone</source>
+        <translation>diese Zone</translation>
+    </message>
+    <message>
+        <source>--now: %1 does not occur in %2 (the clocks skip it)</source>
+        <translation>--now: %1 kommt in %2 nicht vor (die Uhren überspringen sie)</translation>
+    </message>
+    <message>
+        <source>--now: %1 does not occur in %2 (its offsets at that reading are %3 and %4)</source>
+        <translation>--now: %1 kommt in %2 nicht vor (die Versätze zu dieser Uhrzeit sind %3 und %4)</translation>
+    </message>
+    <message>
+        <source>--now: %1 does not occur in %2 (its offset at that reading is %3)</source>
+        <translation>--now: %1 kommt in %2 nicht vor (der Versatz zu dieser Uhrzeit ist %3)</translation>
+    </message>
+    <message>
         <source>--now needs a date and time such as &quot;2003-12-06 14:05&quot; or &quot;2010-10-31 02:30+01:00&quot;</source>
         <translation>--now braucht ein Datum und eine Uhrzeit wie &quot;2003-12-06 14:05&quot; oder &quot;2010-10-31 02:30+01:00&quot;</translation>
     </message>

@@ -1728,6 +1728,22 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
 <context>
     <name>kelvaro::StartOptions</name>
     <message>
+        <source>this zone</source>
+        <translation>этот пояс</translation>
+    </message>
+    <message>
+        <source>--now: %1 does not occur in %2 (the clocks skip it)</source>
+        <translation>--now: %1 не бывает в %2 (часы его пропускают)</translation>
+    </message>
+    <message>
+        <source>--now: %1 does not occur in %2 (its offsets at that reading are %3 and %4)</source>
+        <translation>--now: %1 не бывает в %2 (смещения в это время: %3 и %4)</translation>
+    </message>
+    <message>
+        <source>--now: %1 does not occur in %2 (its offset at that reading is %3)</source>
+        <translation>--now: %1 не бывает в %2 (смещение в это время: %3)</translation>
+    </message>
+    <message>
         <source>--now needs a date and time such as &quot;2003-12-06 14:05&quot; or &quot;2010-10-31 02:30+01:00&quot;</source>
         <translation>для --now нужны дата и время, например &quot;2003-12-06 14:05&quot; или &quot;2010-10-31 02:30+01:00&quot;</translation>
     </message>

@@ -1716,6 +1716,22 @@ kelvaro：在经络当令之时，
 <context>
     <name>kelvaro::StartOptions</name>
     <message>
+        <source>this zone</source>
+        <translation>本时区</translation>
+    </message>
+    <message>
+        <source>--now: %1 does not occur in %2 (the clocks skip it)</source>
+        <translation>--now：%1 在 %2 中不存在（时钟跳过了该时刻）</translation>
+    </message>
+    <message>
+        <source>--now: %1 does not occur in %2 (its offsets at that reading are %3 and %4)</source>
+        <translation>--now：%1 在 %2 中不存在（该时刻的 UTC 偏移为 %3 和 %4）</translation>
+    </message>
+    <message>
+        <source>--now: %1 does not occur in %2 (its offset at that reading is %3)</source>
+        <translation>--now：%1 在 %2 中不存在（该时刻的 UTC 偏移为 %3）</translation>
+    </message>
+    <message>
         <source>--now needs a date and time such as &quot;2003-12-06 14:05&quot; or &quot;2010-10-31 02:30+01:00&quot;</source>
         <translation>--now 需要日期和时间，例如 &quot;2003-12-06 14:05&quot; 或 &quot;2010-10-31 02:30+01:00&quot;</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "KelvaroVersion.h"
 #include "NowEntry.h"
 #include "SystemTimeZone.h"
+#include "Timeline.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -72,6 +73,37 @@ bool ParseSettingAside(QCommandLineParser& parser, const QStringList& arguments,
     return parsed;
 }
 
+// Why --now names no instant, worded from the core's facts in the user's
+// language: "--now: 2010-03-28 02:30 does not occur in Europe/Berlin (the
+// clocks skip it)".
+QString NowRefusalText(const NowInstant& refused, const ZoneRules& zone) {
+    const QString reading = QString::fromStdString(refused.Reading);
+    const QString where = zone.Name().empty()
+                              ? QCoreApplication::translate("kelvaro::StartOptions", "this zone")
+                              : QString::fromStdString(zone.Name());
+    const auto offset = [&](std::size_t i) {
+        return QString::fromStdString(OffsetText(refused.Offsets[i]));
+    };
+    if (refused.Refusal == NowRefusal::Skipped) {
+        return QCoreApplication::translate("kelvaro::StartOptions",
+                                           "--now: %1 does not occur in %2 (the clocks skip it)")
+            .arg(reading, where);
+    }
+    if (refused.Offsets.size() == 2) {
+        return QCoreApplication::translate(
+                   "kelvaro::StartOptions",
+                   "--now: %1 does not occur in %2 (its offsets at that reading are %3 and %4)")
+            .arg(reading, where, offset(0), offset(1));
+    }
+    if (refused.Offsets.size() == 1) {
+        return QCoreApplication::translate(
+                   "kelvaro::StartOptions",
+                   "--now: %1 does not occur in %2 (its offset at that reading is %3)")
+            .arg(reading, where, offset(0));
+    }
+    return QString::fromStdString(refused.Error);
+}
+
 // The options with the instant --now names, or the refusal of its values.
 StartOptions WithNow(StartOptions options, const QStringList& values) {
     if (values.size() > 1) {
@@ -86,7 +118,7 @@ StartOptions WithNow(StartOptions options, const QStringList& values) {
     const ZoneChoice zone = LocalZone();
     const NowInstant start = InstantOfNowEntry(*entry, zone.Zone ? *zone.Zone : UtcZone());
     if (!start.Instant) {
-        return Refused(QString::fromStdString(start.Error));
+        return Refused(NowRefusalText(start, zone.Zone ? *zone.Zone : UtcZone()));
     }
     options.Now = start.Instant;
     return options;

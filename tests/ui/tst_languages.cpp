@@ -27,6 +27,7 @@
 #include "PlannerWindow.h"
 #include "PointPicture.h"
 #include "SettingsStore.h"
+#include "StartOptions.h"
 #include "SummaryTexts.h"
 #include "Translations.h"
 #include "UiTestSupport.h"
@@ -331,6 +332,48 @@ class LanguagesTest : public QObject {
         QTest::keyClick(box, Qt::Key_Return);
         const QString shown = planner->Place()->Message()->text();
         QVERIFY2(shown.startsWith(message), qPrintable(shown));
+    }
+
+    // A --now the zone has no such reading for is refused in the user's
+    // language, the reading and the offsets as given.
+    void nowRefusals_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("de_DE skipped")
+            << "de_DE"
+            << "2010-03-28 02:30"
+            << "--now: 2010-03-28 02:30 kommt in Europe/Berlin nicht vor";
+        QTest::newRow("zh_CN offsets") << "zh_CN"
+                                       << "2010-10-31 02:30+00:00"
+                                       << "--now：2010-10-31 02:30+00:00 在 Europe/Berlin 中不存在"
+                                          "（该时刻的 UTC 偏移为 +02:00 和 +01:00）";
+        QTest::newRow("C skipped")
+            << "C"
+            << "2010-03-28 02:30"
+            << "--now: 2010-03-28 02:30 does not occur in Europe/Berlin (the clocks skip it)";
+    }
+    void nowRefusals() {
+        QFETCH(QString, locale);
+        QFETCH(QString, given);
+        QFETCH(QString, refusal);
+        const QLocale chosen = locale == QLatin1String("C") ? QLocale::c() : QLocale(locale);
+        InstallTranslations(*Application(), chosen);
+        const QByteArray oldTz = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        const QByteArray now = given.toUtf8();
+        const std::array<const char*, 3> argv{"kelvaro", "--now", now.constData()};
+        const StartOptions options = ReadStartOptions(int(argv.size()), argv.data());
+        if (oldTz.isNull()) {
+            qunsetenv("TZ");
+        } else {
+            qputenv("TZ", oldTz);
+        }
+        tzset();
+        QCOMPARE(int(options.Mode), int(StartMode::UsageError));
+        const QString said = QString::fromStdString(options.Problem);
+        QVERIFY2(said.startsWith(refusal), qPrintable(said));
     }
 
     // Every summary line a moment can show fits its fixed label in every

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CoreText</name>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <extracomment>How a date is written for a person to read, as a QDate format (yyyy year, MM month, dd day; M and d without a leading zero).</extracomment>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+</context>
+<context>
     <name>Conversions</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>

@@ -24,6 +24,7 @@
 #include "PictureForm.h"
 #include "PlaceBar.h"
 #include "PlannerLauncher.h"
+#include "PlannerTime.h"
 #include "PlannerWindow.h"
 #include "PointPicture.h"
 #include "SettingsStore.h"
@@ -374,6 +375,30 @@ class LanguagesTest : public QObject {
         QCOMPARE(int(options.Mode), int(StartMode::UsageError));
         const QString said = QString::fromStdString(options.Problem);
         QVERIFY2(said.startsWith(refusal), qPrintable(said));
+    }
+
+    // A date a person reads is written the way of their language.
+    void readableDates_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("de_DE") << "de_DE"
+                               << "am 06.12.2003";
+        QTest::newRow("ru_RU") << "ru_RU"
+                               << "06.12.2003";
+        QTest::newRow("zh_CN") << "zh_CN"
+                               << "2003年12月6日";
+        QTest::newRow("C") << "C"
+                           << "on 2003-12-06";
+    }
+    void readableDates() {
+        QFETCH(QString, locale);
+        QFETCH(QString, date);
+        const QLocale chosen = locale == QLatin1String("C") ? QLocale::c() : QLocale(locale);
+        QLocale::setDefault(chosen);
+        InstallTranslations(*Application(), chosen);
+        const QString headline =
+            SolarHeadline(PlanTime{UtcZone(), TimeBasis{true, 13.4}}, {2003, 12, 6}, false);
+        QVERIFY2(headline.contains(date), qPrintable(headline));
     }
 
     // Every summary line a moment can show fits its fixed label in every

@@ -3,6 +3,7 @@
 #include "CoreText.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QLocale>
 #include <QStringList>
 
@@ -15,6 +16,13 @@ QString TextOf(std::string_view text) {
 }
 
 QString IsoDateText(const CalendarDate& date) { return TextOf(DateString(date)); }
+
+QString ReadableDateText(const CalendarDate& date) {
+    //: How a date is written for a person to read, as a QDate format
+    //: (yyyy year, MM month, dd day; M and d without a leading zero).
+    const QString format = QCoreApplication::translate("CoreText", "yyyy-MM-dd");
+    return QLocale().toString(QDate(date.Year, date.Month, date.Day), format);
+}
 
 QString LongitudeDisplayText(double longitude) {
     // The digits as the core has them, so that the C and English locales

@@ -14,8 +14,11 @@ namespace kelvaro {
 
 // A text of the core's for a widget.
 QString TextOf(std::string_view text);
-// "2003-12-06".
+// "2003-12-06": for names of files and anything a program reads.
 QString IsoDateText(const CalendarDate& date);
+// A date as a person of the user's language reads it: "2003-12-06" in
+// English, "06.12.2003" in German; the form is the translator's choice.
+QString ReadableDateText(const CalendarDate& date);
 // "13.40° E" as the core writes it, with the decimal separator of the
 // user's locale ("13,40° E" in German): for a person reading the window,
 // never for a file, whose numbers stay the core's.

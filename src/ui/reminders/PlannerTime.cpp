@@ -84,7 +84,7 @@ int MinuteOfPeriod(const DaySchedule& schedule, int doubleHour, std::optional<in
 
 QString SolarHeadline(const PlanTime& time, const CalendarDate& date, bool isToday) {
     const QString when = isToday ? PlannerTimeTexts::tr("today")
-                                 : PlannerTimeTexts::tr("on %1").arg(IsoDateText(date));
+                                 : PlannerTimeTexts::tr("on %1").arg(ReadableDateText(date));
     const QString clockNote = PlannerTimeTexts::tr(" The main window keeps the clock time.");
     const QString start = PlannerTimeTexts::tr("True solar time at %1")
                               .arg(LongitudeDisplayText(time.Basis.Longitude));

@@ -491,7 +491,7 @@ void DayView::OpenCell(const QModelIndex& index) {
         handOver.Subject =
             tr("%1 — %2 %3")
                 .arg(index.column() == DayTableModel::ManColumn ? tr("Man") : tr("Woman"),
-                     IsoDateText(Date()), RowText(row))
+                     ReadableDateText(Date()), RowText(row))
                 .toStdString();
         showPoint_(handOver, this);
     }

@@ -257,7 +257,7 @@ NumberReading FindView::ReadDays(const QString& typed) const {
     if (days < 1 || days > most) {
         return {std::nullopt, tr("'%1' days is out of range: from %2 the search can take 1 to %3 "
                                  "days, up to 2061-12-31")
-                                  .arg(text.left(40), IsoDateText(FromQDate(from_->date())),
+                                  .arg(text.left(40), ReadableDateText(FromQDate(from_->date())),
                                        QString::number(most))};
     }
     return {static_cast<double>(days), {}};
@@ -337,10 +337,11 @@ void FindView::ShowResult(int point) {
     searching_ = false;
     const SearchResult& result = result_;
     model_->SetResult(result, ChosenPersons());
-    summary_->setText(tr("%1 is active in %2 intervals from %3 to %4.")
-                          .arg(TextOf(LabelOf(point)))
-                          .arg(result.Found.size())
-                          .arg(IsoDateText(result.FirstDay), IsoDateText(result.LastDay)));
+    summary_->setText(
+        tr("%1 is active in %2 intervals from %3 to %4.")
+            .arg(TextOf(LabelOf(point)))
+            .arg(result.Found.size())
+            .arg(ReadableDateText(result.FirstDay), ReadableDateText(result.LastDay)));
     summary_->setAccessibleDescription(summary_->text());
     emit SearchFinished();
 }
@@ -403,10 +404,11 @@ QString FindView::NextOpeningText(int point, const std::vector<WorkingOpening>& 
         const QString weekday = ShortWeekdayText(WeekdayOf(part.Date));
         return tr("%1 next opens in working hours on %2 %3, %4 (%n minutes; its period is %5)",
                   nullptr, static_cast<int>(opening.Part.Minutes()))
-            .arg(label, weekday, IsoDateText(part.Date), IntervalText(part), IntervalText(whole));
+            .arg(label, weekday, ReadableDateText(part.Date), IntervalText(part),
+                 IntervalText(whole));
     }
     return tr("%1 does not open in working hours from %2 to %3.")
-        .arg(label, IsoDateText(result_.FirstDay), IsoDateText(result_.LastDay));
+        .arg(label, ReadableDateText(result_.FirstDay), ReadableDateText(result_.LastDay));
 }
 
 void FindView::ExplainCurrentRow() {

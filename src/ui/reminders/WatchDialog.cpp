@@ -57,6 +57,25 @@ WatchDialog::WatchDialog(std::vector<WatchItem> items, QWidget* parent)
     : QDialog(parent), items_(std::move(items)) {
     setObjectName(QStringLiteral("WatchDialog"));
     setWindowTitle(tr("Reminders"));
+    // Made in the order Tab goes through them.
+    CreatePointField();
+    CreatePersonAndTime();
+    auto* add = new QPushButton(tr("&Add"), this);
+    add->setObjectName(QStringLiteral("WatchAdd"));
+    add->setDefault(true);
+    connect(add, &QPushButton::clicked, this, &WatchDialog::AddEntered);
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("WatchList"));
+    list_->setAccessibleName(tr("Reminders"));
+    auto* remove = new QPushButton(tr("&Remove"), this);
+    connect(remove, &QPushButton::clicked, this, &WatchDialog::RemoveSelected);
+    LayOut(add, remove, CreateDialogButtons());
+    Fill();
+}
+
+// Every point and meridian, typed in part anywhere in the entry: "f3",
+// "intestine", "palm".
+void WatchDialog::CreatePointField() {
     what_ = new QComboBox(this);
     what_->setObjectName(QStringLiteral("WatchWhat"));
     what_->setEditable(true);
@@ -67,7 +86,6 @@ WatchDialog::WatchDialog(std::vector<WatchItem> items, QWidget* parent)
     for (int meridian = 0; meridian < Meridians; ++meridian) {
         what_->addItem(tr("Meridian: %1").arg(MeridianText(meridian)), -1 - meridian);
     }
-    // Typed in part, anywhere in the entry: "f3", "intestine", "palm".
     what_->completer()->setCompletionMode(QCompleter::PopupCompletion);
     what_->completer()->setFilterMode(Qt::MatchContains);
     what_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
@@ -77,6 +95,9 @@ WatchDialog::WatchDialog(std::vector<WatchItem> items, QWidget* parent)
     problem_->setTextFormat(Qt::PlainText);
     problem_->hide();
     connect(what_->lineEdit(), &QLineEdit::textEdited, problem_, &QLabel::hide);
+}
+
+void WatchDialog::CreatePersonAndTime() {
     who_ = new QComboBox(this);
     who_->setObjectName(QStringLiteral("WatchWho"));
     who_->addItems({tr("Woman"), tr("Man"), tr("Both")});
@@ -85,17 +106,23 @@ WatchDialog::WatchDialog(std::vector<WatchItem> items, QWidget* parent)
     minutes_->setRange(0, LongestReminderMinutes);
     minutes_->setValue(DefaultReminderMinutes);
     minutes_->setSuffix(tr(" min before"));
-    auto* add = new QPushButton(tr("&Add"), this);
-    add->setObjectName(QStringLiteral("WatchAdd"));
-    add->setDefault(true);
-    connect(add, &QPushButton::clicked, this, &WatchDialog::AddEntered);
+}
 
-    list_ = new QListWidget(this);
-    list_->setObjectName(QStringLiteral("WatchList"));
-    list_->setAccessibleName(tr("Reminders"));
-    auto* remove = new QPushButton(tr("&Remove"), this);
-    connect(remove, &QPushButton::clicked, this, &WatchDialog::RemoveSelected);
+// Enter adds; OK is clicked, or reached with Tab.
+QDialogButtonBox* WatchDialog::CreateDialogButtons() {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    for (QAbstractButton* button : buttons->buttons()) {
+        if (auto* push = qobject_cast<QPushButton*>(button)) {
+            push->setAutoDefault(false);
+            push->setDefault(false);
+        }
+    }
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    return buttons;
+}
 
+void WatchDialog::LayOut(QPushButton* add, QPushButton* remove, QDialogButtonBox* buttons) {
     auto* entry = new QFormLayout;
     entry->addRow(tr("&Point:"), what_);
     entry->addRow(QString(), problem_);
@@ -106,17 +133,6 @@ WatchDialog::WatchDialog(std::vector<WatchItem> items, QWidget* parent)
     entryButtons->addWidget(add);
     entryButtons->addWidget(remove);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    // Enter adds; OK is clicked, or reached with Tab.
-    for (QAbstractButton* button : buttons->buttons()) {
-        if (auto* push = qobject_cast<QPushButton*>(button)) {
-            push->setAutoDefault(false);
-            push->setDefault(false);
-        }
-    }
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
         tr("A desktop notification before each point opens, while Kelvaro runs."), this));
@@ -124,7 +140,6 @@ WatchDialog::WatchDialog(std::vector<WatchItem> items, QWidget* parent)
     layout->addLayout(entryButtons);
     layout->addWidget(list_);
     layout->addWidget(buttons);
-    Fill();
 }
 
 std::optional<int> WatchDialog::Chosen() const {

@@ -11,8 +11,10 @@
 #include "WatchList.h"
 
 class QComboBox;
+class QDialogButtonBox;
 class QLabel;
 class QListWidget;
+class QPushButton;
 class QSpinBox;
 
 namespace kelvaro {
@@ -36,6 +38,10 @@ class WatchDialog : public QDialog {
     QLabel* Problem() const { return problem_; }
 
  private:
+    void CreatePointField();
+    void CreatePersonAndTime();
+    QDialogButtonBox* CreateDialogButtons();
+    void LayOut(QPushButton* add, QPushButton* remove, QDialogButtonBox* buttons);
     void Fill();
     // The item data of the typed or chosen point: the point number, or
     // -1 - meridian; none when the text names neither.

@@ -165,27 +165,31 @@ ModalWatchdog::ModalWatchdog() {
 }
 
 void ModalWatchdog::Patrol() {
-    if (armedCatchers > 0) {
-        return;
-    }
     QWidget* modal = QApplication::activeModalWidget();
     QMessageBox* box = VisibleMessageBox();
-    QWidget* stray = box != nullptr ? box : modal;
-    if (stray == nullptr) {
+    QWidget* stray = armedCatchers > 0 ? nullptr : box != nullptr ? box : modal;
+    if (stray != seen_) {
+        seen_ = stray;
         strikes_ = 0;
+    }
+    if (stray == nullptr) {
         return;
     }
-    // Two patrols in a row: a test's own timer had time to deal with it.
+    // Two patrols in a row on the same window: a test's own timer had time
+    // to deal with it.
     if (++strikes_ < 2) {
         return;
     }
     strikes_ = 0;
+    seen_.clear();
     closed_.append(stray->objectName() + QStringLiteral(": ") +
                    (box != nullptr ? box->text() : stray->windowTitle()));
     stray->close();
 }
 
 void ModalWatchdog::Check() {
+    seen_.clear();
+    strikes_ = 0;
     const QStringList closed = std::exchange(closed_, {});
     QVERIFY2(closed.isEmpty(),
              qPrintable(QStringLiteral("unexpected window: ") + closed.join(QStringLiteral("; "))));

@@ -118,6 +118,9 @@ class ModalWatchdog : public QObject {
 
     QTimer timer_;
     QStringList closed_;
+    // Patrols in a row that saw this same window; a window seen once long
+    // ago, or another window, starts the count again.
+    QPointer<QWidget> seen_;
     int strikes_ = 0;
 };
 

@@ -322,8 +322,10 @@ class PlanExportTest : public QObject {
                                             [](const QTimer* poll) { return poll->isActive(); });
         qDeleteAll(polls);
         planner_.reset();
-        QVERIFY2(!unanswered, "a file dialog that was to be answered never opened");
+        // The watchdog first, so that what it closed is told in this test,
+        // never carried into the next.
         watchdog_.Check();
+        QVERIFY2(!unanswered, "a file dialog that was to be answered never opened");
     }
 
     // Export… through its dialog: a name without an extension takes the

@@ -4,23 +4,31 @@
 // of fixed width, a number a person reads has the locale's separator, and
 // in the C locale every text is still exactly the English of the source.
 #include <QAbstractButton>
+#include <QHeaderView>
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
+#include <ctime>
 #include <memory>
 
 #include "Application.h"
 #include "CheckedNumberBox.h"
 #include "ClassicLines.h"
+#include "DayTableModel.h"
+#include "DayView.h"
 #include "Explanation.h"
+#include "OrganClock.h"
 #include "PictureForm.h"
 #include "PlaceBar.h"
 #include "PlannerLauncher.h"
@@ -432,6 +440,68 @@ class LanguagesTest : public QObject {
             }
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+
+    // The Planner's Day at 1024x768 in every language, on an ordinary day
+    // and on one whose clocks go back (two more rows, so the table scrolls):
+    // the clock beside the table with its labels whole, every column in
+    // view and none scrolled away, most of the day and the Now row shown,
+    // and nothing of the window out of reach.
+    void plannerDayAt1024_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("utc");  // the clock's instant, in Berlin
+        for (const char* locale : {"de_DE", "ru_RU", "zh_CN", "C"}) {
+            QTest::addRow("%s, an ordinary day", locale)
+                << QString::fromLatin1(locale) << QStringLiteral("2003-12-06 13:05");
+            QTest::addRow("%s, the clocks go back", locale)
+                << QString::fromLatin1(locale) << QStringLiteral("2010-10-31 09:00");
+        }
+    }
+    void plannerDayAt1024() {
+        QFETCH(QString, locale);
+        QFETCH(QString, utc);
+        const QLocale chosen = locale == QLatin1String("C") ? QLocale::c() : QLocale(locale);
+        QLocale::setDefault(chosen);
+        InstallTranslations(*Application(), chosen);
+        const std::unique_ptr<QSettings> store = OpenPlannerStore();
+        store->remove(QString());
+        store->setValue(QStringLiteral("zone"), QStringLiteral("Europe/Berlin"));
+        store->sync();
+        std::tm reading{};
+        QVERIFY(strptime(qPrintable(utc), "%Y-%m-%d %H:%M", &reading) != nullptr);
+        const UtcInstant instant{std::int64_t{timegm(&reading)} * 1000};
+        auto* planner = new PlannerWindow(ProgramHost([instant] { return instant; }));
+        window_.reset(planner);
+        planner->show();
+        QVERIFY(QTest::qWaitForWindowExposed(planner));
+        planner->resize(1000, 700);
+        DayView* day = planner->Day();
+        QTableView* table = day->Table();
+        QTRY_VERIFY(table->isVisible());
+        QTRY_COMPARE(planner->size(), QSize(1000, 700));
+        QCoreApplication::processEvents();
+
+        QCOMPARE(planner->Scroller()->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(planner->Scroller()->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(day->Arrangement(), Qt::Horizontal);
+        const OrganClock* clock = day->Clock();
+        QCOMPARE(OrganClock::ElidedLabels(QRectF(clock->rect()), clock->Content(), clock->font()),
+                 0);
+        const QHeaderView* columns = table->horizontalHeader();
+        const QRect viewport = table->viewport()->rect();
+        QVERIFY2(columns->length() <= viewport.width(),
+                 qPrintable(QStringLiteral("%1 px of columns in %2")
+                                .arg(columns->length())
+                                .arg(viewport.width())));
+        QCOMPARE(columns->sectionViewportPosition(0), 0);
+        const int now = day->Model()->CurrentRow();
+        QVERIFY(now >= 0);
+        QVERIFY(viewport.contains(table->visualRect(day->Model()->index(now, 0))));
+        int shown = 0;
+        for (int row = 0; row < day->Model()->rowCount(); ++row) {
+            shown += viewport.contains(table->visualRect(day->Model()->index(row, 0))) ? 1 : 0;
+        }
+        QVERIFY2(shown >= 6, qPrintable(QString::number(shown)));
     }
 
  private:

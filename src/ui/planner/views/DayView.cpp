@@ -10,7 +10,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -33,42 +36,28 @@ namespace kelvaro {
 
 namespace {
 
-// Breaks the table's long cells over two lines where the table must be
-// narrow, at the place a reader pauses: the point's label and hand over its
-// side ("K34, left hand," over "back of the fingers"), a meridian's words
-// one over the other, an interval over its notes, which wrap as narrow as
-// the intervals. A cell that fits the width its column takes anyway stays
-// on one line. The model's texts stay as they are, for the exports and the print.
+// Breaks the table's long cells over lines where the table must be narrow,
+// at the place a reader pauses: the point's label and hand over its side
+// ("K34, left hand," over "back of the fingers"), a meridian's words one
+// over the other, an interval over its notes, which wrap as narrow as the
+// intervals. Narrower still, for the long words of some languages, a side
+// wraps word by word as narrow as the labels and hands. A cell that fits
+// the width its column takes anyway stays on one line. The model's texts
+// stay as they are, for the exports and the print.
 class CompactCells : public QStyledItemDelegate {
  public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void SetCompact(bool compact) { compact_ = compact; }
-    bool Compact() const { return compact_; }
+    void SetLines(DayView::CellLines lines) { lines_ = lines; }
+    DayView::CellLines Lines() const { return lines_; }
 
  protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (!compact_) return;
-        const QStringList parts = Parts(index.column(), option->text);
+        if (lines_ == DayView::CellLines::One) return;
+        const QStringList parts = Parts(index.column(), option->text, lines_);
         if (parts.size() < 2) return;
-        // The column is as wide as the widest part of any of its cells.
-        double widest = 0;
-        const QAbstractItemModel* model = index.model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QModelIndex cell = model->index(row, index.column());
-            QFont font = option->font;
-            if (const QVariant own = cell.data(Qt::FontRole); own.isValid()) {
-                font = own.value<QFont>();
-            }
-            const QFontMetricsF metrics(font);
-            // An interval's notes wrap under it, as narrow as the intervals.
-            const bool interval = index.column() == DayTableModel::IntervalColumn;
-            const QStringList cellParts = Parts(index.column(), cell.data().toString());
-            for (qsizetype i = 0; i < (interval ? 1 : cellParts.size()); ++i) {
-                widest = std::max(widest, metrics.horizontalAdvance(cellParts[i]));
-            }
-        }
+        const double widest = ColumnWidth(index, option->font);
         const QFontMetricsF metrics(option->font);
         if (metrics.horizontalAdvance(option->text) <= widest) return;
         QStringList lines;
@@ -90,11 +79,41 @@ class CompactCells : public QStyledItemDelegate {
     }
 
  private:
-    // A cell's text cut where its second line would begin.
-    static QStringList Parts(int column, const QString& text) {
+    // The column as wide as the widest part of any of its cells that sets
+    // the width: an interval's notes wrap under it, and in the narrowest
+    // form a side under its point and hand.
+    double ColumnWidth(const QModelIndex& index, const QFont& shown) const {
+        const int column = index.column();
+        const bool person =
+            column == DayTableModel::WomanColumn || column == DayTableModel::ManColumn;
+        const bool firstOnly = column == DayTableModel::IntervalColumn ||
+                               (person && lines_ == DayView::CellLines::Words);
+        double widest = 0;
+        const QAbstractItemModel* model = index.model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex cell = model->index(row, column);
+            QFont font = shown;
+            if (const QVariant own = cell.data(Qt::FontRole); own.isValid()) {
+                font = own.value<QFont>();
+            }
+            const QFontMetricsF metrics(font);
+            const QStringList cellParts = Parts(column, cell.data().toString(), lines_);
+            for (qsizetype i = 0; i < (firstOnly ? 1 : cellParts.size()); ++i) {
+                widest = std::max(widest, metrics.horizontalAdvance(cellParts[i]));
+            }
+        }
+        return widest;
+    }
+
+    // A cell's text cut where its next line would begin: in the narrowest
+    // form an interval's offset goes under it too ("02:00-02:59" over
+    // "(+01:00)").
+    static QStringList Parts(int column, const QString& text, DayView::CellLines lines) {
         switch (column) {
             case DayTableModel::IntervalColumn: {
-                QStringList parts = text.split(QStringLiteral("  ("));
+                static const QRegularExpression notes(QStringLiteral("  \\("));
+                static const QRegularExpression anyNote(QStringLiteral(" +\\("));
+                QStringList parts = text.split(lines == DayView::CellLines::Words ? anyNote : notes);
                 for (qsizetype i = 1; i < parts.size(); ++i) parts[i].prepend(u'(');
                 return parts;
             }
@@ -115,7 +134,7 @@ class CompactCells : public QStyledItemDelegate {
         }
     }
 
-    bool compact_ = false;
+    DayView::CellLines lines_ = DayView::CellLines::One;
 };
 
 }  // namespace
@@ -144,7 +163,7 @@ DayView::DayView(LocalClock clock, InstantClock instants, PointShower showPoint,
     // now, or its row headers would not count yet); the clock takes the rest.
     KeepNowRoom();
     table_->doItemsLayout();
-    splitter_->setSizes({organClock_->sizeHint().width(), TableWidth()});
+    splitter_->setSizes({organClock_->sizeHint().width(), TableWidth(splitter_->height())});
 }
 
 QWidget* DayView::BuildCodeLines() {
@@ -255,10 +274,11 @@ void DayView::resizeEvent(QResizeEvent* event) {
     Arrange();
 }
 
-void DayView::SetCompactTable(bool compact) {
+void DayView::SetCellLines(CellLines lines) {
     auto* cells = static_cast<CompactCells*>(cells_);
-    if (cells->Compact() == compact) return;
-    cells->SetCompact(compact);
+    if (cells->Lines() == lines) return;
+    cells->SetLines(lines);
+    const bool compact = lines != CellLines::One;
     QHeaderView* rows = table_->verticalHeader();
     rows->setSectionResizeMode(compact ? QHeaderView::ResizeToContents : QHeaderView::Fixed);
     if (!compact) {
@@ -271,48 +291,52 @@ void DayView::SetCompactTable(bool compact) {
     table_->doItemsLayout();
 }
 
-bool DayView::CompactTable() const { return static_cast<CompactCells*>(cells_)->Compact(); }
+DayView::CellLines DayView::TableCellLines() const {
+    return static_cast<CompactCells*>(cells_)->Lines();
+}
 
 // Beside the table with every cell on one line where both fit; else beside
 // a table of two-line cells, narrow enough for a 1024-pixel screen; else
-// the clock above the table. The clock never goes under the side at which
-// its labels are whole.
+// beside one whose sides wrap word by word, for a language of long words;
+// else the clock above the table. The clock never goes under the side at
+// which its labels are whole.
 void DayView::Arrange() {
     const int room = splitter_->width();
     if (room <= 0) {
         return;
     }
+    const int tall = splitter_->height();
     const int handle = splitter_->handleWidth();
     const int legible = organClock_->minimumSizeHint().width();
-    const bool wasCompact = CompactTable();
+    const CellLines wasLines = TableCellLines();
     const Qt::Orientation was = splitter_->orientation();
     Qt::Orientation wanted = Qt::Vertical;
+    // Under the clock the table has what the clock leaves of the height.
+    const int underClock = std::max(0, tall - legible - handle);
     int wholeWidth = 0;
-    for (const bool compact : {false, true}) {
-        SetCompactTable(compact);
-        if (!compact) wholeWidth = TableWidth();
-        if (room >= TableWidth() + legible + handle) {
+    for (const CellLines lines : {CellLines::One, CellLines::Two, CellLines::Words}) {
+        SetCellLines(lines);
+        if (lines == CellLines::One) wholeWidth = TableWidth(underClock);
+        if (room >= TableWidth(tall) + legible + handle) {
             wanted = Qt::Horizontal;
             break;
         }
     }
     if (wanted == Qt::Vertical) {
         // Above the table, which then has the whole width.
-        SetCompactTable(wholeWidth > room);
+        SetCellLines(wholeWidth > room ? CellLines::Two : CellLines::One);
     }
-    const bool changed = wanted != was || CompactTable() != wasCompact;
+    const bool changed = wanted != was || TableCellLines() != wasLines;
     splitter_->setOrientation(wanted);
     if (wanted == Qt::Horizontal) {
-        if (changed || table_->width() != TableWidth()) {
-            splitter_->setSizes({room - TableWidth() - handle, TableWidth()});
+        const int width = TableWidth(tall);
+        if (changed || table_->width() != width) {
+            splitter_->setSizes({room - width - handle, width});
         }
     } else if (changed) {
         // The clock at its least legible size, more where the whole table
         // would still leave room; the table the rest.
-        const int tall = splitter_->height();
-        const int wholeTable = table_->horizontalHeader()->height() +
-                               table_->verticalHeader()->length() + 2 * table_->frameWidth();
-        const int clock = std::max(legible, std::min(room, tall - wholeTable - handle));
+        const int clock = std::max(legible, std::min(room, tall - TableHeight() - handle));
         splitter_->setSizes({clock, std::max(0, tall - clock - handle)});
     }
     ShowCurrentRow();
@@ -334,11 +358,29 @@ void DayView::ShowCurrentRow() {
 // its contents: that would lay the whole window out again on every date.
 QSize DayView::sizeHint() const {
     const QSize hint = QWidget::sizeHint();
-    return {hint.width() + std::max(0, TableWidth() - table_->sizeHint().width()), hint.height()};
+    return {hint.width() + std::max(0, TableWidth(splitter_->height()) - table_->sizeHint().width()),
+            hint.height()};
 }
 
-int DayView::TableWidth() const {
-    return table_->verticalHeader()->width() + table_->horizontalHeader()->length() +
+int DayView::TableWidth(int height) const {
+    int width = table_->verticalHeader()->width() + table_->horizontalHeader()->length() +
+                2 * table_->frameWidth();
+    // The scroll bar that the rows call up takes its width from the columns,
+    // which would then scroll sideways, the last one cut.
+    if (TableHeight() > height) {
+        const QScrollBar* bar = table_->verticalScrollBar();
+        width += bar->sizeHint().width();
+        if (table_->style()->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr,
+                                       table_)) {
+            width += table_->style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr,
+                                                  table_);
+        }
+    }
+    return width;
+}
+
+int DayView::TableHeight() const {
+    return table_->horizontalHeader()->height() + table_->verticalHeader()->length() +
            2 * table_->frameWidth();
 }
 

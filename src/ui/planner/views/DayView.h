@@ -65,8 +65,11 @@ class DayView : public QWidget {
     QSize sizeHint() const override;
     // Side by side, or the clock above the table.
     Qt::Orientation Arrangement() const;
-    // Whether the table's long cells take two lines, to leave the clock room.
-    bool CompactTable() const;
+    // How the table's long cells are laid out: on one line; on two, to
+    // leave the clock room; or, narrower still, with the sides wrapped
+    // word by word.
+    enum class CellLines { One, Two, Words };
+    CellLines TableCellLines() const;
 
     QTableView* Table() const { return table_; }
     OrganClock* Clock() const { return organClock_; }
@@ -87,15 +90,18 @@ class DayView : public QWidget {
     void ConnectParts();
     // Puts the clock beside the table when both fit, else above it.
     void Arrange();
-    void SetCompactTable(bool compact);
+    void SetCellLines(CellLines lines);
     // Scrolls the table to the row the keyboard is on, else to the Now row.
     void ShowCurrentRow();
     // The row header as wide as when it reads "Now", so the columns do not
     // move as the date leaves or reaches today.
     void KeepNowRoom();
     void Rebuild();
-    // The table's width with every column whole.
-    int TableWidth() const;
+    // The table's width with every column whole when it is so high: with
+    // room for its scroll bar where its rows do not fit.
+    int TableWidth(int height) const;
+    // The least height that shows every row.
+    int TableHeight() const;
     void OpenCell(const QModelIndex& index);
     void ExplainCurrentRow();
     void SelectPeriod(int doubleHour);

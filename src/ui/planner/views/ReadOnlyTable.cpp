@@ -17,6 +17,10 @@ QTableView* MakeReadOnlyTable(const QString& objectName, QAbstractItemModel* mod
     table->setTabKeyNavigation(false);
     table->setAlternatingRowColors(look.AlternatingRows);
     table->setWordWrap(false);
+    // Sideways by pixels: scrolled by whole columns, a view whose columns
+    // changed width under it (a switch day's wider intervals) kept the old
+    // offset and showed nothing but its row headers.
+    table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     if (look.RowHeader) {
         table->setCornerButtonEnabled(false);
     } else {

@@ -2,45 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>CoreText</name>
-    <message>
-        <source>yyyy-MM-dd</source>
-        <extracomment>How a date is written for a person to read, as a QDate format (yyyy year, MM month, dd day; M and d without a leading zero).</extracomment>
-        <translation>dd.MM.yyyy</translation>
-    </message>
-</context>
-<context>
-    <name>Conversions</name>
-    <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
-    </message>
-</context>
-<context>
-    <name>RangeMessages</name>
-    <message>
-        <source>Invalid YEAR, year range: 2002-2061</source>
-        <translation>Ungültiges JAHR, Jahresbereich: 2002-2061</translation>
-    </message>
-    <message>
-        <source>Invalid MONTH, month range: 1-12</source>
-        <translation>Ungültiger MONAT, Monatsbereich: 1-12</translation>
-    </message>
-    <message>
-        <source>Invalid DAY, day range: 1-%1</source>
-        <translation>Ungültiger TAG, Tagesbereich: 1-%1</translation>
-    </message>
-    <message>
-        <source>Invalid HOUR, hours range: 00-23)</source>
-        <extracomment>The closing parenthesis is part of the message the program has always shown; a translation may leave it out.</extracomment>
-        <translation>Ungültige STUNDE, Stundenbereich: 00-23</translation>
-    </message>
-    <message>
-        <source>Invalid MINUTES, minutes range: 00-59</source>
-        <translation>Ungültige MINUTEN, Minutenbereich: 00-59</translation>
-    </message>
-</context>
-<context>
     <name>AtomicFile</name>
     <message>
         <source>It is a named pipe, which the Planner does not write: without a reader the window would wait for good.</source>
@@ -100,6 +61,21 @@
     </message>
 </context>
 <context>
+    <name>Conversions</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>CoreText</name>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <extracomment>How a date is written for a person to read, as a QDate format (yyyy year, MM month, dd day; M and d without a leading zero).</extracomment>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+</context>
+<context>
     <name>NowPeriod</name>
     <message>
         <source>Woman %1; Man %2</source>
@@ -122,13 +98,6 @@
     <message>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
-    </message>
-</context>
-<context>
-    <name>PatientTitle</name>
-    <message>
-        <source>For %1: %2</source>
-        <translation>Für %1: %2</translation>
     </message>
 </context>
 <context>
@@ -180,6 +149,13 @@
     <message>
         <source>The folder %1 could not be made.</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PatientTitle</name>
+    <message>
+        <source>For %1: %2</source>
+        <translation>Für %1: %2</translation>
     </message>
 </context>
 <context>
@@ -241,6 +217,30 @@
     <message>
         <source>%1: the periods start %2 on the clock %3.</source>
         <translation>%1: die Perioden beginnen %3 laut Uhr %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeMessages</name>
+    <message>
+        <source>Invalid YEAR, year range: 2002-2061</source>
+        <translation>Ungültiges JAHR, Jahresbereich: 2002-2061</translation>
+    </message>
+    <message>
+        <source>Invalid MONTH, month range: 1-12</source>
+        <translation>Ungültiger MONAT, Monatsbereich: 1-12</translation>
+    </message>
+    <message>
+        <source>Invalid DAY, day range: 1-%1</source>
+        <translation>Ungültiger TAG, Tagesbereich: 1-%1</translation>
+    </message>
+    <message>
+        <source>Invalid HOUR, hours range: 00-23)</source>
+        <extracomment>The closing parenthesis is part of the message the program has always shown; a translation may leave it out.</extracomment>
+        <translation>Ungültige STUNDE, Stundenbereich: 00-23</translation>
+    </message>
+    <message>
+        <source>Invalid MINUTES, minutes range: 00-59</source>
+        <translation>Ungültige MINUTEN, Minutenbereich: 00-59</translation>
     </message>
 </context>
 <context>
@@ -686,6 +686,22 @@ Minuten senkrecht in den Punkt gestochen.</translation>
     <message>
         <source>period: %1 (%2 to %3)</source>
         <translation>Periode: %1 (%2 bis %3)</translation>
+    </message>
+    <message>
+        <source>left, back</source>
+        <translation>li., dorsal</translation>
+    </message>
+    <message>
+        <source>left, palm</source>
+        <translation>li., palmar</translation>
+    </message>
+    <message>
+        <source>right, back</source>
+        <translation>re., dorsal</translation>
+    </message>
+    <message>
+        <source>right, palm</source>
+        <translation>re., palmar</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1379,73 @@ Minuten senkrecht in den Punkt gestochen.</translation>
     </message>
 </context>
 <context>
+    <name>kelvaro::PlaceBar</name>
+    <message>
+        <source>No longitude given: type degrees such as %1, -75 or 75 W</source>
+        <translation>Kein Längengrad angegeben: Grad eingeben, etwa %1, -75 oder 75 W</translation>
+    </message>
+    <message>
+        <source>%1 is not a longitude: type degrees such as %2, -75 or 75 W</source>
+        <translation>%1 ist kein Längengrad: Grad eingeben, etwa %2, -75 oder 75 W</translation>
+    </message>
+    <message>
+        <source>%1 is outside the longitudes -180 to 180 degrees</source>
+        <translation>%1 liegt außerhalb der Längengrade -180 bis 180 Grad</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>The zone whose clock the periods are read in; type part of a name to filter, or a city, and press Enter</source>
+        <translation>Die Zone, nach deren Uhr die Perioden gelesen werden; geben Sie zum Filtern einen Teil eines Namens oder eine Stadt ein und drücken Sie die Eingabetaste</translation>
+    </message>
+    <message>
+        <source>&amp;Zone:</source>
+        <translation>&amp;Zone:</translation>
+    </message>
+    <message>
+        <source>&amp;Use this place&apos;s longitude</source>
+        <translation>Längengrad dieses &amp;Ortes verwenden</translation>
+    </message>
+    <message>
+        <source>The longitude of the zone&apos;s principal city, from the zone table</source>
+        <translation>Der Längengrad des Hauptortes der Zone, aus der Zonentabelle</translation>
+    </message>
+    <message>
+        <source>True &amp;solar time</source>
+        <translation>Wahre So&amp;nnenzeit</translation>
+    </message>
+    <message>
+        <source>Periods by the sun at a longitude instead of by the clock; the main window keeps the clock time</source>
+        <translation>Perioden nach der Sonne an einem Längengrad statt nach der Uhr; das Hauptfenster behält die Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Längengrad</translation>
+    </message>
+    <message>
+        <source>Degrees of longitude, east positive, west negative (or E and W)</source>
+        <translation>Längengrad in Grad, Ost positiv, West negativ (oder E und W)</translation>
+    </message>
+    <message>
+        <source>&amp;Longitude:</source>
+        <translation>&amp;Längengrad:</translation>
+    </message>
+    <message>
+        <source>; the periods keep %1.</source>
+        <translation>; die Perioden bleiben bei %1.</translation>
+    </message>
+    <message>
+        <source>Use %1, the longitude of %2 in the zone table</source>
+        <translation>%1 verwenden, den Längengrad von %2 aus der Zonentabelle</translation>
+    </message>
+    <message>
+        <source>The zone table has no city for %1</source>
+        <translation>Die Zonentabelle hat keine Stadt für %1</translation>
+    </message>
+</context>
+<context>
     <name>kelvaro::PlainFileIcons</name>
     <message>
         <source>Folder</source>
@@ -1658,73 +1741,6 @@ Minuten senkrecht in den Punkt gestochen.</translation>
     <message>
         <source>The reminders cannot be saved, so they will be lost when Kelvaro ends: %1.</source>
         <translation>Die Erinnerungen können nicht gespeichert werden und gehen daher verloren, wenn Kelvaro endet: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>kelvaro::PlaceBar</name>
-    <message>
-        <source>No longitude given: type degrees such as %1, -75 or 75 W</source>
-        <translation>Kein Längengrad angegeben: Grad eingeben, etwa %1, -75 oder 75 W</translation>
-    </message>
-    <message>
-        <source>%1 is not a longitude: type degrees such as %2, -75 or 75 W</source>
-        <translation>%1 ist kein Längengrad: Grad eingeben, etwa %2, -75 oder 75 W</translation>
-    </message>
-    <message>
-        <source>%1 is outside the longitudes -180 to 180 degrees</source>
-        <translation>%1 liegt außerhalb der Längengrade -180 bis 180 Grad</translation>
-    </message>
-    <message>
-        <source>Zone</source>
-        <translation>Zone</translation>
-    </message>
-    <message>
-        <source>The zone whose clock the periods are read in; type part of a name to filter, or a city, and press Enter</source>
-        <translation>Die Zone, nach deren Uhr die Perioden gelesen werden; geben Sie zum Filtern einen Teil eines Namens oder eine Stadt ein und drücken Sie die Eingabetaste</translation>
-    </message>
-    <message>
-        <source>&amp;Zone:</source>
-        <translation>&amp;Zone:</translation>
-    </message>
-    <message>
-        <source>&amp;Use this place&apos;s longitude</source>
-        <translation>Längengrad dieses &amp;Ortes verwenden</translation>
-    </message>
-    <message>
-        <source>The longitude of the zone&apos;s principal city, from the zone table</source>
-        <translation>Der Längengrad des Hauptortes der Zone, aus der Zonentabelle</translation>
-    </message>
-    <message>
-        <source>True &amp;solar time</source>
-        <translation>Wahre So&amp;nnenzeit</translation>
-    </message>
-    <message>
-        <source>Periods by the sun at a longitude instead of by the clock; the main window keeps the clock time</source>
-        <translation>Perioden nach der Sonne an einem Längengrad statt nach der Uhr; das Hauptfenster behält die Uhrzeit</translation>
-    </message>
-    <message>
-        <source>Longitude</source>
-        <translation>Längengrad</translation>
-    </message>
-    <message>
-        <source>Degrees of longitude, east positive, west negative (or E and W)</source>
-        <translation>Längengrad in Grad, Ost positiv, West negativ (oder E und W)</translation>
-    </message>
-    <message>
-        <source>&amp;Longitude:</source>
-        <translation>&amp;Längengrad:</translation>
-    </message>
-    <message>
-        <source>; the periods keep %1.</source>
-        <translation>; die Perioden bleiben bei %1.</translation>
-    </message>
-    <message>
-        <source>Use %1, the longitude of %2 in the zone table</source>
-        <translation>%1 verwenden, den Längengrad von %2 aus der Zonentabelle</translation>
-    </message>
-    <message>
-        <source>The zone table has no city for %1</source>
-        <translation>Die Zonentabelle hat keine Stadt für %1</translation>
     </message>
 </context>
 <context>

@@ -2,45 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>CoreText</name>
-    <message>
-        <source>yyyy-MM-dd</source>
-        <extracomment>How a date is written for a person to read, as a QDate format (yyyy year, MM month, dd day; M and d without a leading zero).</extracomment>
-        <translation>dd.MM.yyyy</translation>
-    </message>
-</context>
-<context>
-    <name>Conversions</name>
-    <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>«%1» не является допустимым целым числом</translation>
-    </message>
-</context>
-<context>
-    <name>RangeMessages</name>
-    <message>
-        <source>Invalid YEAR, year range: 2002-2061</source>
-        <translation>Недопустимый ГОД, диапазон лет: 2002-2061</translation>
-    </message>
-    <message>
-        <source>Invalid MONTH, month range: 1-12</source>
-        <translation>Недопустимый МЕСЯЦ, диапазон месяцев: 1-12</translation>
-    </message>
-    <message>
-        <source>Invalid DAY, day range: 1-%1</source>
-        <translation>Недопустимый ДЕНЬ, диапазон дней: 1-%1</translation>
-    </message>
-    <message>
-        <source>Invalid HOUR, hours range: 00-23)</source>
-        <extracomment>The closing parenthesis is part of the message the program has always shown; a translation may leave it out.</extracomment>
-        <translation>Недопустимый ЧАС, диапазон часов: 00-23</translation>
-    </message>
-    <message>
-        <source>Invalid MINUTES, minutes range: 00-59</source>
-        <translation>Недопустимые МИНУТЫ, диапазон минут: 00-59</translation>
-    </message>
-</context>
-<context>
     <name>AtomicFile</name>
     <message>
         <source>It is a named pipe, which the Planner does not write: without a reader the window would wait for good.</source>
@@ -100,6 +61,21 @@
     </message>
 </context>
 <context>
+    <name>Conversions</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» не является допустимым целым числом</translation>
+    </message>
+</context>
+<context>
+    <name>CoreText</name>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <extracomment>How a date is written for a person to read, as a QDate format (yyyy year, MM month, dd day; M and d without a leading zero).</extracomment>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+</context>
+<context>
     <name>NowPeriod</name>
     <message>
         <source>Woman %1; Man %2</source>
@@ -123,13 +99,6 @@
     <message>
         <source>%1 h %2 min</source>
         <translation>%1 ч %2 мин</translation>
-    </message>
-</context>
-<context>
-    <name>PatientTitle</name>
-    <message>
-        <source>For %1: %2</source>
-        <translation>Пациент %1: %2</translation>
     </message>
 </context>
 <context>
@@ -181,6 +150,13 @@
     <message>
         <source>The folder %1 could not be made.</source>
         <translation>Не удалось создать папку %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PatientTitle</name>
+    <message>
+        <source>For %1: %2</source>
+        <translation>Пациент %1: %2</translation>
     </message>
 </context>
 <context>
@@ -243,6 +219,30 @@
     <message>
         <source>%1: the periods start %2 on the clock %3.</source>
         <translation>%1: %3 периоды начинаются по часам %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeMessages</name>
+    <message>
+        <source>Invalid YEAR, year range: 2002-2061</source>
+        <translation>Недопустимый ГОД, диапазон лет: 2002-2061</translation>
+    </message>
+    <message>
+        <source>Invalid MONTH, month range: 1-12</source>
+        <translation>Недопустимый МЕСЯЦ, диапазон месяцев: 1-12</translation>
+    </message>
+    <message>
+        <source>Invalid DAY, day range: 1-%1</source>
+        <translation>Недопустимый ДЕНЬ, диапазон дней: 1-%1</translation>
+    </message>
+    <message>
+        <source>Invalid HOUR, hours range: 00-23)</source>
+        <extracomment>The closing parenthesis is part of the message the program has always shown; a translation may leave it out.</extracomment>
+        <translation>Недопустимый ЧАС, диапазон часов: 00-23</translation>
+    </message>
+    <message>
+        <source>Invalid MINUTES, minutes range: 00-59</source>
+        <translation>Недопустимые МИНУТЫ, диапазон минут: 00-59</translation>
     </message>
 </context>
 <context>
@@ -690,6 +690,22 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     <message>
         <source>period: %1 (%2 to %3)</source>
         <translation>период: %1 (с %2 по %3)</translation>
+    </message>
+    <message>
+        <source>left, back</source>
+        <translation>лев., тыл</translation>
+    </message>
+    <message>
+        <source>left, palm</source>
+        <translation>лев., ладонь</translation>
+    </message>
+    <message>
+        <source>right, back</source>
+        <translation>прав., тыл</translation>
+    </message>
+    <message>
+        <source>right, palm</source>
+        <translation>прав., ладонь</translation>
     </message>
 </context>
 <context>
@@ -1369,6 +1385,73 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     </message>
 </context>
 <context>
+    <name>kelvaro::PlaceBar</name>
+    <message>
+        <source>No longitude given: type degrees such as %1, -75 or 75 W</source>
+        <translation>Долгота не указана: введите градусы, например %1, -75 или 75 W</translation>
+    </message>
+    <message>
+        <source>%1 is not a longitude: type degrees such as %2, -75 or 75 W</source>
+        <translation>%1 — не долгота: введите градусы, например %2, -75 или 75 W</translation>
+    </message>
+    <message>
+        <source>%1 is outside the longitudes -180 to 180 degrees</source>
+        <translation>%1 вне диапазона долгот от -180 до 180 градусов</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Часовой пояс</translation>
+    </message>
+    <message>
+        <source>The zone whose clock the periods are read in; type part of a name to filter, or a city, and press Enter</source>
+        <translation>Часовой пояс, по часам которого считаются периоды; введите часть названия для отбора или город и нажмите Enter</translation>
+    </message>
+    <message>
+        <source>&amp;Zone:</source>
+        <translation>По&amp;яс:</translation>
+    </message>
+    <message>
+        <source>&amp;Use this place&apos;s longitude</source>
+        <translation>&amp;Долгота места</translation>
+    </message>
+    <message>
+        <source>The longitude of the zone&apos;s principal city, from the zone table</source>
+        <translation>Долгота главного города пояса из таблицы поясов</translation>
+    </message>
+    <message>
+        <source>True &amp;solar time</source>
+        <translation>Солнечное &amp;время</translation>
+    </message>
+    <message>
+        <source>Periods by the sun at a longitude instead of by the clock; the main window keeps the clock time</source>
+        <translation>Периоды по солнцу на заданной долготе вместо часов; главное окно остаётся на времени по часам</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Долгота</translation>
+    </message>
+    <message>
+        <source>Degrees of longitude, east positive, west negative (or E and W)</source>
+        <translation>Градусы долготы: восточная положительна, западная отрицательна (или E и W)</translation>
+    </message>
+    <message>
+        <source>&amp;Longitude:</source>
+        <translation>Дол&amp;гота:</translation>
+    </message>
+    <message>
+        <source>; the periods keep %1.</source>
+        <translation>; для периодов остаётся долгота %1.</translation>
+    </message>
+    <message>
+        <source>Use %1, the longitude of %2 in the zone table</source>
+        <translation>Использовать %1 — долготу города %2 из таблицы поясов</translation>
+    </message>
+    <message>
+        <source>The zone table has no city for %1</source>
+        <translation>В таблице поясов нет города для %1</translation>
+    </message>
+</context>
+<context>
     <name>kelvaro::PlainFileIcons</name>
     <message>
         <source>Folder</source>
@@ -1664,73 +1747,6 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     <message>
         <source>The reminders cannot be saved, so they will be lost when Kelvaro ends: %1.</source>
         <translation>Напоминания не удаётся сохранить, поэтому они будут потеряны при завершении Kelvaro: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>kelvaro::PlaceBar</name>
-    <message>
-        <source>No longitude given: type degrees such as %1, -75 or 75 W</source>
-        <translation>Долгота не указана: введите градусы, например %1, -75 или 75 W</translation>
-    </message>
-    <message>
-        <source>%1 is not a longitude: type degrees such as %2, -75 or 75 W</source>
-        <translation>%1 — не долгота: введите градусы, например %2, -75 или 75 W</translation>
-    </message>
-    <message>
-        <source>%1 is outside the longitudes -180 to 180 degrees</source>
-        <translation>%1 вне диапазона долгот от -180 до 180 градусов</translation>
-    </message>
-    <message>
-        <source>Zone</source>
-        <translation>Часовой пояс</translation>
-    </message>
-    <message>
-        <source>The zone whose clock the periods are read in; type part of a name to filter, or a city, and press Enter</source>
-        <translation>Часовой пояс, по часам которого считаются периоды; введите часть названия для отбора или город и нажмите Enter</translation>
-    </message>
-    <message>
-        <source>&amp;Zone:</source>
-        <translation>По&amp;яс:</translation>
-    </message>
-    <message>
-        <source>&amp;Use this place&apos;s longitude</source>
-        <translation>&amp;Долгота места</translation>
-    </message>
-    <message>
-        <source>The longitude of the zone&apos;s principal city, from the zone table</source>
-        <translation>Долгота главного города пояса из таблицы поясов</translation>
-    </message>
-    <message>
-        <source>True &amp;solar time</source>
-        <translation>Солнечное &amp;время</translation>
-    </message>
-    <message>
-        <source>Periods by the sun at a longitude instead of by the clock; the main window keeps the clock time</source>
-        <translation>Периоды по солнцу на заданной долготе вместо часов; главное окно остаётся на времени по часам</translation>
-    </message>
-    <message>
-        <source>Longitude</source>
-        <translation>Долгота</translation>
-    </message>
-    <message>
-        <source>Degrees of longitude, east positive, west negative (or E and W)</source>
-        <translation>Градусы долготы: восточная положительна, западная отрицательна (или E и W)</translation>
-    </message>
-    <message>
-        <source>&amp;Longitude:</source>
-        <translation>Дол&amp;гота:</translation>
-    </message>
-    <message>
-        <source>; the periods keep %1.</source>
-        <translation>; для периодов остаётся долгота %1.</translation>
-    </message>
-    <message>
-        <source>Use %1, the longitude of %2 in the zone table</source>
-        <translation>Использовать %1 — долготу города %2 из таблицы поясов</translation>
-    </message>
-    <message>
-        <source>The zone table has no city for %1</source>
-        <translation>В таблице поясов нет города для %1</translation>
     </message>
 </context>
 <context>

@@ -2,45 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>CoreText</name>
-    <message>
-        <source>yyyy-MM-dd</source>
-        <extracomment>How a date is written for a person to read, as a QDate format (yyyy year, MM month, dd day; M and d without a leading zero).</extracomment>
-        <translation>yyyy年M月d日</translation>
-    </message>
-</context>
-<context>
-    <name>Conversions</name>
-    <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>“%1”不是有效的整数值</translation>
-    </message>
-</context>
-<context>
-    <name>RangeMessages</name>
-    <message>
-        <source>Invalid YEAR, year range: 2002-2061</source>
-        <translation>无效的年份，年份范围：2002-2061</translation>
-    </message>
-    <message>
-        <source>Invalid MONTH, month range: 1-12</source>
-        <translation>无效的月份，月份范围：1-12</translation>
-    </message>
-    <message>
-        <source>Invalid DAY, day range: 1-%1</source>
-        <translation>无效的日期，日期范围：1-%1</translation>
-    </message>
-    <message>
-        <source>Invalid HOUR, hours range: 00-23)</source>
-        <extracomment>The closing parenthesis is part of the message the program has always shown; a translation may leave it out.</extracomment>
-        <translation>无效的小时，小时范围：00-23</translation>
-    </message>
-    <message>
-        <source>Invalid MINUTES, minutes range: 00-59</source>
-        <translation>无效的分钟，分钟范围：00-59</translation>
-    </message>
-</context>
-<context>
     <name>AtomicFile</name>
     <message>
         <source>It is a named pipe, which the Planner does not write: without a reader the window would wait for good.</source>
@@ -100,6 +61,21 @@
     </message>
 </context>
 <context>
+    <name>Conversions</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>“%1”不是有效的整数值</translation>
+    </message>
+</context>
+<context>
+    <name>CoreText</name>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <extracomment>How a date is written for a person to read, as a QDate format (yyyy year, MM month, dd day; M and d without a leading zero).</extracomment>
+        <translation>yyyy年M月d日</translation>
+    </message>
+</context>
+<context>
     <name>NowPeriod</name>
     <message>
         <source>Woman %1; Man %2</source>
@@ -121,13 +97,6 @@
     <message>
         <source>%1 h %2 min</source>
         <translation>%1 小时 %2 分钟</translation>
-    </message>
-</context>
-<context>
-    <name>PatientTitle</name>
-    <message>
-        <source>For %1: %2</source>
-        <translation>患者 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -179,6 +148,13 @@
     <message>
         <source>The folder %1 could not be made.</source>
         <translation>无法创建文件夹 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>PatientTitle</name>
+    <message>
+        <source>For %1: %2</source>
+        <translation>患者 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -239,6 +215,30 @@
     <message>
         <source>%1: the periods start %2 on the clock %3.</source>
         <translation>%1：%3，各时辰始于时钟的%2。</translation>
+    </message>
+</context>
+<context>
+    <name>RangeMessages</name>
+    <message>
+        <source>Invalid YEAR, year range: 2002-2061</source>
+        <translation>无效的年份，年份范围：2002-2061</translation>
+    </message>
+    <message>
+        <source>Invalid MONTH, month range: 1-12</source>
+        <translation>无效的月份，月份范围：1-12</translation>
+    </message>
+    <message>
+        <source>Invalid DAY, day range: 1-%1</source>
+        <translation>无效的日期，日期范围：1-%1</translation>
+    </message>
+    <message>
+        <source>Invalid HOUR, hours range: 00-23)</source>
+        <extracomment>The closing parenthesis is part of the message the program has always shown; a translation may leave it out.</extracomment>
+        <translation>无效的小时，小时范围：00-23</translation>
+    </message>
+    <message>
+        <source>Invalid MINUTES, minutes range: 00-59</source>
+        <translation>无效的分钟，分钟范围：00-59</translation>
     </message>
 </context>
 <context>
@@ -682,6 +682,22 @@ kelvaro：在经络当令之时，
     <message>
         <source>period: %1 (%2 to %3)</source>
         <translation>时段：%1（%2 至 %3）</translation>
+    </message>
+    <message>
+        <source>left, back</source>
+        <translation>左手, 指背</translation>
+    </message>
+    <message>
+        <source>left, palm</source>
+        <translation>左手, 掌面</translation>
+    </message>
+    <message>
+        <source>right, back</source>
+        <translation>右手, 指背</translation>
+    </message>
+    <message>
+        <source>right, palm</source>
+        <translation>右手, 掌面</translation>
     </message>
 </context>
 <context>
@@ -1357,6 +1373,73 @@ kelvaro：在经络当令之时，
     </message>
 </context>
 <context>
+    <name>kelvaro::PlaceBar</name>
+    <message>
+        <source>No longitude given: type degrees such as %1, -75 or 75 W</source>
+        <translation>未给出经度：请输入度数，例如 %1、-75 或 75 W</translation>
+    </message>
+    <message>
+        <source>%1 is not a longitude: type degrees such as %2, -75 or 75 W</source>
+        <translation>%1 不是经度：请输入度数，例如 %2、-75 或 75 W</translation>
+    </message>
+    <message>
+        <source>%1 is outside the longitudes -180 to 180 degrees</source>
+        <translation>%1 超出经度范围 -180 至 180 度</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>时区</translation>
+    </message>
+    <message>
+        <source>The zone whose clock the periods are read in; type part of a name to filter, or a city, and press Enter</source>
+        <translation>按其时钟计算时辰的时区；输入部分名称或城市进行筛选，然后按 Enter</translation>
+    </message>
+    <message>
+        <source>&amp;Zone:</source>
+        <translation>时区(&amp;Z)：</translation>
+    </message>
+    <message>
+        <source>&amp;Use this place&apos;s longitude</source>
+        <translation>使用此地的经度(&amp;U)</translation>
+    </message>
+    <message>
+        <source>The longitude of the zone&apos;s principal city, from the zone table</source>
+        <translation>取自时区表的该时区主要城市的经度</translation>
+    </message>
+    <message>
+        <source>True &amp;solar time</source>
+        <translation>真太阳时(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Periods by the sun at a longitude instead of by the clock; the main window keeps the clock time</source>
+        <translation>时辰按某经度的太阳而非时钟计算；主窗口仍使用时钟时间</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>经度</translation>
+    </message>
+    <message>
+        <source>Degrees of longitude, east positive, west negative (or E and W)</source>
+        <translation>经度的度数，东经为正，西经为负（或用 E 和 W）</translation>
+    </message>
+    <message>
+        <source>&amp;Longitude:</source>
+        <translation>经度(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>; the periods keep %1.</source>
+        <translation>；时辰仍按 %1。</translation>
+    </message>
+    <message>
+        <source>Use %1, the longitude of %2 in the zone table</source>
+        <translation>使用 %1，即时区表中 %2 的经度</translation>
+    </message>
+    <message>
+        <source>The zone table has no city for %1</source>
+        <translation>时区表中没有 %1 的城市</translation>
+    </message>
+</context>
+<context>
     <name>kelvaro::PlainFileIcons</name>
     <message>
         <source>Folder</source>
@@ -1652,73 +1735,6 @@ kelvaro：在经络当令之时，
     <message>
         <source>The reminders cannot be saved, so they will be lost when Kelvaro ends: %1.</source>
         <translation>无法保存提醒，Kelvaro 退出时提醒将丢失：%1。</translation>
-    </message>
-</context>
-<context>
-    <name>kelvaro::PlaceBar</name>
-    <message>
-        <source>No longitude given: type degrees such as %1, -75 or 75 W</source>
-        <translation>未给出经度：请输入度数，例如 %1、-75 或 75 W</translation>
-    </message>
-    <message>
-        <source>%1 is not a longitude: type degrees such as %2, -75 or 75 W</source>
-        <translation>%1 不是经度：请输入度数，例如 %2、-75 或 75 W</translation>
-    </message>
-    <message>
-        <source>%1 is outside the longitudes -180 to 180 degrees</source>
-        <translation>%1 超出经度范围 -180 至 180 度</translation>
-    </message>
-    <message>
-        <source>Zone</source>
-        <translation>时区</translation>
-    </message>
-    <message>
-        <source>The zone whose clock the periods are read in; type part of a name to filter, or a city, and press Enter</source>
-        <translation>按其时钟计算时辰的时区；输入部分名称或城市进行筛选，然后按 Enter</translation>
-    </message>
-    <message>
-        <source>&amp;Zone:</source>
-        <translation>时区(&amp;Z)：</translation>
-    </message>
-    <message>
-        <source>&amp;Use this place&apos;s longitude</source>
-        <translation>使用此地的经度(&amp;U)</translation>
-    </message>
-    <message>
-        <source>The longitude of the zone&apos;s principal city, from the zone table</source>
-        <translation>取自时区表的该时区主要城市的经度</translation>
-    </message>
-    <message>
-        <source>True &amp;solar time</source>
-        <translation>真太阳时(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Periods by the sun at a longitude instead of by the clock; the main window keeps the clock time</source>
-        <translation>时辰按某经度的太阳而非时钟计算；主窗口仍使用时钟时间</translation>
-    </message>
-    <message>
-        <source>Longitude</source>
-        <translation>经度</translation>
-    </message>
-    <message>
-        <source>Degrees of longitude, east positive, west negative (or E and W)</source>
-        <translation>经度的度数，东经为正，西经为负（或用 E 和 W）</translation>
-    </message>
-    <message>
-        <source>&amp;Longitude:</source>
-        <translation>经度(&amp;L)：</translation>
-    </message>
-    <message>
-        <source>; the periods keep %1.</source>
-        <translation>；时辰仍按 %1。</translation>
-    </message>
-    <message>
-        <source>Use %1, the longitude of %2 in the zone table</source>
-        <translation>使用 %1，即时区表中 %2 的经度</translation>
-    </message>
-    <message>
-        <source>The zone table has no city for %1</source>
-        <translation>时区表中没有 %1 的城市</translation>
     </message>
 </context>
 <context>

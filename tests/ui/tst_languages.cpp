@@ -213,14 +213,16 @@ class LanguagesTest : public QObject {
         // languages, Spleen.
         rows("de_DE", "de", {"JAHR", "MONAT", "TAG", "ZEIT", "Frau", "Mann", "NEU", "INFO"},
              {"ZURÜCK", "Meridian - Milz-Pankreas", "linke Hand"},
-             {"Kelvaro-Planer", "Meridian", "Stundencode", "Frau", "Mann", "Lunge", "Gallenblase"},
+             {"Kelvaro-Planer", "Meridian", "Stundencode", "Frau", "Mann", "Lunge", "Gallenblase",
+              "li., palmar"},
              {"Warum dieser Punkt?", "Gallenblase", "&Kopieren"}, QStringLiteral("13,40° E"));
         rows("ru_RU", "ru", {"ГОД", "МЕСЯЦ", "ДЕНЬ", "ВРЕМЯ", "Женщина", "Мужчина", "НОВЫЙ"},
              {"НАЗАД", "меридиан - селезёнка", "левая рука"},
-             {"Планировщик Kelvaro", "Меридиан", "Код часа", "лёгкие", "желчный пузырь"},
+             {"Планировщик Kelvaro", "Меридиан", "Код часа", "лёгкие", "желчный пузырь",
+              "прав., тыл"},
              {"Почему эта точка?", "желчный пузырь", "&Копировать"}, QStringLiteral("13,40° E"));
         rows("zh_CN", "zh_CN", {"年", "月", "日", "时间", "女", "男", "新建", "关于"},
-             {"返回", "经络 - 脾", "左手"}, {"Kelvaro 计划器", "经络", "时辰代码", "肺", "胆"},
+             {"返回", "经络 - 脾", "左手"}, {"Kelvaro 计划器", "经络", "时辰代码", "肺", "胆", "左手, 掌面"},
              {"为何选此穴？", "胆", "复制(&C)"}, QStringLiteral("13.40° E"));
         rows("C", "", {"YEAR", "MONTH", "DAY", "TIME", "Woman", "Man", "NEW", "ABOUT"},
              {"BACK", "meridian - Spleen", "left hand"},

@@ -53,6 +53,13 @@ constexpr std::array<const char*, 7> ShortWeekdays = {
     QT_TRANSLATE_NOOP("kelvaro::CoreTerms", "palm"),
     QT_TRANSLATE_NOOP("kelvaro::CoreTerms", "back of the fingers")};
 
+// The core's brief side words, for a narrow cell.
+[[maybe_unused]] constexpr std::array<const char*, 4> BriefSideWords = {
+    QT_TRANSLATE_NOOP("kelvaro::CoreTerms", "left, back"),
+    QT_TRANSLATE_NOOP("kelvaro::CoreTerms", "left, palm"),
+    QT_TRANSLATE_NOOP("kelvaro::CoreTerms", "right, back"),
+    QT_TRANSLATE_NOOP("kelvaro::CoreTerms", "right, palm")};
+
 // In the order of StepPhrase.
 constexpr std::array<const char*, StepPhraseCount> Phrases = {
     QT_TRANSLATE_NOOP("kelvaro::CoreTerms", "clock: %1 in %2, UTC offset %3"),
@@ -181,6 +188,10 @@ QString ShortWeekdayText(std::int32_t weekday) {
 QString HandWordsText(const ActivePoint& point) { return Tr(std::string(HandText(point)).c_str()); }
 
 QString FaceWordsText(const ActivePoint& point) { return Tr(std::string(FaceText(point)).c_str()); }
+
+QString BriefSideText(const ActivePoint& point) {
+    return Tr(std::string(SideWordsOf(point).Brief).c_str());
+}
 
 QString PointSummaryText(const ActivePoint& point) {
     return TextOf(LabelOf(point.PointIndex)) + QStringLiteral(", ") + HandWordsText(point) +

@@ -26,6 +26,8 @@ QString ShortWeekdayText(std::int32_t weekday);
 // "left hand", "palm".
 QString HandWordsText(const ActivePoint& point);
 QString FaceWordsText(const ActivePoint& point);
+// "left, palm", for a narrow cell.
+QString BriefSideText(const ActivePoint& point);
 // "A11, left hand, palm".
 QString PointSummaryText(const ActivePoint& point);
 // "clocks go forward at 02:00: 02:00-02:59 does not occur".

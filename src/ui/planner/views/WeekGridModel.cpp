@@ -27,7 +27,7 @@ QFont BoldFont() {
 // The label over the hand and side, as short as a narrow column allows:
 // "K32" over "left, palm".
 QString CellText(const ActivePoint& point) {
-    return TextOf(LabelOf(point.PointIndex)) + u'\n' + TextOf(SideWordsOf(point).Brief);
+    return TextOf(LabelOf(point.PointIndex)) + u'\n' + BriefSideText(point);
 }
 
 }  // namespace

@@ -710,6 +710,18 @@ Minuten senkrecht in den Punkt gestochen.</translation>
         <source> and </source>
         <translation> und </translation>
     </message>
+    <message>
+        <source>Man</source>
+        <translation>Mann</translation>
+    </message>
+    <message>
+        <source>Woman</source>
+        <translation>Frau</translation>
+    </message>
+    <message>
+        <source>%1 — %2 %3</source>
+        <translation>%1 — %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>kelvaro::DateField</name>
@@ -861,18 +873,6 @@ Minuten senkrecht in den Punkt gestochen.</translation>
     <message>
         <source>Switch of the clocks</source>
         <translation>Zeitumstellung</translation>
-    </message>
-    <message>
-        <source>%1 — %2 %3</source>
-        <translation>%1 — %2 %3</translation>
-    </message>
-    <message>
-        <source>Man</source>
-        <translation>Mann</translation>
-    </message>
-    <message>
-        <source>Woman</source>
-        <translation>Frau</translation>
     </message>
 </context>
 <context>

@@ -714,6 +714,18 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
         <source> and </source>
         <translation> и </translation>
     </message>
+    <message>
+        <source>Man</source>
+        <translation>Мужчина</translation>
+    </message>
+    <message>
+        <source>Woman</source>
+        <translation>Женщина</translation>
+    </message>
+    <message>
+        <source>%1 — %2 %3</source>
+        <translation>%1 — %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>kelvaro::DateField</name>
@@ -865,18 +877,6 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     <message>
         <source>Switch of the clocks</source>
         <translation>Перевод часов</translation>
-    </message>
-    <message>
-        <source>%1 — %2 %3</source>
-        <translation>%1 — %2 %3</translation>
-    </message>
-    <message>
-        <source>Man</source>
-        <translation>Мужчина</translation>
-    </message>
-    <message>
-        <source>Woman</source>
-        <translation>Женщина</translation>
     </message>
 </context>
 <context>

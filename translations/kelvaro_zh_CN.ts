@@ -706,6 +706,18 @@ kelvaro：在经络当令之时，
         <source> and </source>
         <translation> 和 </translation>
     </message>
+    <message>
+        <source>Man</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Woman</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>%1 — %2 %3</source>
+        <translation>%1 — %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>kelvaro::DateField</name>
@@ -857,18 +869,6 @@ kelvaro：在经络当令之时，
     <message>
         <source>Switch of the clocks</source>
         <translation>时钟调整</translation>
-    </message>
-    <message>
-        <source>%1 — %2 %3</source>
-        <translation>%1 — %2 %3</translation>
-    </message>
-    <message>
-        <source>Man</source>
-        <translation>男</translation>
-    </message>
-    <message>
-        <source>Woman</source>
-        <translation>女</translation>
     </message>
 </context>
 <context>

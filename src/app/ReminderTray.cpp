@@ -127,7 +127,11 @@ PlanTime ReminderTray::Time() const {
 void ReminderTray::ShowCurrentPoint(bool isMan) {
     Refresh();
     if (now_.Current && !now_.Current->OutsideRange && actions_.ShowPoint) {
-        actions_.ShowPoint(now_.Current->Period.For(isMan));
+        PointHandOver handOver = HandOverOf(now_.Current->Period.For(isMan));
+        handOver.Subject = PictureSubjectText(isMan, now_.Current->ClockFirst.Date,
+                                              ClockSpanText(*now_.Current))
+                               .toStdString();
+        actions_.ShowPoint(handOver);
     }
 }
 

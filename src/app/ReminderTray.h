@@ -28,7 +28,7 @@ class ReminderService;
 struct TrayActions {
     std::function<void()> ShowMainWindow;
     std::function<void()> OpenPlanner;
-    std::function<void(const ActivePoint& point)> ShowPoint;  // its photograph
+    std::function<void(const PointHandOver& point)> ShowPoint;  // its photograph, titled
     std::function<void()> EditReminders;
     std::function<void()> Quit;
 };

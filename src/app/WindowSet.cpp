@@ -82,8 +82,8 @@ TrayActions TrayActionsOf(PlannerLauncher& planner, ReminderService& reminders) 
     TrayActions actions;
     actions.ShowMainWindow = [] { RunHandler([] { ShowMainWindow(); }); };
     actions.OpenPlanner = [&planner] { RunHandler([&planner] { planner.Open(); }); };
-    actions.ShowPoint = [](const ActivePoint& point) {
-        RunHandler([&point] { ShowPointPicture(HandOverOf(point)); });
+    actions.ShowPoint = [](const PointHandOver& point) {
+        RunHandler([&point] { ShowPointPicture(point); });
     };
     // One dialog at a time, however often the menu is chosen while it is open.
     actions.EditReminders = [&reminders, open = std::make_shared<bool>(false)] {

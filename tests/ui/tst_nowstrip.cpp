@@ -482,6 +482,8 @@ class NowStripTest : public QObject {
         QCOMPARE(shown_[0].LabelLine, expected.LabelLine);
         QCOMPARE(shown_[0].Window, expected.Window);
         QCOMPARE(shown_[0].PointX, expected.PointX);
+        QCOMPARE(QString::fromStdString(shown_[0].Subject),
+                 QStringLiteral("Man \u2014 2003-12-06 13:00"));
 
         // Sent once: the next reminder is a later opening.
         QVERIFY(!reminders->Pending().empty());

@@ -145,10 +145,10 @@ class StartupTest : public QObject {
         ReminderService reminders(clock, PointShower{}, nullptr,
                                   QDBusConnection(QStringLiteral("no-such-bus")));
         reminders.SetTime(PlanTime{utc, TimeBasis{}});
-        std::vector<ActivePoint> shown;
+        std::vector<PointHandOver> shown;
         QStringList asked;
         TrayActions actions;
-        actions.ShowPoint = [&shown](const ActivePoint& point) { shown.push_back(point); };
+        actions.ShowPoint = [&shown](const PointHandOver& point) { shown.push_back(point); };
         actions.OpenPlanner = [&asked] { asked << QStringLiteral("planner"); };
         actions.ShowMainWindow = [&asked] { asked << QStringLiteral("main"); };
         actions.EditReminders = [&asked] { asked << QStringLiteral("reminders"); };
@@ -179,10 +179,15 @@ class StartupTest : public QObject {
                 action->trigger();
             }
         }
+        // Each photograph titled with whose point it is and its period.
         QCOMPARE(shown.size(), std::size_t{2});
-        QCOMPARE(shown[0].PointIndex, period.Woman.PointIndex);
-        QCOMPARE(shown[0].Window, period.Woman.Window);
-        QCOMPARE(shown[1].Window, period.Man.Window);
+        QCOMPARE(shown[0].LabelLine, HandOverOf(period.Woman).LabelLine);
+        QCOMPARE(shown[0].Window, HandOverOf(period.Woman).Window);
+        QCOMPARE(shown[1].Window, HandOverOf(period.Man).Window);
+        QCOMPARE(QString::fromStdString(shown[0].Subject),
+                 QStringLiteral("Woman — 2003-12-06 ") + span);
+        QCOMPARE(QString::fromStdString(shown[1].Subject),
+                 QStringLiteral("Man — 2003-12-06 ") + span);
         QCOMPARE(asked, (QStringList{QStringLiteral("planner"), QStringLiteral("quit")}));
 
         // At the change the timer fires and the tray reads the next period.

@@ -46,4 +46,11 @@ QString OwnIntervalsText(const DaySchedule& schedule, int doubleHour) {
     return intervals.join(QCoreApplication::translate("kelvaro::CoreText", " and "));
 }
 
+QString PictureSubjectText(bool isMan, const CalendarDate& date, const QString& when) {
+    const QString person = isMan ? QCoreApplication::translate("kelvaro::CoreText", "Man")
+                                 : QCoreApplication::translate("kelvaro::CoreText", "Woman");
+    return QCoreApplication::translate("kelvaro::CoreText", "%1 — %2 %3")
+        .arg(person, ReadableDateText(date), when);
+}
+
 }  // namespace kelvaro

@@ -30,5 +30,8 @@ QString IntervalText(const ClockInterval& interval);
 // Where a period is active on the schedule's date, "00:00-00:59 and
 // 23:00-23:59" for Zi; empty when it is not active that date at all.
 QString OwnIntervalsText(const DaySchedule& schedule, int doubleHour);
+// Whose point a picture window shows and when, for its title: "Woman —
+// 2003-12-06 13:00-14:59", the moment or period as `when` words it.
+QString PictureSubjectText(bool isMan, const CalendarDate& date, const QString& when);
 
 }  // namespace kelvaro

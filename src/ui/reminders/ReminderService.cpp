@@ -176,12 +176,15 @@ void ReminderService::Deliver(Message message, const Reminder& reminder) {
         case ReminderTurn::State::Ours:
             break;
     }
-    const ActivePoint point = message.Point;
+    PointHandOver handOver = HandOverOf(message.Point);
+    const DayMinute opens = ClockReadingAt(reminder.Opens, time_.Zone);
+    handOver.Subject =
+        PictureSubjectText(reminder.IsMan, opens.Date, MinuteText(opens.Minute)).toStdString();
     notifier_->Notify(
         message.Summary, message.Body,
-        [this, point] {
+        [this, handOver] {
             if (showPoint_) {
-                showPoint_(HandOverOf(point), window_.data());
+                showPoint_(handOver, window_.data());
             }
         },
         [this, reminder](bool refused) { Missed(reminder, refused); });

@@ -530,11 +530,9 @@ void DayView::OpenCell(const QModelIndex& index) {
     if (point && showPoint_) {
         PointHandOver handOver = HandOverOf(*point);
         const ScheduleRow& row = model_->Schedule().Rows[static_cast<std::size_t>(index.row())];
-        handOver.Subject =
-            tr("%1 — %2 %3")
-                .arg(index.column() == DayTableModel::ManColumn ? tr("Man") : tr("Woman"),
-                     ReadableDateText(Date()), RowText(row))
-                .toStdString();
+        handOver.Subject = PictureSubjectText(index.column() == DayTableModel::ManColumn, Date(),
+                                              RowText(row))
+                               .toStdString();
         showPoint_(handOver, this);
     }
 }

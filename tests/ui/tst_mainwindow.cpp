@@ -650,13 +650,19 @@ class MainWindowTest : public QObject {
                                   Form1->Button4->geometry().center());
                 seen << (about->Memo1->toPlainText() == AboutText() ? "unchanged" : "changed");
                 seen << QString::number(beeps_->Beeps().size());
+                // Tab goes from the text to OK and back: the text box comes
+                // first, however late it was made.
+                QTest::keyClick(about->Memo1, Qt::Key_Tab);
+                seen << about->focusWidget()->objectName();
+                QTest::keyClick(about->Button1, Qt::Key_Tab);
+                seen << about->focusWidget()->objectName();
                 // Enter in the text presses OK.
                 QTest::keyClick(about->Memo1, Qt::Key_Return);
             });
         QTest::mouseClick(Form1->Button8, Qt::LeftButton);
-        QCOMPARE(seen,
-                 (QStringList{"start-up window", "Kelvaro About", "coloured", "centred", "text",
-                              "at start", "reachable", "OK is default", "unchanged", "1"}));
+        QCOMPARE(seen, (QStringList{"start-up window", "Kelvaro About", "coloured", "centred",
+                                    "text", "at start", "reachable", "OK is default", "unchanged",
+                                    "1", "Button1", "Memo1"}));
         QCOMPARE(beeps_->Beeps(), (QList<unsigned>{AboutBeep, AboutBeep}));
         QCOMPARE(Form6, startupAbout_);
         QVERIFY(!startupAbout_->isVisible());

@@ -1397,10 +1397,6 @@ Minuten senkrecht in den Punkt gestochen.</translation>
         <translation>Zone</translation>
     </message>
     <message>
-        <source>The zone whose clock the periods are read in; type part of a name to filter, or a city, and press Enter</source>
-        <translation>Die Zone, nach deren Uhr die Perioden gelesen werden; geben Sie zum Filtern einen Teil eines Namens oder eine Stadt ein und drücken Sie die Eingabetaste</translation>
-    </message>
-    <message>
         <source>&amp;Zone:</source>
         <translation>&amp;Zone:</translation>
     </message>
@@ -1443,6 +1439,25 @@ Minuten senkrecht in den Punkt gestochen.</translation>
     <message>
         <source>The zone table has no city for %1</source>
         <translation>Die Zonentabelle hat keine Stadt für %1</translation>
+    </message>
+    <message>
+        <source>The zone whose clock the periods are read in; type part of a name to filter, or a city anywhere (“Graz”, “Springfield, Illinois”), and press Enter</source>
+        <translation>Die Zone, nach deren Uhr die Perioden gelesen werden; geben Sie zum Filtern einen Teil eines Namens oder eine Stadt der Welt ein („Graz“, „Springfield, Illinois“) und drücken Sie die Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Use %1, the longitude of %2</source>
+        <translation>%1 verwenden, den Längengrad von %2</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more places have this name; type “%1, state or country” for another.</source>
+        <translation>
+            <numerusform>%n weiterer Ort hat diesen Namen; für einen anderen „%1, Land oder Staat“ eingeben.</numerusform>
+            <numerusform>%n weitere Orte haben diesen Namen; für einen anderen „%1, Land oder Staat“ eingeben.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2163,16 +2178,16 @@ Versuchen Sie &apos;kelvaro --help&apos;.
 <context>
     <name>kelvaro::ZoneChooser</name>
     <message>
-        <source>No zone is called “%1”; the periods keep %2.</source>
-        <translation>Keine Zone heißt „%1“; die Perioden bleiben bei %2.</translation>
-    </message>
-    <message>
         <source>“%1” fits %2 zones (%3…); type more of the name.</source>
         <translation>„%1“ passt zu %2 Zonen (%3…); geben Sie mehr vom Namen ein.</translation>
     </message>
     <message>
         <source>The system&apos;s zone data cannot read %1; the periods keep %2.</source>
         <translation>Die Zonendaten des Systems können %1 nicht lesen; die Perioden bleiben bei %2.</translation>
+    </message>
+    <message>
+        <source>No zone or city is called “%1”; the periods keep %2.</source>
+        <translation>Keine Zone und keine Stadt heißt „%1“; die Perioden bleiben bei %2.</translation>
     </message>
 </context>
 </TS>

@@ -1403,10 +1403,6 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
         <translation>Часовой пояс</translation>
     </message>
     <message>
-        <source>The zone whose clock the periods are read in; type part of a name to filter, or a city, and press Enter</source>
-        <translation>Часовой пояс, по часам которого считаются периоды; введите часть названия для отбора или город и нажмите Enter</translation>
-    </message>
-    <message>
         <source>&amp;Zone:</source>
         <translation>По&amp;яс:</translation>
     </message>
@@ -1449,6 +1445,26 @@ results  in balance  organism as a whole.  The  needle  is entered in the point 
     <message>
         <source>The zone table has no city for %1</source>
         <translation>В таблице поясов нет города для %1</translation>
+    </message>
+    <message>
+        <source>The zone whose clock the periods are read in; type part of a name to filter, or a city anywhere (“Graz”, “Springfield, Illinois”), and press Enter</source>
+        <translation>Часовой пояс, по часам которого считаются периоды; введите часть названия для отбора или любой город мира («Graz», «Springfield, Illinois») и нажмите Enter</translation>
+    </message>
+    <message>
+        <source>Use %1, the longitude of %2</source>
+        <translation>Взять %1, долготу места %2</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more places have this name; type “%1, state or country” for another.</source>
+        <translation>
+            <numerusform>Это название носит ещё %n место; для другого введите «%1, штат или страна».</numerusform>
+            <numerusform>Это название носят ещё %n места; для другого введите «%1, штат или страна».</numerusform>
+            <numerusform>Это название носят ещё %n мест; для другого введите «%1, штат или страна».</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2165,16 +2181,16 @@ Try &apos;kelvaro --help&apos;.
 <context>
     <name>kelvaro::ZoneChooser</name>
     <message>
-        <source>No zone is called “%1”; the periods keep %2.</source>
-        <translation>Нет пояса с названием «%1»; для периодов остаётся %2.</translation>
-    </message>
-    <message>
         <source>“%1” fits %2 zones (%3…); type more of the name.</source>
         <translation>«%1» подходит к нескольким поясам (%2: %3…); введите название подробнее.</translation>
     </message>
     <message>
         <source>The system&apos;s zone data cannot read %1; the periods keep %2.</source>
         <translation>Системные данные о часовых поясах не позволяют прочитать %1; для периодов остаётся %2.</translation>
+    </message>
+    <message>
+        <source>No zone or city is called “%1”; the periods keep %2.</source>
+        <translation>Нет ни пояса, ни города с названием «%1»; для периодов остаётся %2.</translation>
     </message>
 </context>
 </TS>

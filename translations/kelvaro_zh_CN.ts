@@ -1391,10 +1391,6 @@ kelvaro：在经络当令之时，
         <translation>时区</translation>
     </message>
     <message>
-        <source>The zone whose clock the periods are read in; type part of a name to filter, or a city, and press Enter</source>
-        <translation>按其时钟计算时辰的时区；输入部分名称或城市进行筛选，然后按 Enter</translation>
-    </message>
-    <message>
         <source>&amp;Zone:</source>
         <translation>时区(&amp;Z)：</translation>
     </message>
@@ -1437,6 +1433,24 @@ kelvaro：在经络当令之时，
     <message>
         <source>The zone table has no city for %1</source>
         <translation>时区表中没有 %1 的城市</translation>
+    </message>
+    <message>
+        <source>The zone whose clock the periods are read in; type part of a name to filter, or a city anywhere (“Graz”, “Springfield, Illinois”), and press Enter</source>
+        <translation>按其时钟计算时辰的时区；输入部分名称进行筛选，或输入世界上任一城市的英文名（“Graz”、“Springfield, Illinois”），然后按 Enter</translation>
+    </message>
+    <message>
+        <source>Use %1, the longitude of %2</source>
+        <translation>使用 %2 的经度 %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1：%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more places have this name; type “%1, state or country” for another.</source>
+        <translation>
+            <numerusform>另有 %n 个地方同名；如指其他地方，请输入“%1, 州或国家”。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2146,16 +2160,16 @@ Try &apos;kelvaro --help&apos;.
 <context>
     <name>kelvaro::ZoneChooser</name>
     <message>
-        <source>No zone is called “%1”; the periods keep %2.</source>
-        <translation>没有名为“%1”的时区；时辰仍按 %2。</translation>
-    </message>
-    <message>
         <source>“%1” fits %2 zones (%3…); type more of the name.</source>
         <translation>“%1”匹配 %2 个时区（%3…）；请输入更多名称。</translation>
     </message>
     <message>
         <source>The system&apos;s zone data cannot read %1; the periods keep %2.</source>
         <translation>系统的时区数据无法读取 %1；时辰仍按 %2。</translation>
+    </message>
+    <message>
+        <source>No zone or city is called “%1”; the periods keep %2.</source>
+        <translation>没有名为“%1”的时区或城市；时辰仍按 %2。</translation>
     </message>
 </context>
 </TS>

@@ -1757,6 +1757,65 @@ class PlannerTest : public QObject {
         QCOMPARE(store.contains(QStringLiteral("Planner/zone")), !zone.isEmpty() && zone != system);
     }
 
+    // A city of the world typed in the zone box takes its zone, is named
+    // beside the box, and gives "Use this place's longitude" its longitude
+    // (GeoNames' figures), until a zone is chosen by name. A zone's own city
+    // still means the zone; a name that is neither is refused.
+    void cityOfTheWorld_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("zone");        // empty: refused
+        QTest::addColumn<double>("longitude");    // NaN: the zone table's
+        QTest::addColumn<QString>("said");        // beside the box, in part
+        const double table = std::nan("");
+        QTest::newRow("Graz") << "Graz" << "Europe/Vienna" << 15.45
+                              << "Graz, Styria, Austria: Europe/Vienna.";
+        QTest::newRow("the most populous of a name")
+            << "springfield" << "America/Chicago" << -93.2982
+            << "Springfield, Missouri, United States of America: America/Chicago. 7 more places";
+        QTest::newRow("with its state") << "Springfield, Illinois" << "America/Chicago" << -89.6437
+                                        << "Springfield, Illinois";
+        QTest::newRow("with its state, any case")
+            << "springfield, ohio" << "America/New_York" << -83.8088 << "Ohio";
+        QTest::newRow("a zone's city is the zone") << "Vienna" << "Europe/Vienna" << table << "";
+        QTest::newRow("neither") << "Xyzzyville" << "" << table << "No zone or city";
+    }
+    void cityOfTheWorld() {
+        QFETCH(QString, typed);
+        QFETCH(QString, zone);
+        QFETCH(double, longitude);
+        QFETCH(QString, said);
+        const QString system = QString::fromStdString(PlannerLocalZone().Name());
+        PlannerWindow* planner = OpenPlanner();
+        PlaceBar* place = planner->Place();
+        ZoneChooser* chooser = place->Zone();
+        chooser->lineEdit()->selectAll();
+        QTest::keyClicks(chooser->lineEdit(), typed);
+        QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
+        const QString chosen = zone.isEmpty() ? system : zone;
+        QCOMPARE(chooser->Zone(), chosen);
+        QCOMPARE(planner->Day()->Time().Zone.Name(), chosen.toStdString());
+        QCOMPARE(place->ZoneMessage()->isVisibleTo(planner), !said.isEmpty());
+        QVERIFY2(place->ZoneMessage()->text().contains(said),
+                 qPrintable(place->ZoneMessage()->text()));
+
+        const std::optional<double> zoneCity = LongitudeOfZone(chosen.toStdString());
+        const std::optional<double> expected =
+            std::isnan(longitude) ? zoneCity : std::optional<double>(longitude);
+        QCOMPARE(place->PlaceLongitude()->isEnabled(), expected.has_value());
+        if (expected) {
+            place->Switch()->setChecked(true);
+            place->PlaceLongitude()->click();
+            QVERIFY2(std::abs(place->Basis().Longitude - *expected) < 0.01,
+                     qPrintable(QString::number(place->Basis().Longitude)));
+        }
+        // A zone chosen by name is the zone table's again.
+        chooser->lineEdit()->selectAll();
+        QTest::keyClicks(chooser->lineEdit(), QStringLiteral("Europe/Berlin"));
+        QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
+        place->PlaceLongitude()->click();
+        QCOMPARE(place->Basis().Longitude, *LongitudeOfZone("Europe/Berlin"));
+    }
+
     // By the sun the organ clock has a sector for every row of the Day
     // table, on the row's own arc, and the selected and Now sectors are the
     // selected and Now rows.

@@ -58,4 +58,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>kelvaro::PlaceBar</name>
+    <message numerus="yes">
+        <source>%n more places have this name; type “%1, state or country” for another.</source>
+        <translation>
+            <numerusform>%n more place has this name; type “%1, state or country” for another.</numerusform>
+            <numerusform>%n more places have this name; type “%1, state or country” for another.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

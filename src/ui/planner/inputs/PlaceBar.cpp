@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "CheckedNumberBox.h"
 #include "LongitudeEntry.h"
@@ -66,15 +67,18 @@ void PlaceBar::CreateZoneChooser(const QString& systemZone) {
     zone_->setObjectName(QStringLiteral("PlannerZone"));
     zone_->setAccessibleName(tr("Zone"));
     zone_->setToolTip(
-        tr("The zone whose clock the periods are read in; type part "
-           "of a name to filter, or a city, and press Enter"));
+        tr("The zone whose clock the periods are read in; type part of a name to filter, "
+           "or a city anywhere (“Graz”, “Springfield, Illinois”), and press Enter"));
 }
 
-// The messages share a strip that is always there and asks for no
-// width: showing one must not widen the window, which would stay wider
-// once it is gone. They wrap within the room left.
+// The messages share a strip under the controls that asks for no width:
+// showing one must not widen the window, which would stay wider once it is
+// gone. They wrap within the bar's width, and the strip is there only
+// while one of them is.
 QWidget* PlaceBar::CreateMessageStrip() {
     auto* messages = new QWidget(this);
+    messages->setObjectName(QStringLiteral("PlaceMessages"));
+    messages->hide();
     messages->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* messageLayout = new QHBoxLayout(messages);
     messageLayout->setContentsMargins(0, 0, 0, 0);
@@ -129,8 +133,10 @@ void PlaceBar::CreateLongitudeMessage(QWidget* messages) {
 }
 
 void PlaceBar::LayOut(QLabel* zoneLabel, QLabel* longitudeLabel, QWidget* messages) {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QHBoxLayout;
+    rows->addLayout(layout);
     layout->addWidget(zoneLabel);
     layout->addWidget(zone_);
     layout->addWidget(switch_);
@@ -140,7 +146,15 @@ void PlaceBar::LayOut(QLabel* zoneLabel, QLabel* longitudeLabel, QWidget* messag
     auto* messageLayout = static_cast<QHBoxLayout*>(messages->layout());
     messageLayout->addWidget(zoneMessage_, 1);
     messageLayout->addWidget(message_, 1);
-    layout->addWidget(messages, 1);
+    layout->addStretch(1);
+    rows->addWidget(messages);
+    messages_ = messages;
+}
+
+void PlaceBar::ShowMessage(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+    messages_->setVisible(!zoneMessage_->isHidden() || !message_->isHidden());
 }
 
 void PlaceBar::ConnectControls() {
@@ -166,45 +180,66 @@ void PlaceBar::ConnectControls() {
         }
     });
     connect(zone_, &ZoneChooser::ZoneChosen, this, [this](const QString& name) {
+        if (city_ && city_->Zone != name) city_.reset();
         EnablePlaceLongitude();
         emit ZoneChanged(name);
     });
     connect(zone_, &ZoneChooser::Problem, this, [this](const QString& problem) {
-        zoneMessage_->setText(problem);
-        zoneMessage_->setVisible(!problem.isEmpty());
+        ShowMessage(zoneMessage_, problem);
     });
+    connect(zone_, &ZoneChooser::PlaceFound, this, &PlaceBar::TakeCity);
     connect(placeLongitude_, &QToolButton::clicked, this, &PlaceBar::UsePlaceLongitude);
     EnablePlaceLongitude();
     connect(longitude_, &CheckedNumberBox::ProblemChanged, this, [this](const QString& problem) {
-        message_->setText(
-            problem.isEmpty()
-                ? QString()
-                : problem +
-                      tr("; the periods keep %1.").arg(LongitudeDisplayText(longitude_->Value())));
-        message_->setVisible(!problem.isEmpty());
+        ShowMessage(message_, problem.isEmpty() ? QString()
+                                                : problem + tr("; the periods keep %1.")
+                                                                .arg(LongitudeDisplayText(
+                                                                    longitude_->Value())));
     });
 }
 
 TimeBasis PlaceBar::Basis() const { return {switch_->isChecked(), longitude_->Value()}; }
 
-void PlaceBar::EnablePlaceLongitude() {
-    const std::optional<double> degrees = LongitudeOfZone(zone_->Zone().toStdString());
-    placeLongitude_->setEnabled(degrees.has_value());
-    if (degrees) {
-        placeLongitude_->setToolTip(tr("Use %1, the longitude of %2 in the zone table")
-                                        .arg(LongitudeDisplayText(*degrees), zone_->Zone()));
-    } else {
-        placeLongitude_->setToolTip(tr("The zone table has no city for %1").arg(zone_->Zone()));
+std::optional<std::pair<double, QString>> PlaceBar::PlaceLongitudeOf() const {
+    if (city_) {
+        return std::pair{city_->Longitude, tr("Use %1, the longitude of %2")
+                                               .arg(LongitudeDisplayText(city_->Longitude),
+                                                    PlaceText(*city_))};
     }
+    const std::optional<double> degrees = LongitudeOfZone(zone_->Zone().toStdString());
+    if (!degrees) return std::nullopt;
+    return std::pair{*degrees, tr("Use %1, the longitude of %2 in the zone table")
+                                   .arg(LongitudeDisplayText(*degrees), zone_->Zone())};
+}
+
+void PlaceBar::EnablePlaceLongitude() {
+    const auto place = PlaceLongitudeOf();
+    placeLongitude_->setEnabled(place.has_value());
+    placeLongitude_->setToolTip(place ? place->second
+                                      : tr("The zone table has no city for %1").arg(zone_->Zone()));
+}
+
+// Said beside the box, as a refusal is: the zone a city brought, and where
+// another city of its name was meant, how to name that one.
+void PlaceBar::TakeCity(const FoundPlace& city, int others) {
+    city_ = city;
+    EnablePlaceLongitude();
+    QString note = tr("%1: %2.").arg(PlaceText(city), city.Zone);
+    if (others > 0) {
+        note += u' ' + tr("%n more places have this name; type “%1, state or country” for another.",
+                          nullptr, others)
+                           .arg(city.Name);
+    }
+    ShowMessage(zoneMessage_, note);
 }
 
 void PlaceBar::UsePlaceLongitude() {
-    const std::optional<double> degrees = LongitudeOfZone(zone_->Zone().toStdString());
-    if (!degrees) {
+    const auto place = PlaceLongitudeOf();
+    if (!place) {
         return;
     }
     settle_->stop();
-    longitude_->SetValue(*degrees);
+    longitude_->SetValue(place->first);
     if (switch_->isChecked()) {
         emit BasisChanged(Basis());
     }

@@ -1,14 +1,17 @@
 // The Planner's choice of place and of clock or sun: the zone whose clock
 // the periods are read in, a "True solar time" check box and the longitude
 // (east positive, -180 to 180), typed as the user writes numbers, stepped by
-// a quarter degree or taken from the zone's principal city. A longitude the
+// a quarter degree or taken from the place: a city of the world typed in the
+// zone box, else the zone's principal city. A longitude the
 // box cannot read is refused with a message beside it, never changed into
 // another. The window hands the remembered choice in and passes every
 // change on to the views; steps held down reach them once they pause.
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
+#include "PlaceSearch.h"
 #include "PlannerTime.h"
 
 class QCheckBox;
@@ -39,7 +42,7 @@ class PlaceBar : public QWidget {
     QCheckBox* Switch() const { return switch_; }
     CheckedNumberBox* Longitude() const { return longitude_; }
     ZoneChooser* Zone() const { return zone_; }
-    // Fills the longitude from the chosen zone's principal city.
+    // Fills the longitude from the city typed, else the zone's principal city.
     QToolButton* PlaceLongitude() const { return placeLongitude_; }
     // Steps of the longitude not yet passed on.
     QTimer* SettleTimer() const { return settle_; }
@@ -57,9 +60,12 @@ class PlaceBar : public QWidget {
     CheckedNumberBox* longitude_;
     QLabel* message_;
     QLabel* zoneMessage_;
+    QWidget* messages_ = nullptr;  // the strip that holds both messages
     ZoneChooser* zone_;
     QToolButton* placeLongitude_;
     QTimer* settle_;
+    // The city typed in the zone box, while its zone is in use.
+    std::optional<FoundPlace> city_;
 
     // The constructor's steps, in the order the bar is built.
     void CreateZoneChooser(const QString& systemZone);
@@ -69,8 +75,13 @@ class PlaceBar : public QWidget {
     void LayOut(QLabel* zoneLabel, QLabel* longitudeLabel, QWidget* messages);
     void ConnectControls();
 
+    // Sets a message, shown while it has text, with the strip around it.
+    void ShowMessage(QLabel* label, const QString& text);
     void UsePlaceLongitude();
     void EnablePlaceLongitude();
+    void TakeCity(const FoundPlace& city, int others);
+    // The place's longitude and how the button names it, if it has one.
+    std::optional<std::pair<double, QString>> PlaceLongitudeOf() const;
 };
 
 }  // namespace kelvaro

@@ -100,6 +100,15 @@ void ZoneChooser::Choose(const QString& typed) {
         return;
     }
     QStringList matches = Matches(text, Names());
+    if (matches.isEmpty()) {
+        const std::vector<FoundPlace> places = FindPlaces(text);
+        if (!places.empty() && Names().contains(places.front().Zone)) {
+            if (Take(places.front().Zone, before)) {
+                emit PlaceFound(places.front(), static_cast<int>(places.size()) - 1);
+            }
+            return;
+        }
+    }
     // A city that kept its name through a move of its zone is listed twice
     // (America/Indianapolis, America/Indiana/Indianapolis): the zone table's
     // own name settles it.
@@ -112,7 +121,8 @@ void ZoneChooser::Choose(const QString& typed) {
     }
     if (matches.size() != 1) {
         emit Problem(matches.isEmpty()
-                         ? tr("No zone is called “%1”; the periods keep %2.").arg(text, before)
+                         ? tr("No zone or city is called “%1”; the periods keep %2.")
+                               .arg(text, before)
                          : tr("“%1” fits %2 zones (%3…); type more of the name.")
                                .arg(text)
                                .arg(matches.size())
@@ -120,24 +130,28 @@ void ZoneChooser::Choose(const QString& typed) {
         SetZone(before);
         return;
     }
+    Take(matches.front(), before);
+}
+
+bool ZoneChooser::Take(const QString& name, const QString& before) {
     // The system's own zone, first in the list, was read when the window
     // opened and may be a POSIX rule, which is no zone name.
-    const ZoneChoice opened = matches.front() == itemText(0)
-                                  ? ZoneChoice{UtcZone(), {}}
-                                  : ZoneNamed(matches.front().toStdString());
+    const ZoneChoice opened =
+        name == itemText(0) ? ZoneChoice{UtcZone(), {}} : ZoneNamed(name.toStdString());
     if (!opened.Zone) {
         // A name of the list whose file cannot be read: said in the user's
         // language, where the zone reader's reason is English.
-        emit Problem(tr("The system's zone data cannot read %1; the periods keep %2.")
-                         .arg(matches.front(), before));
+        emit Problem(
+            tr("The system's zone data cannot read %1; the periods keep %2.").arg(name, before));
         SetZone(before);
-        return;
+        return false;
     }
-    SetZone(matches.front());
+    SetZone(name);
     if (zone_ != before) {
         emit Problem({});
         emit ZoneChosen(zone_);
     }
+    return true;
 }
 
 void ZoneChooser::focusOutEvent(QFocusEvent* event) {

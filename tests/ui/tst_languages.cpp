@@ -4,8 +4,8 @@
 // of fixed width, a number a person reads has the locale's separator, and
 // in the C locale every text is still exactly the English of the source.
 #include <QAbstractButton>
-#include <QHeaderView>
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
@@ -222,7 +222,8 @@ class LanguagesTest : public QObject {
               "прав., тыл"},
              {"Почему эта точка?", "желчный пузырь", "&Копировать"}, QStringLiteral("13,40° E"));
         rows("zh_CN", "zh_CN", {"年", "月", "日", "时间", "女", "男", "新建", "关于"},
-             {"返回", "经络 - 脾", "左手"}, {"Kelvaro 计划器", "经络", "时辰代码", "肺", "胆", "左手, 掌面"},
+             {"返回", "经络 - 脾", "左手"},
+             {"Kelvaro 计划器", "经络", "时辰代码", "肺", "胆", "左手, 掌面"},
              {"为何选此穴？", "胆", "复制(&C)"}, QStringLiteral("13.40° E"));
         rows("C", "", {"YEAR", "MONTH", "DAY", "TIME", "Woman", "Man", "NEW", "ABOUT"},
              {"BACK", "meridian - Spleen", "left hand"},

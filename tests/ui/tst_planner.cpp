@@ -1763,21 +1763,25 @@ class PlannerTest : public QObject {
     // still means the zone; a name that is neither is refused.
     void cityOfTheWorld_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("zone");        // empty: refused
-        QTest::addColumn<double>("longitude");    // NaN: the zone table's
-        QTest::addColumn<QString>("said");        // beside the box, in part
+        QTest::addColumn<QString>("zone");      // empty: refused
+        QTest::addColumn<double>("longitude");  // NaN: the zone table's
+        QTest::addColumn<QString>("said");      // beside the box, in part
         const double table = std::nan("");
-        QTest::newRow("Graz") << "Graz" << "Europe/Vienna" << 15.45
+        QTest::newRow("Graz") << "Graz"
+                              << "Europe/Vienna" << 15.45
                               << "Graz, Styria, Austria: Europe/Vienna.";
         QTest::newRow("the most populous of a name")
-            << "springfield" << "America/Chicago" << -93.2982
+            << "springfield"
+            << "America/Chicago" << -93.2982
             << "Springfield, Missouri, United States of America: America/Chicago. 7 more places";
-        QTest::newRow("with its state") << "Springfield, Illinois" << "America/Chicago" << -89.6437
-                                        << "Springfield, Illinois";
-        QTest::newRow("with its state, any case")
-            << "springfield, ohio" << "America/New_York" << -83.8088 << "Ohio";
-        QTest::newRow("a zone's city is the zone") << "Vienna" << "Europe/Vienna" << table << "";
-        QTest::newRow("neither") << "Xyzzyville" << "" << table << "No zone or city";
+        QTest::newRow("with its state") << "Springfield, Illinois"
+                                        << "America/Chicago" << -89.6437 << "Springfield, Illinois";
+        QTest::newRow("with its state, any case") << "springfield, ohio"
+                                                  << "America/New_York" << -83.8088 << "Ohio";
+        QTest::newRow("a zone's city is the zone") << "Vienna"
+                                                   << "Europe/Vienna" << table << "";
+        QTest::newRow("neither") << "Xyzzyville"
+                                 << "" << table << "No zone or city";
     }
     void cityOfTheWorld() {
         QFETCH(QString, typed);

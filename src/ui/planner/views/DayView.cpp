@@ -113,7 +113,8 @@ class CompactCells : public QStyledItemDelegate {
             case DayTableModel::IntervalColumn: {
                 static const QRegularExpression notes(QStringLiteral("  \\("));
                 static const QRegularExpression anyNote(QStringLiteral(" +\\("));
-                QStringList parts = text.split(lines == DayView::CellLines::Words ? anyNote : notes);
+                QStringList parts =
+                    text.split(lines == DayView::CellLines::Words ? anyNote : notes);
                 for (qsizetype i = 1; i < parts.size(); ++i) parts[i].prepend(u'(');
                 return parts;
             }
@@ -358,8 +359,9 @@ void DayView::ShowCurrentRow() {
 // its contents: that would lay the whole window out again on every date.
 QSize DayView::sizeHint() const {
     const QSize hint = QWidget::sizeHint();
-    return {hint.width() + std::max(0, TableWidth(splitter_->height()) - table_->sizeHint().width()),
-            hint.height()};
+    return {
+        hint.width() + std::max(0, TableWidth(splitter_->height()) - table_->sizeHint().width()),
+        hint.height()};
 }
 
 int DayView::TableWidth(int height) const {
@@ -530,9 +532,9 @@ void DayView::OpenCell(const QModelIndex& index) {
     if (point && showPoint_) {
         PointHandOver handOver = HandOverOf(*point);
         const ScheduleRow& row = model_->Schedule().Rows[static_cast<std::size_t>(index.row())];
-        handOver.Subject = PictureSubjectText(index.column() == DayTableModel::ManColumn, Date(),
-                                              RowText(row))
-                               .toStdString();
+        handOver.Subject =
+            PictureSubjectText(index.column() == DayTableModel::ManColumn, Date(), RowText(row))
+                .toStdString();
         showPoint_(handOver, this);
     }
 }

@@ -184,17 +184,18 @@ void PlaceBar::ConnectControls() {
         EnablePlaceLongitude();
         emit ZoneChanged(name);
     });
-    connect(zone_, &ZoneChooser::Problem, this, [this](const QString& problem) {
-        ShowMessage(zoneMessage_, problem);
-    });
+    connect(zone_, &ZoneChooser::Problem, this,
+            [this](const QString& problem) { ShowMessage(zoneMessage_, problem); });
     connect(zone_, &ZoneChooser::PlaceFound, this, &PlaceBar::TakeCity);
     connect(placeLongitude_, &QToolButton::clicked, this, &PlaceBar::UsePlaceLongitude);
     EnablePlaceLongitude();
     connect(longitude_, &CheckedNumberBox::ProblemChanged, this, [this](const QString& problem) {
-        ShowMessage(message_, problem.isEmpty() ? QString()
-                                                : problem + tr("; the periods keep %1.")
-                                                                .arg(LongitudeDisplayText(
-                                                                    longitude_->Value())));
+        ShowMessage(
+            message_,
+            problem.isEmpty()
+                ? QString()
+                : problem +
+                      tr("; the periods keep %1.").arg(LongitudeDisplayText(longitude_->Value())));
     });
 }
 
@@ -202,9 +203,9 @@ TimeBasis PlaceBar::Basis() const { return {switch_->isChecked(), longitude_->Va
 
 std::optional<std::pair<double, QString>> PlaceBar::PlaceLongitudeOf() const {
     if (city_) {
-        return std::pair{city_->Longitude, tr("Use %1, the longitude of %2")
-                                               .arg(LongitudeDisplayText(city_->Longitude),
-                                                    PlaceText(*city_))};
+        return std::pair{city_->Longitude,
+                         tr("Use %1, the longitude of %2")
+                             .arg(LongitudeDisplayText(city_->Longitude), PlaceText(*city_))};
     }
     const std::optional<double> degrees = LongitudeOfZone(zone_->Zone().toStdString());
     if (!degrees) return std::nullopt;

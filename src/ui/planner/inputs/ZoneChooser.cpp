@@ -120,13 +120,13 @@ void ZoneChooser::Choose(const QString& typed) {
         if (principal.size() == 1) matches = principal;
     }
     if (matches.size() != 1) {
-        emit Problem(matches.isEmpty()
-                         ? tr("No zone or city is called “%1”; the periods keep %2.")
-                               .arg(text, before)
-                         : tr("“%1” fits %2 zones (%3…); type more of the name.")
-                               .arg(text)
-                               .arg(matches.size())
-                               .arg(matches.mid(0, 3).join(QStringLiteral(", "))));
+        emit Problem(
+            matches.isEmpty()
+                ? tr("No zone or city is called “%1”; the periods keep %2.").arg(text, before)
+                : tr("“%1” fits %2 zones (%3…); type more of the name.")
+                      .arg(text)
+                      .arg(matches.size())
+                      .arg(matches.mid(0, 3).join(QStringLiteral(", "))));
         SetZone(before);
         return;
     }

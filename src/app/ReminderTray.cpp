@@ -128,9 +128,9 @@ void ReminderTray::ShowCurrentPoint(bool isMan) {
     Refresh();
     if (now_.Current && !now_.Current->OutsideRange && actions_.ShowPoint) {
         PointHandOver handOver = HandOverOf(now_.Current->Period.For(isMan));
-        handOver.Subject = PictureSubjectText(isMan, now_.Current->ClockFirst.Date,
-                                              ClockSpanText(*now_.Current))
-                               .toStdString();
+        handOver.Subject =
+            PictureSubjectText(isMan, now_.Current->ClockFirst.Date, ClockSpanText(*now_.Current))
+                .toStdString();
         actions_.ShowPoint(handOver);
     }
 }

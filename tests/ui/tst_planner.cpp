@@ -1757,6 +1757,35 @@ class PlannerTest : public QObject {
         QCOMPARE(store.contains(QStringLiteral("Planner/zone")), !zone.isEmpty() && zone != system);
     }
 
+    // A week with a day whose clocks switch names its rows by its ordinary
+    // days, wherever in the week the switched day falls; that day's cells
+    // still give their own pieces.
+    void weekRowsOnASwitchWeek_data() {
+        QTest::addColumn<QDate>("first");
+        QTest::newRow("the switch first") << QDate(2010, 10, 31);
+        QTest::newRow("the switch last") << QDate(2010, 10, 25);
+    }
+    void weekRowsOnASwitchWeek() {
+        QFETCH(QDate, first);
+        PlannerWindow* planner = OpenPlanner();
+        ZoneChooser* chooser = planner->Place()->Zone();
+        chooser->lineEdit()->selectAll();
+        QTest::keyClicks(chooser->lineEdit(), QStringLiteral("Europe/Berlin"));
+        QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
+        planner->Tabs()->setCurrentIndex(PlannerWindow::WeekTab);
+        planner->Week()->SetFirstDay(FromQDate(first));
+        const QAbstractItemModel* model = planner->Week()->Grid()->model();
+        QCOMPARE(model->headerData(0, Qt::Vertical).toString(),
+                 QStringLiteral("00:00-00:59 and 23:00-23:59"));
+        QCOMPARE(model->headerData(1, Qt::Vertical).toString(), QStringLiteral("01:00-02:59"));
+        const int switched = static_cast<int>(first.daysTo(QDate(2010, 10, 31)));
+        QVERIFY2(model->index(1, switched)
+                     .data(Qt::ToolTipRole)
+                     .toString()
+                     .contains(QStringLiteral("01:00-01:59 and 02:00-02:59 and 02:00-02:59")),
+                 qPrintable(model->index(1, switched).data(Qt::ToolTipRole).toString()));
+    }
+
     // A city of the world typed in the zone box takes its zone, is named
     // beside the box, and gives "Use this place's longitude" its longitude
     // (GeoNames' figures), until a zone is chosen by name. A zone's own city

@@ -148,7 +148,14 @@ QString WeekGridModel::RowTitle(int row) const {
     }
     // By the sun, the first or last minutes of a date can carry the next or
     // the day before's points, not this row's: only the row's own intervals.
-    return OwnIntervalsText(days_.front(), PeriodOfRow[static_cast<std::size_t>(row)]);
+    // A day whose clocks switch has its periods in pieces ("01:00-01:59 and
+    // 02:00-02:59 and 02:00-02:59") that the other days do not: the row is
+    // named by a day of the week without a switch, and the switched day's
+    // cells give their own intervals.
+    const auto plain = std::find_if(days_.begin(), days_.end(),
+                                    [](const DaySchedule& day) { return day.Switches.empty(); });
+    return OwnIntervalsText(plain != days_.end() ? *plain : days_.front(),
+                            PeriodOfRow[static_cast<std::size_t>(row)]);
 }
 
 QVariant WeekGridModel::data(const QModelIndex& index, int role) const {

@@ -49,6 +49,7 @@
 #include "StartupReminders.h"
 #include "Translations.h"
 #include "UiTestSupport.h"
+#include "WallClockAlarm.h"
 #include "WatchDialog.h"
 #include "WatchList.h"
 #include "WeekView.h"
@@ -109,6 +110,20 @@ class FakeNotifications : public QObject, protected QDBusContext {
 };
 
 int Minutes(int hour, int minute) { return hour * 60 + minute; }
+
+// How far off on the wall clock the reminders' alarm rings, in
+// milliseconds; -1 when it rings for nothing.
+std::int64_t AlarmIn(const ReminderService* reminders) {
+    const std::optional<std::int64_t> at = reminders->Alarm()->At();
+    return at ? *at - WallClockAlarm::WallNow() : -1;
+}
+
+// Whether it rings `expected` milliseconds from now, give or take the test's
+// own time since it was aimed.
+bool RingsIn(const ReminderService* reminders, std::int64_t expected) {
+    const std::int64_t in = AlarmIn(reminders);
+    return in <= expected && in > expected - 5000;
+}
 
 // The instant of a UTC date and time ("2010-10-31 01:30:20"), by the C library.
 UtcInstant Utc(const char* text) {
@@ -434,6 +449,44 @@ class NowStripTest : public QObject {
         QCOMPARE(notices.count(), 1);
     }
 
+    // The wall clock's alarm rings when its instant comes, not before, at
+    // once for an instant past, and never while it only watches for a
+    // setting of the clock.
+    void wallClockAlarm_data() {
+        QTest::addColumn<qint64>("offset");  // from now, ms; 0: watch only
+        QTest::addColumn<bool>("rings");
+        QTest::newRow("soon") << qint64{400} << true;
+        QTest::newRow("past") << qint64{-60000} << true;
+        QTest::newRow("watching") << qint64{0} << false;
+    }
+    void wallClockAlarm() {
+        QFETCH(qint64, offset);
+        QFETCH(bool, rings);
+        WallClockAlarm alarm;
+        QVERIFY(alarm.Works());
+        QSignalSpy rang(&alarm, &WallClockAlarm::Rang);
+        const std::int64_t start = WallClockAlarm::WallNow();
+        if (offset == 0) {
+            alarm.WatchOnly();
+            QVERIFY(!alarm.At());
+        } else {
+            alarm.RingAt(start + offset);
+            QCOMPARE(*alarm.At(), start + offset);
+        }
+        if (offset > 0) {
+            QTest::qWait(static_cast<int>(offset) - 150);
+            QCOMPARE(rang.count(), 0);
+        }
+        if (rings) {
+            QTRY_COMPARE_WITH_TIMEOUT(rang.count(), 1, 2000);
+            QVERIFY(WallClockAlarm::WallNow() >= start + std::max<qint64>(offset, 0));
+            QVERIFY(!alarm.At());
+        } else {
+            QTest::qWait(600);
+            QCOMPARE(rang.count(), 0);
+        }
+    }
+
     // A reminder at its minute, to the service on the bus; its "show"
     // opens the point's picture as the main window's Man button would.
     void reminderAtItsMinute() {
@@ -459,9 +512,12 @@ class NowStripTest : public QObject {
         QCOMPARE(ClockReadingAt(reminders->Pending().front().At, ZoneRules::Fixed("UTC", 0, "UTC"))
                      .Minute,
                  Minutes(12, 50));
-        // Ten minutes ahead, the clock is looked at again within a minute.
-        QVERIFY(reminders->Timer()->isActive());
-        QCOMPARE(reminders->Timer()->interval(), 60000);
+        // Ten minutes ahead, the wall clock's alarm rings then (a little
+        // after the minute starts) and nothing wakes the program before.
+        QVERIFY(reminders->Alarm()->Works());
+        QVERIFY(!reminders->Timer()->isActive());
+        QVERIFY2(RingsIn(reminders, 10 * 60000 + 50),
+                 qPrintable(QString::number(AlarmIn(reminders))));
 
         now_ = {2003, 12, 6, 12, 49};  // woken early: nothing yet
         planner->Reminders()->Fire();
@@ -518,11 +574,11 @@ class NowStripTest : public QObject {
         reminders->SetItems({WatchItem{opening.PointIndex, -1, false, true, 10}});
         QCOMPARE(reminders->Pending().size(), std::size_t{1});
         QCOMPARE(reminders->Pending().front().At, opens - 10);
-        QCOMPARE(reminders->Timer()->interval(), 60000);  // looks at the clock again soon
+        QVERIFY(RingsIn(reminders, 20 * 60000 + 50));  // at 01:50+01:00, twenty minutes on
 
         instant_ = Utc("2010-10-31 01:49:30");
         reminders->Fire();
-        QCOMPARE(reminders->Timer()->interval(), 30000 + 50);
+        QVERIFY(RingsIn(reminders, 30000 + 50));
         instant_ = Utc("2010-10-31 01:50:00");
         reminders->Fire();
         QTRY_COMPARE(service.Calls().size(), 1);
@@ -603,8 +659,11 @@ class NowStripTest : public QObject {
         QVERIFY2(planner->Now()->CurrentLine()->text().startsWith(
                      QStringLiteral("Now %1").arg(RowText(row).left(11))),
                  qPrintable(planner->Now()->CurrentLine()->text()));
-        QVERIFY(reminders->Timer()->isActive());
-        QVERIFY(reminders->Timer()->interval() <= 60000 + 50);
+        // Aimed at the next reminder from the clock's new time.
+        QVERIFY(!reminders->Pending().empty());
+        QVERIFY(RingsIn(reminders, MillisecondsUntilMinute(InstantOfLocalReading(now_),
+                                                           reminders->Pending().front().At,
+                                                           7 * 24 * 60 * 60000LL)));
     }
 
     // The bus daemon stops just before two reminders fall due (the clock

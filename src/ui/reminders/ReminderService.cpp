@@ -20,13 +20,17 @@
 #include "PointLabels.h"
 #include "ReminderTimes.h"
 #include "ReminderTurn.h"
+#include "WallClockAlarm.h"
 
 namespace kelvaro {
 
 namespace {
 
-// The longest sleep before the clock is looked at again.
+// The longest sleep before the clock is looked at again: a minute where
+// only a timer waits, a week where the wall clock's alarm does (it rings
+// early on a setting of the clock anyway).
 constexpr std::int64_t LongestWait = MillisecondsPerMinute64;
+constexpr std::int64_t LongestAlarm = 7 * MinutesPerDay64 * MillisecondsPerMinute64;
 // A reminder comes at most LongestReminderMinutes before its point opens,
 // and a point stays open at most a day and a repeated hour: one older than
 // this was surely closed.
@@ -48,6 +52,10 @@ ReminderService::ReminderService(InstantClock clock, PointShower showPoint, QObj
     timer_->setObjectName(QStringLiteral("ReminderTimer"));
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, &ReminderService::Fire);
+    alarm_ = new WallClockAlarm(this);
+    alarm_->setObjectName(QStringLiteral("ReminderAlarm"));
+    connect(alarm_, &WallClockAlarm::Rang, this, &ReminderService::Fire);
+    connect(alarm_, &WallClockAlarm::ClockSet, this, &ReminderService::Fire);
     notifier_ = new DesktopNotifier(bus, this);
     connect(notifier_, &DesktopNotifier::Unavailable, this, &ReminderService::Notice);
     connect(
@@ -109,11 +117,21 @@ void ReminderService::Arm(UtcInstant now) {
     // After a clock set back, the reminders from now on; those sent are kept out.
     const UtcMinute after = std::clamp(handled_.value_or(minute - 1), minute - 1, minute);
     pending_ = NextReminders(items_, after, time_);
-    if (pending_.empty()) {
-        timer_->stop();
+    timer_->stop();
+    if (alarm_->Works()) {
+        // The program's clock may run apart from the wall clock (--now):
+        // the wait is the program's, the alarm the wall clock's.
+        if (pending_.empty()) {
+            alarm_->WatchOnly();
+        } else {
+            alarm_->RingAt(WallClockAlarm::WallNow() +
+                           MillisecondsUntilMinute(now, pending_.front().At, LongestAlarm));
+        }
         return;
     }
-    timer_->start(MillisecondsUntilMinute(now, pending_.front().At, LongestWait));
+    if (!pending_.empty()) {
+        timer_->start(MillisecondsUntilMinute(now, pending_.front().At, LongestWait));
+    }
 }
 
 void ReminderService::Fire() {

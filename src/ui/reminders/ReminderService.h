@@ -1,7 +1,9 @@
 // The reminders of the watch list while the program runs: each armed for
-// its instant on the program's clock, with one single-shot timer that
-// never sleeps longer than a minute, so a machine that slept or a wall
-// clock that was set is noticed soon; a desktop notification when a
+// its instant on the program's clock, with an alarm of the wall clock
+// (WallClockAlarm) that rings at that instant even after the machine slept
+// through it, and at once when the wall clock is set, so nothing wakes the
+// program in between; where the system has no such alarm, a single-shot
+// timer that never sleeps longer than a minute. A desktop notification when a
 // reminder falls due (or, missed by such a jump, late while its point's
 // period lasts), and the point's picture when the notification's "show"
 // action is chosen. Only the Kelvaro whose turn it is (ReminderTurn) sends;
@@ -31,6 +33,7 @@ namespace kelvaro {
 
 class DesktopNotifier;
 class ReminderTurn;
+class WallClockAlarm;
 
 class ReminderService : public QObject {
     Q_OBJECT
@@ -56,6 +59,8 @@ class ReminderService : public QObject {
 
     // The reminders the timer waits for; empty when none.
     const std::vector<Reminder>& Pending() const { return pending_; }
+    // What waits for them: the alarm where it works, else the timer.
+    WallClockAlarm* Alarm() const { return alarm_; }
     QTimer* Timer() const { return timer_; }
     DesktopNotifier* Notifier() const { return notifier_; }
     ReminderTurn* Turn() const { return turn_; }
@@ -110,6 +115,7 @@ class ReminderService : public QObject {
     std::vector<Sent> sent_;            // lately sent, so a clock set back never repeats one
     ClockJumps jumps_;
     QTimer* timer_;
+    WallClockAlarm* alarm_;
     DesktopNotifier* notifier_;
     ReminderTurn* turn_;
     // Due while the bus had not yet said whose turn it is.

@@ -13,6 +13,7 @@
 #include "CoreText.h"
 #include "PointLabels.h"
 #include "ReminderService.h"
+#include "WallClockAlarm.h"
 
 namespace kelvaro {
 
@@ -109,6 +110,12 @@ void ReminderTray::WatchReminders() {
     timer_->setSingleShot(true);
     timer_->setTimerType(Qt::CoarseTimer);
     connect(timer_, &QTimer::timeout, this, &ReminderTray::Refresh);
+    // A monotonic timer stands still while the machine sleeps: the alarm
+    // of the wall clock rings on waking where the change passed meanwhile.
+    alarm_ = new WallClockAlarm(this);
+    alarm_->setObjectName(QStringLiteral("TrayAlarm"));
+    connect(alarm_, &WallClockAlarm::Rang, this, &ReminderTray::Refresh);
+    connect(alarm_, &WallClockAlarm::ClockSet, this, &ReminderTray::Refresh);
     if (reminders_ != nullptr) {
         // The Planner's zone or basis, the reminders not shown, a clock set.
         connect(reminders_, &ReminderService::Changed, this, &ReminderTray::Refresh);
@@ -153,13 +160,16 @@ void ReminderTray::Refresh() {
         change_->setText(
             tr("Until %1 (%2 left)")
                 .arg(ClockAtText(now_.ChangeAt, time.Zone), MinutesText(now_.MinutesLeft())));
-        timer_->start(MillisecondsUntilMinute(instant, now_.ChangeAt, LongestWait));
+        const int wait = MillisecondsUntilMinute(instant, now_.ChangeAt, LongestWait);
+        timer_->start(wait);
+        alarm_->RingAt(WallClockAlarm::WallNow() + wait);
     } else {
         period_->setText(tr("Now: no period (the date lies outside 2002-2061)"));
         woman_->setText(QString());
         man_->setText(QString());
         change_->setText(QString());
         timer_->start(static_cast<int>(LongestWait));
+        alarm_->WatchOnly();
     }
     for (QAction* line : {woman_, man_, change_}) {
         line->setVisible(known);

@@ -3,8 +3,10 @@
 // current period with both persons' points and its end in the tooltip and
 // the menu, and the menu's ways into the program: the Planner, the current
 // points' photographs, the reminders, the main window and Quit. It reads the
-// clock once per period, with one single-shot timer set to the next change;
-// the menu reads it again as it opens, so its minutes left are exact.
+// clock once per period, with one single-shot timer set to the next change
+// and an alarm of the wall clock at the same instant, which rings at once
+// where the machine slept through the change or the clock was set; the menu
+// reads it again as it opens, so its minutes left are exact.
 #pragma once
 
 #include <QObject>
@@ -23,6 +25,7 @@ class QTimer;
 namespace kelvaro {
 
 class ReminderService;
+class WallClockAlarm;
 
 // What the menu's entries do; the program's own windows answer them.
 struct TrayActions {
@@ -54,6 +57,7 @@ class ReminderTray : public QObject {
     QString ToolTip() const;
     QMenu* Menu() const { return menu_; }
     QTimer* Timer() const { return timer_; }
+    WallClockAlarm* Alarm() const { return alarm_; }
     QSystemTrayIcon* Icon() const { return icon_; }
 
  private:
@@ -80,6 +84,7 @@ class ReminderTray : public QObject {
     QAction* showWoman_;
     QAction* showMan_;
     QTimer* timer_;
+    WallClockAlarm* alarm_;
 };
 
 }  // namespace kelvaro

@@ -32,6 +32,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
+#include "WallClockAlarm.h"
 #include "WindowSet.h"
 
 using namespace kelvaro;
@@ -171,6 +172,13 @@ class StartupTest : public QObject {
         QVERIFY(tray.Timer()->isSingleShot());
         QVERIFY(tray.Timer()->isActive());
         QCOMPARE(tray.Timer()->interval(), left * 60'000 - 20'000 + 50);
+        // The wall clock's alarm is aimed at the same change, for a machine
+        // that sleeps through it.
+        QVERIFY(tray.Alarm()->Works());
+        QVERIFY(tray.Alarm()->At().has_value());
+        const std::int64_t alarmIn = *tray.Alarm()->At() - WallClockAlarm::WallNow();
+        QVERIFY2(alarmIn <= tray.Timer()->interval() && alarmIn > tray.Timer()->interval() - 5000,
+                 qPrintable(QString::number(alarmIn)));
 
         for (QAction* action : lines) {
             if (action->objectName() == u"TrayShowWoman" ||

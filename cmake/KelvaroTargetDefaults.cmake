@@ -15,6 +15,11 @@ function(kelvaro_target_defaults target)
                                                QT_DISABLE_DEPRECATED_BEFORE=0x060500)
   # The relocations are bound at start and then made read-only.
   target_link_options(${target} PRIVATE LINKER:-z,relro LINKER:-z,now)
+  # Each function and datum in a section of its own, and those no program
+  # reaches left out of it: the code start-up touches is packed closer, so
+  # fewer of the program's pages are read in.
+  target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
+  target_link_options(${target} PRIVATE LINKER:--gc-sections)
   if(KELVARO_BUILD_FUZZ)
     # Coverage for libFuzzer and the sanitizers in every library of ours, so
     # the harnesses see findings inside them; the harnesses add the fuzzer

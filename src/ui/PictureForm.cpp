@@ -126,7 +126,11 @@ void TPictureForm::CreateLabels(const PictureFormDesign& design) {
 void TPictureForm::CreateMarkerSlots(const PictureFormDesign& design) {
     Edit1 = MakeSlot(this, "Edit1", tr("Marker X"), "", {design.Edit1Left, 8});
     Edit2 = MakeSlot(this, "Edit2", tr("Marker Y"), "", {design.Edit23Left, 8});
-    Edit3 = MakeSlot(this, "Edit3", tr("Marker flag"), "0", {design.Edit23Left, 40});
+    // Empty until a point or the first showing gives it its "0" or "1": a
+    // box lays out its text at once, and the main window starts with empty
+    // boxes, so this bold face would have been shaped for these four hidden
+    // boxes alone, about 0.2 MiB of every start-up.
+    Edit3 = MakeSlot(this, "Edit3", tr("Marker flag"), "", {design.Edit23Left, 40});
 }
 
 void TPictureForm::CreateTimerAndMarker() {
@@ -162,6 +166,9 @@ void TPictureForm::ConnectHandlers() {
 
 void TPictureForm::BeforeShowing() {
     if (Image1->Picture().isNull()) {
+        if (Edit3->text().isEmpty()) {
+            Edit3->setText(IntToStr(tailRight_ ? 1 : 0));
+        }
         FitLabelsToTexts();
         Image1->SetPicture(LoadPhotograph(photograph_));
     }

@@ -30,6 +30,24 @@ TForm6::TForm6(QWidget* owner) : TForm(owner) {
     Panel1->setAutoFillBackground(true);
     Panel1->setAccessibleName(tr("About panel"));
 
+    Button1 = new TButton(tr("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(232, 304, 75, 25);
+    Button1->setAccessibleName(tr("OK"));
+    AddDefaultButton(Button1);
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { Button1Click(); }); });
+
+    QPalette panelColours = Panel1->palette();
+    panelColours.setColor(QPalette::Window, FromTColor(AboutPanelColor));
+    Panel1->setPalette(panelColours);
+}
+
+void TForm6::CreateTextBox() {
+    // A text box with its document and scroll bars was half a megabyte and
+    // more of every start-up, for a window many runs never show; it is made
+    // at the first showing, with its faces and text.
+    setFont(SansFont(11));
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(16, 24, 473, 217);
@@ -46,31 +64,16 @@ TForm6::TForm6(QWidget* owner) : TForm(owner) {
     // text is taller than the box, so no line is ever out of reach.
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setTabChangesFocus(true);
-    // Its face and text come at the first showing (see BeforeShowing).
     Memo1->setAccessibleName(tr("About text"));
-
-    Button1 = new TButton(tr("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(232, 304, 75, 25);
-    Button1->setAccessibleName(tr("OK"));
-    AddDefaultButton(Button1);
+    Memo1->setFont(NarrowSansFont(13));
+    Memo1->setPlainText(AboutLines().join(u'\n'));
+    // Made after OK, yet first in the Tab order, as the window always had it.
     setTabOrder(Memo1, Button1);
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { RunHandler([this] { Button1Click(); }); });
-
-    QPalette panelColours = Panel1->palette();
-    panelColours.setColor(QPalette::Window, FromTColor(AboutPanelColor));
-    Panel1->setPalette(panelColours);
 }
 
 void TForm6::BeforeShowing() {
-    // The faces and the text, which the text box lays out as soon as it gets
-    // them, wait for the first showing instead of costing every start-up two
-    // faces and a layout: many runs never show this window.
-    if (Memo1->document()->isEmpty()) {
-        setFont(SansFont(11));
-        Memo1->setFont(NarrowSansFont(13));
-        Memo1->setPlainText(AboutLines().join(u'\n'));
+    if (Memo1 == nullptr) {
+        CreateTextBox();
     }
     // Whatever the last showing left (a selection, the text scrolled, the
     // focus on OK, another size), the window opens as it first did.

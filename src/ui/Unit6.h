@@ -22,13 +22,15 @@ class TForm6 : public TForm {
 
     QFrame* Panel1;
     TButton* Button1;  // OK
-    QPlainTextEdit* Memo1;
+    // Made at the first showing: null until then.
+    QPlainTextEdit* Memo1 = nullptr;
 
  protected:
     void FormActivate() override;
     void BeforeShowing() override;
 
  private:
+    void CreateTextBox();
     void Button1Click();
 };
 

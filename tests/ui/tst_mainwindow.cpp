@@ -178,6 +178,28 @@ QColor BackgroundOf(const QWidget* widget, QPalette::ColorGroup group) {
     return {};
 }
 
+// Every control of a window that has a name of its own tells a screen
+// reader what it is; a window has at least three.
+void CheckEveryControlIsNamed(QWidget* window) {
+    const QList<QWidget*> controls = window->findChildren<QWidget*>();
+    int named = 0;
+    for (QWidget* control : controls) {
+        if (control->objectName().isEmpty() || control->objectName().startsWith(u"qt_") ||
+            control->window() != window) {
+            continue;  // Qt's own parts of a control, or another window's
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible != nullptr);
+        // An empty summary line says at least which line it is.
+        const QString said =
+            accessible->text(QAccessible::Name) + accessible->text(QAccessible::Description);
+        QVERIFY2(!said.trimmed().isEmpty(),
+                 qPrintable(window->objectName() + u' ' + control->objectName()));
+        ++named;
+    }
+    QVERIFY2(named >= 3, qPrintable(window->objectName()));
+}
+
 // Every text of a window whose contrast with its background is below 4.5:1.
 QStringList Unreadable(const QWidget* window) {
     QStringList faults;
@@ -376,25 +398,25 @@ class MainWindowTest : public QObject {
     }
 
     void everyControlHasAnAccessibleName() {
-        for (QWidget* window :
-             std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, Form5, Form6}) {
-            const QList<QWidget*> controls = window->findChildren<QWidget*>();
-            int named = 0;
-            for (QWidget* control : controls) {
-                if (control->objectName().isEmpty() || control->objectName().startsWith(u"qt_") ||
-                    control->window() != window) {
-                    continue;  // Qt's own parts of a control, or another window's
-                }
-                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-                QVERIFY(accessible != nullptr);
-                // An empty summary line says at least which line it is.
-                const QString said = accessible->text(QAccessible::Name) +
-                                     accessible->text(QAccessible::Description);
-                QVERIFY2(!said.trimmed().isEmpty(),
-                         qPrintable(window->objectName() + u' ' + control->objectName()));
-                ++named;
+        for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, Form5}) {
+            CheckEveryControlIsNamed(window);
+            if (QTest::currentTestFailed()) {
+                return;
             }
-            QVERIFY(named >= 3);
+        }
+        // The About window makes its text box when it is first shown, so its
+        // controls are checked where a screen reader meets them: shown.
+        bool aboutChecked = false;
+        WhenShown([] { return Form6; },
+                  [&] {
+                      CheckEveryControlIsNamed(Form6);
+                      aboutChecked = true;
+                      Form6->Close();
+                  });
+        QTest::mouseClick(Form1->Button8, Qt::LeftButton);
+        QVERIFY(aboutChecked);
+        if (QTest::currentTestFailed()) {
+            return;
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(Form1->Edit4)->text(QAccessible::Name),
                  QStringLiteral("Day"));

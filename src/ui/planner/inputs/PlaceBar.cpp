@@ -220,7 +220,7 @@ void PlaceBar::EnablePlaceLongitude() {
                                       : tr("The zone table has no city for %1").arg(zone_->Zone()));
 }
 
-// Said beside the box, as a refusal is: the zone a city brought, and where
+// Said under the bar, as a refusal is: the zone a city brought, and where
 // another city of its name was meant, how to name that one.
 void PlaceBar::TakeCity(const FoundPlace& city, int others) {
     city_ = city;

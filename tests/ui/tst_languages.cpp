@@ -42,6 +42,7 @@
 #include "UiTestSupport.h"
 #include "Unit1.h"
 #include "Unit6.h"
+#include "WeekView.h"
 #include "WhyDialog.h"
 #include "WindowSet.h"
 
@@ -445,12 +446,13 @@ class LanguagesTest : public QObject {
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 
-    // The Planner's Day at 1024x768 in every language, on an ordinary day
+    // The Planner's Day and Week at 1024x768 in every language, on an ordinary day
     // and on one whose clocks go back (two more rows, so the table scrolls):
     // the clock beside the table with its labels whole, every column in
     // view and none scrolled away, most of the day and the Now row shown,
-    // and nothing of the window out of reach.
-    void plannerDayAt1024_data() {
+    // and nothing of the window out of reach; in the Week every cell's lines
+    // whole.
+    void plannerAt1024_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("utc");  // the clock's instant, in Berlin
         for (const char* locale : {"de_DE", "ru_RU", "zh_CN", "C"}) {
@@ -460,7 +462,7 @@ class LanguagesTest : public QObject {
                 << QString::fromLatin1(locale) << QStringLiteral("2010-10-31 09:00");
         }
     }
-    void plannerDayAt1024() {
+    void plannerAt1024() {
         QFETCH(QString, locale);
         QFETCH(QString, utc);
         const QLocale chosen = locale == QLatin1String("C") ? QLocale::c() : QLocale(locale);
@@ -505,6 +507,34 @@ class LanguagesTest : public QObject {
             shown += viewport.contains(table->visualRect(day->Model()->index(row, 0))) ? 1 : 0;
         }
         QVERIFY2(shown >= 6, qPrintable(QString::number(shown)));
+
+        // The Week: every cell's lines whole in its row, the grid scrolling
+        // where the rows need more than the window has (lower here than the
+        // screen, as a CJK font's taller lines are under X).
+        planner->Tabs()->setCurrentIndex(PlannerWindow::WeekTab);
+        planner->resize(1000, 560);
+        QTRY_COMPARE(planner->size(), QSize(1000, 560));
+        QTableView* grid = planner->Week()->Grid();
+        QTRY_VERIFY(grid->isVisible());
+        QCoreApplication::processEvents();
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                const QModelIndex cell = grid->model()->index(row, column);
+                QStyleOptionViewItem option;
+                option.initFrom(grid->viewport());
+                if (const QVariant font = cell.data(Qt::FontRole); font.isValid()) {
+                    option.font = font.value<QFont>();
+                }
+                option.fontMetrics = QFontMetrics(option.font);
+                option.features = QStyleOptionViewItem::HasDisplay;
+                const int needed = grid->itemDelegate()->sizeHint(option, cell).height();
+                QVERIFY2(needed <= grid->rowHeight(row),
+                         qPrintable(QStringLiteral("%1: %2 px in a row of %3")
+                                        .arg(cell.data().toString())
+                                        .arg(needed)
+                                        .arg(grid->rowHeight(row))));
+            }
+        }
     }
 
  private:

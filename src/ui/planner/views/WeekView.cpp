@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "CycleCodes.h"
 #include "DateField.h"
@@ -90,8 +91,21 @@ void WeekView::Rebuild() {
     const bool ownIntervals = model_->ByRows() && !model_->SharedRows();
     grid_->verticalHeader()->setSectionResizeMode(ownIntervals ? QHeaderView::ResizeToContents
                                                                : QHeaderView::Stretch);
+    KeepLinesWhole();
     RefreshNow();
     emit WeekChanged();
+}
+
+// Stretched to the view, a row is never lower than its cells' lines: where
+// the window is too low for them (a CJK font's taller lines at 1024x768),
+// the grid scrolls instead of cutting the side under the point.
+void WeekView::KeepLinesWhole() {
+    const QAbstractItemView* view = grid_;
+    int tallest = 0;
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        tallest = std::max(tallest, view->sizeHintForRow(row));
+    }
+    grid_->verticalHeader()->setMinimumSectionSize(tallest);
 }
 
 // The first minute a cell stands for: by the sun its row's; by the clock

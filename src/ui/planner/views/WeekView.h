@@ -51,6 +51,8 @@ class WeekView : public QWidget {
         // The interval's first minute; none where the reading was skipped.
         std::optional<UtcMinute> Instant;
     };
+    // The rows' least height: their cells' lines whole.
+    void KeepLinesWhole();
     void Rebuild();
     std::optional<CellStart> StartOf(const QModelIndex& index) const;
     void OpenCell(const QModelIndex& index);

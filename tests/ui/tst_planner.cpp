@@ -34,6 +34,7 @@
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest>
+#include <clocale>
 
 #include "ActivePoint.h"
 #include "Application.h"
@@ -1794,35 +1795,62 @@ class PlannerTest : public QObject {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("zone");      // empty: refused
         QTest::addColumn<double>("longitude");  // NaN: the zone table's
-        QTest::addColumn<QString>("said");      // beside the box, in part
+        QTest::addColumn<QString>("said");      // under the bar, in part
+        QTest::addColumn<QString>("messages");  // the locale of messages; empty: the test's
         const double table = std::nan("");
         QTest::newRow("Graz") << "Graz"
-                              << "Europe/Vienna" << 15.45
-                              << "Graz, Styria, Austria: Europe/Vienna.";
+                              << "Europe/Vienna" << 15.45 << "Graz, Styria, Austria: Europe/Vienna."
+                              << "";
         QTest::newRow("the most populous of a name")
             << "springfield"
             << "America/Chicago" << -93.2982
-            << "Springfield, Missouri, United States of America: America/Chicago. 7 more places";
+            << "Springfield, Missouri, United States of America: America/Chicago. 7 more places"
+            << "";
         QTest::newRow("with its state") << "Springfield, Illinois"
-                                        << "America/Chicago" << -89.6437 << "Springfield, Illinois";
+                                        << "America/Chicago" << -89.6437 << "Springfield, Illinois"
+                                        << "";
         QTest::newRow("with its state, any case") << "springfield, ohio"
-                                                  << "America/New_York" << -83.8088 << "Ohio";
+                                                  << "America/New_York" << -83.8088 << "Ohio"
+                                                  << "";
         QTest::newRow("a zone's city is the zone") << "Vienna"
-                                                   << "Europe/Vienna" << table << "";
+                                                   << "Europe/Vienna" << table << ""
+                                                   << "";
         QTest::newRow("neither") << "Xyzzyville"
-                                 << "" << table << "No zone or city";
+                                 << "" << table << "No zone or city"
+                                 << "";
+        // The library names cities in the reader's language where it can,
+        // and takes both those names and the English ones.
+        QTest::newRow("in Russian") << "Грац"
+                                    << "Europe/Vienna" << 15.45 << "Грац, Штирия, Австрия"
+                                    << "ru_RU.UTF-8";
+        QTest::newRow("in English, read in Chinese") << "Graz"
+                                                     << "Europe/Vienna" << 15.45 << "格拉茨"
+                                                     << "zh_CN.UTF-8";
     }
     void cityOfTheWorld() {
         QFETCH(QString, typed);
         QFETCH(QString, zone);
         QFETCH(double, longitude);
         QFETCH(QString, said);
+        QFETCH(QString, messages);
+        // The messages' locale as a desktop in that language has it, for
+        // this row alone.
+        const QByteArray language = qgetenv("LANGUAGE");
+        const std::string before = setlocale(LC_MESSAGES, nullptr);
+        const auto restore = qScopeGuard([&] {
+            qputenv("LANGUAGE", language);
+            setlocale(LC_MESSAGES, before.c_str());
+        });
+        if (!messages.isEmpty()) {
+            QVERIFY(setlocale(LC_MESSAGES, qPrintable(messages)) != nullptr);
+            qputenv("LANGUAGE", messages.section(u'.', 0, 0).toLocal8Bit());
+        }
         const QString system = QString::fromStdString(PlannerLocalZone().Name());
         PlannerWindow* planner = OpenPlanner();
         PlaceBar* place = planner->Place();
         ZoneChooser* chooser = place->Zone();
         chooser->lineEdit()->selectAll();
-        QTest::keyClicks(chooser->lineEdit(), typed);
+        chooser->lineEdit()->insert(typed);  // keyClicks types ASCII only
         QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
         const QString chosen = zone.isEmpty() ? system : zone;
         QCOMPARE(chooser->Zone(), chosen);

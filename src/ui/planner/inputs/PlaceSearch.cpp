@@ -1,10 +1,14 @@
 // The library answers a query with indices into its table of cities, by its
 // own measure of a match (a name's start counts); only the cities whose name
 // is the one typed are kept here, so Enter never takes a city the user did
-// not name. Its names are GeoNames' English ones.
+// not name. It gives names in the user's language where GeoNames has them
+// ("格拉茨" for Graz) and matches a query against those and the English
+// ones, so a name is compared with both: the English read in the C locale,
+// where gettext ignores LANGUAGE, set for this thread alone.
 // GLib's headers name a member `signals`, which Qt's headers make a keyword:
 // the library comes first.
 #include <geonames.h>
+#include <locale.h>
 
 #include "PlaceSearch.h"
 
@@ -12,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 
 namespace kelvaro {
 
@@ -37,7 +42,55 @@ FoundPlace PlaceOf(gint index) {
             geonames_city_get_population(city.get())};
 }
 
+std::vector<gint> Query(const QString& name) {
+    guint count = 0;
+    const std::unique_ptr<gint, decltype(&g_free)> indices(
+        geonames_query_cities_sync(name.toUtf8().constData(), GEONAMES_QUERY_DEFAULT, &count,
+                                   nullptr, nullptr),
+        &g_free);
+    if (!indices) return {};
+    return {indices.get(), indices.get() + count};
+}
+
+// The C locale for this thread while it lives.
+class EnglishNames {
+ public:
+    EnglishNames() : c_(newlocale(LC_ALL_MASK, "C", nullptr)) {
+        if (c_ != nullptr) before_ = uselocale(c_);
+    }
+    ~EnglishNames() {
+        if (c_ == nullptr) return;
+        uselocale(before_);
+        freelocale(c_);
+    }
+    EnglishNames(const EnglishNames&) = delete;
+    EnglishNames& operator=(const EnglishNames&) = delete;
+
+ private:
+    locale_t c_;
+    locale_t before_ = nullptr;
+};
+
 bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+bool InRegion(const FoundPlace& place, const QString& region) {
+    return place.State.startsWith(region, Qt::CaseInsensitive) ||
+           place.Country.startsWith(region, Qt::CaseInsensitive);
+}
+
+// The cities a query finds whose name, in the names then in use, is `name`
+// and whose state or country begins with `region`.
+std::set<gint> Named(const QString& name, const QString& region) {
+    std::set<gint> found;
+    for (const gint index : Query(name)) {
+        const FoundPlace place = PlaceOf(index);
+        if (Same(place.Name, name) && !place.Zone.isEmpty() &&
+            (region.isEmpty() || InRegion(place, region))) {
+            found.insert(index);
+        }
+    }
+    return found;
+}
 
 }  // namespace
 
@@ -46,21 +99,14 @@ std::vector<FoundPlace> FindPlaces(const QString& typed) {
     const QString name = parts.front().simplified();
     const QString region = parts.size() > 1 ? parts.mid(1).join(u',').simplified() : QString();
     if (name.isEmpty()) return {};
-    guint count = 0;
-    const std::unique_ptr<gint, decltype(&g_free)> indices(
-        geonames_query_cities_sync(name.toUtf8().constData(), GEONAMES_QUERY_DEFAULT, &count,
-                                   nullptr, nullptr),
-        &g_free);
-    std::vector<FoundPlace> places;
-    for (guint i = 0; indices && i < count; ++i) {
-        FoundPlace place = PlaceOf(indices.get()[i]);
-        if (!Same(place.Name, name) || place.Zone.isEmpty()) continue;
-        if (!region.isEmpty() && !place.State.startsWith(region, Qt::CaseInsensitive) &&
-            !place.Country.startsWith(region, Qt::CaseInsensitive)) {
-            continue;
-        }
-        places.push_back(std::move(place));
+    std::set<gint> indices = Named(name, region);
+    {
+        const EnglishNames english;
+        const std::set<gint> inEnglish = Named(name, region);
+        indices.insert(inEnglish.begin(), inEnglish.end());
     }
+    std::vector<FoundPlace> places;
+    for (const gint index : indices) places.push_back(PlaceOf(index));
     std::stable_sort(places.begin(), places.end(), [](const FoundPlace& a, const FoundPlace& b) {
         return a.Population > b.Population;
     });

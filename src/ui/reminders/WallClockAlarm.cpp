@@ -51,10 +51,10 @@ void WallClockAlarm::Arm(std::int64_t at) {
     // An instant at or before 1970 would disarm the timer: a past instant
     // rings at once all the same.
     const std::int64_t when = std::max<std::int64_t>(at, 1);
-    itimerspec spec{};
-    spec.it_value.tv_sec = static_cast<time_t>(when / 1000);
-    spec.it_value.tv_nsec = static_cast<long>(when % 1000) * 1'000'000;
-    timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr);
+    itimerspec due{};
+    due.it_value.tv_sec = static_cast<time_t>(when / 1000);
+    due.it_value.tv_nsec = static_cast<long>(when % 1000) * 1'000'000;
+    timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &due, nullptr);
 }
 
 void WallClockAlarm::Read() {

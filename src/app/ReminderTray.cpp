@@ -162,7 +162,7 @@ void ReminderTray::Refresh() {
                 .arg(ClockAtText(now_.ChangeAt, time.Zone), MinutesText(now_.MinutesLeft())));
         const int wait = MillisecondsUntilMinute(instant, now_.ChangeAt, LongestWait);
         timer_->start(wait);
-        alarm_->RingAt(WallClockAlarm::WallNow() + wait);
+        alarm_->RingIn(wait);
     } else {
         period_->setText(tr("Now: no period (the date lies outside 2002-2061)"));
         woman_->setText(QString());

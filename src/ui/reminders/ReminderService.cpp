@@ -119,13 +119,10 @@ void ReminderService::Arm(UtcInstant now) {
     pending_ = NextReminders(items_, after, time_);
     timer_->stop();
     if (alarm_->Works()) {
-        // The program's clock may run apart from the wall clock (--now):
-        // the wait is the program's, the alarm the wall clock's.
         if (pending_.empty()) {
             alarm_->WatchOnly();
         } else {
-            alarm_->RingAt(WallClockAlarm::WallNow() +
-                           MillisecondsUntilMinute(now, pending_.front().At, LongestAlarm));
+            alarm_->RingIn(MillisecondsUntilMinute(now, pending_.front().At, LongestAlarm));
         }
         return;
     }

@@ -30,6 +30,9 @@ class WallClockAlarm : public QObject {
     // Rings once the wall clock reads `at` (milliseconds UTC since 1970),
     // at once for an instant past.
     void RingAt(std::int64_t at);
+    // Rings that many milliseconds from now on the wall clock: a wait
+    // measured on a clock of the program's own (--now) rung on the wall's.
+    void RingIn(std::int64_t milliseconds) { RingAt(WallNow() + milliseconds); }
     // Rings for nothing but a setting of the wall clock.
     void WatchOnly();
     // Where it is aimed; none while it only watches.

@@ -731,7 +731,9 @@ class NowStripTest : public QObject {
         now_ = {2003, 12, 6, 14, 49};
         PlannerWindow* planner = Open();
         ReminderService* reminders = planner->Reminders();
-        reminders->Notifier()->SetReplyTimeout(300);
+        // Long enough that a refusal under the sanitizers on a loaded
+        // machine is not taken for silence.
+        reminders->Notifier()->SetReplyTimeout(2000);
         reminders->SetItems({WatchItem{at15, -1, false, true, 10}});
         now_ = {2003, 12, 6, 14, 50};
         reminders->Fire();

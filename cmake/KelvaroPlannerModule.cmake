@@ -1,6 +1,6 @@
-# Where the program and the Planner's module live, and how a Planner module
-# is built. The program loads its Planner from a place fixed relative to its
-# own file, the same in the build tree as once installed, so a build runs as
+# Where the program and its modules (the Planner's, and the zone files'
+# reader) live, and how a Planner module is built. The program loads a module
+# from a place fixed relative to its own file, the same in the build tree as once installed, so a build runs as
 # it stands; every folder below comes from the two names here, and the
 # targets take their places only through the functions of this file.
 include(GNUInstallDirs)
@@ -11,6 +11,13 @@ set(KELVARO_PLANNER_INSTALL_DIR "lib/kelvaro")
 # The module's file as the program finds it, relative to the program's folder.
 file(RELATIVE_PATH KELVARO_PLANNER_FROM_PROGRAM "/${CMAKE_INSTALL_BINDIR}"
      "/${KELVARO_PLANNER_INSTALL_DIR}/${KELVARO_PLANNER_MODULE}${CMAKE_SHARED_MODULE_SUFFIX}")
+
+# The zone files' reader, loaded by the program at its first zone (it brings
+# in cctz, whose loading alone costs start-up about 0.4 MiB), in the same
+# folder as the Planner's module.
+set(KELVARO_ZONE_FILES_MODULE "kelvaro-zone-files")
+file(RELATIVE_PATH KELVARO_ZONE_FILES_FROM_PROGRAM "/${CMAKE_INSTALL_BINDIR}"
+     "/${KELVARO_PLANNER_INSTALL_DIR}/${KELVARO_ZONE_FILES_MODULE}${CMAKE_SHARED_MODULE_SUFFIX}")
 
 # In the build tree: the program in src/app's own build folder, and the
 # module where the program looks for it.

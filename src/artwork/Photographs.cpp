@@ -1,10 +1,13 @@
-// The embedded photographs and the icon. The JPEG files are compiled in as Qt
-// resources and decoded on every request, so a caller owns its own copy.
+// The embedded photographs and the icon. The hand photographs are JPEG files
+// compiled in as Qt resources and decoded on every request, so a caller owns
+// its own copy; the main photograph was decoded at build time, and its image
+// reads the program's data in place (a caller that paints into it gets a copy).
 #include "Photographs.h"
 
 #include <QResource>
 #include <QString>
 
+#include "BakedPhotograph.h"
 #include "IconImage.h"
 #include "JpegDecoder.h"
 
@@ -30,6 +33,11 @@ QString FileName(Photograph which) {
 }  // namespace
 
 QImage LoadPhotograph(Photograph which) {
+    if (which == Photograph::Main) {
+        const BakedPhotograph& baked = MainPhotographPixels;
+        return QImage(baked.Pixels, baked.Width, baked.Height, baked.BytesPerLine,
+                      QImage::Format_RGB32);
+    }
     const QString name = FileName(which);
     // Read in place: the data is part of the program, so it is not copied.
     const QResource resource(QStringLiteral(":/photos/") + name);

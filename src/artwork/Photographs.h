@@ -1,5 +1,6 @@
 // The program's built-in pictures: the window icon and the five photographs,
-// embedded in the executable as JPEG data and decoded on request.
+// embedded in the executable (the main one as pixels, the others as JPEG data
+// decoded on request).
 #pragma once
 
 #include <QIcon>

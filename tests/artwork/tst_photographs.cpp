@@ -1,11 +1,14 @@
-// The embedded photographs: their sizes, the red dots under every entry of
+// The embedded photographs: their sizes, the main one's pixels baked at build
+// time being exactly its JPEG file's, the red dots under every entry of
 // the point tables once a photograph is stretched to the picture control, and
 // the right-hand photographs being the left-hand ones mirrored.
+#include <QFile>
 #include <QImage>
 #include <QtTest>
 #include <cmath>
 
 #include "CycleTables.h"
+#include "JpegDecoder.h"
 #include "Photographs.h"
 
 using kelvaro::Photograph;
@@ -57,6 +60,21 @@ class TestPhotographs : public QObject {
         QFETCH(Photograph, which);
         QFETCH(QSize, size);
         QCOMPARE(kelvaro::LoadPhotograph(which).size(), size);
+    }
+
+    // The photograph the main window paints is the one in the source tree,
+    // pixel for pixel, and the program's copy of it cannot be painted over.
+    void mainIsItsJpegFile() {
+        QFile file(QStringLiteral(KELVARO_RESOURCES_DIR "/photos/main.jpg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QImage decoded = kelvaro::DecodeJpeg(file.readAll(), "main.jpg");
+        const QImage baked = kelvaro::LoadPhotograph(Photograph::Main);
+        QCOMPARE(baked.format(), decoded.format());
+        QCOMPARE(baked, decoded);
+
+        QImage painted = kelvaro::LoadPhotograph(Photograph::Main);
+        painted.fill(Qt::black);
+        QCOMPARE(kelvaro::LoadPhotograph(Photograph::Main), decoded);
     }
 
     void pointsLieInRedDots_data() {

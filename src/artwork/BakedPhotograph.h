@@ -1,5 +1,6 @@
 // A photograph decoded at build time (PixelBaker.cpp): its pixels in
-// QImage::Format_RGB32's memory order, in the program's read-only data.
+// QImage::Format_RGB888's order (lines 32-bit aligned), in the program's
+// read-only data.
 #pragma once
 
 namespace kelvaro {

@@ -36,7 +36,7 @@ QImage LoadPhotograph(Photograph which) {
     if (which == Photograph::Main) {
         const BakedPhotograph& baked = MainPhotographPixels;
         return QImage(baked.Pixels, baked.Width, baked.Height, baked.BytesPerLine,
-                      QImage::Format_RGB32);
+                      QImage::Format_RGB888);
     }
     const QString name = FileName(which);
     // Read in place: the data is part of the program, so it is not copied.

@@ -37,8 +37,8 @@ std::string Source(const QImage& image, const std::string& variable, const std::
     out += "#include \"BakedPhotograph.h\"\n\nnamespace kelvaro {\nnamespace {\n\n";
     const auto size =
         static_cast<std::size_t>(image.bytesPerLine()) * static_cast<std::size_t>(image.height());
-    // The literal's closing NUL is the extra byte; the alignment is QImage's
-    // for 32-bit pixels and more.
+    // The literal's closing NUL is the extra byte; the lines are 32-bit
+    // aligned, as QImage's are.
     out += "alignas(16) constexpr char Pixels[" + std::to_string(size + 1) + "] =\n";
     for (int y = 0; y < image.height(); ++y) {
         const uchar* line = image.constScanLine(y);
@@ -70,7 +70,9 @@ int main(int argc, char** argv) {
     }
     const QByteArray data = in.readAll();
     try {
-        const QImage image = kelvaro::DecodeJpeg(data, photo);
+        // Three bytes a pixel: a quarter of the memory of the decoder's four.
+        const QImage image =
+            kelvaro::DecodeJpeg(data, photo).convertToFormat(QImage::Format_RGB888);
         const std::string source =
             Source(image, argv[2], QFileInfo(photo).fileName().toStdString());
         // Written whole or not at all, so a failed step leaves no half file

@@ -1,6 +1,8 @@
 // Button, entry box and picture controls.
 #include "Controls.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -60,13 +62,28 @@ void TImage::resizeEvent(QResizeEvent* event) {
     }
 }
 
-void TImage::paintEvent(QPaintEvent* /*event*/) {
+void TImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (scaled_.isNull()) {
         painter.fillRect(rect(), palette().color(QPalette::Window));
         return;
     }
-    painter.drawImage(QPoint(0, 0), scaled_);
+    if (scaled_.format() != QImage::Format_RGB888) {
+        painter.drawImage(QPoint(0, 0), scaled_);
+        return;
+    }
+    // A picture kept in three bytes a pixel (a quarter less memory) is
+    // painted in bands turned into the window's four bytes a pixel: handing
+    // the painter the whole picture makes it read in its general conversion
+    // code, which costs more memory than the smaller picture saves. The bands
+    // are whole lines from multiples of their height, so at any scale of the
+    // screen they meet where they would for a repaint of the whole picture.
+    constexpr int BandLines = 32;
+    const QRect area = event->rect() & scaled_.rect();
+    for (int top = area.top() / BandLines * BandLines; top <= area.bottom(); top += BandLines) {
+        const QRect band(0, top, scaled_.width(), std::min(BandLines, scaled_.height() - top));
+        painter.drawImage(band.topLeft(), scaled_.copy(band).convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {

@@ -29,6 +29,7 @@
 #include "GoldenMoments.h"
 #include "KelvaroVersion.h"
 #include "MarkerLayer.h"
+#include "Photographs.h"
 #include "PointLabels.h"
 #include "SummaryTexts.h"
 #include "UiTestSupport.h"
@@ -395,6 +396,25 @@ class MainWindowTest : public QObject {
             QCOMPARE(pictureSize, QSize(CycleTables::PictureWidth, CycleTables::PictureHeight));
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The photograph on screen is the photograph, pixel for pixel, whether
+    // the whole of it is painted or a part cut across its bands of lines.
+    void paintsThePhotographAsItIs_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("whole") << QRect();
+        QTest::newRow("a part across bands") << QRect(17, 29, 200, 70);
+        QTest::newRow("the last lines") << QRect(0, 470, 354, 7);
+    }
+    void paintsThePhotographAsItIs() {
+        QFETCH(QRect, area);
+        const QImage photo =
+            LoadPhotograph(Photograph::Main).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(Form1->Image1->size(), photo.size());
+        const QRect shown = area.isNull() ? photo.rect() : area;
+        const QImage painted =
+            Form1->Image1->grab(shown).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(painted, photo.copy(shown));
     }
 
     void everyControlHasAnAccessibleName() {

@@ -408,8 +408,7 @@ class MainWindowTest : public QObject {
     }
     void paintsThePhotographAsItIs() {
         QFETCH(QRect, area);
-        const QImage photo =
-            LoadPhotograph(Photograph::Main).convertToFormat(QImage::Format_RGB32);
+        const QImage photo = LoadPhotograph(Photograph::Main).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(Form1->Image1->size(), photo.size());
         const QRect shown = area.isNull() ? photo.rect() : area;
         const QImage painted =

@@ -7,7 +7,6 @@
 #include "ZoneFilesEntry.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>

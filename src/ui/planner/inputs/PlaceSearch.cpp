@@ -15,8 +15,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
-#include <set>
 
 namespace kelvaro {
 
@@ -79,14 +79,14 @@ bool InRegion(const FoundPlace& place, const QString& region) {
 }
 
 // The cities a query finds whose name, in the names then in use, is `name`
-// and whose state or country begins with `region`.
-std::set<gint> Named(const QString& name, const QString& region) {
-    std::set<gint> found;
+// and whose state or country begins with `region`, by their indices.
+std::map<gint, FoundPlace> Named(const QString& name, const QString& region) {
+    std::map<gint, FoundPlace> found;
     for (const gint index : Query(name)) {
-        const FoundPlace place = PlaceOf(index);
+        FoundPlace place = PlaceOf(index);
         if (Same(place.Name, name) && !place.Zone.isEmpty() &&
             (region.isEmpty() || InRegion(place, region))) {
-            found.insert(index);
+            found.emplace(index, std::move(place));
         }
     }
     return found;
@@ -99,14 +99,19 @@ std::vector<FoundPlace> FindPlaces(const QString& typed) {
     const QString name = parts.front().simplified();
     const QString region = parts.size() > 1 ? parts.mid(1).join(u',').simplified() : QString();
     if (name.isEmpty()) return {};
-    std::set<gint> indices = Named(name, region);
+    std::map<gint, FoundPlace> found = Named(name, region);
+    std::map<gint, FoundPlace> foundInEnglish;
     {
         const EnglishNames english;
-        const std::set<gint> inEnglish = Named(name, region);
-        indices.insert(inEnglish.begin(), inEnglish.end());
+        foundInEnglish = Named(name, region);
+    }
+    // A city found only by its English name is read again, to be told in
+    // the reader's language.
+    for (const auto& [index, place] : foundInEnglish) {
+        if (found.count(index) == 0) found.emplace(index, PlaceOf(index));
     }
     std::vector<FoundPlace> places;
-    for (const gint index : indices) places.push_back(PlaceOf(index));
+    for (auto& [index, place] : found) places.push_back(std::move(place));
     std::stable_sort(places.begin(), places.end(), [](const FoundPlace& a, const FoundPlace& b) {
         return a.Population > b.Population;
     });

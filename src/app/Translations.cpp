@@ -1,6 +1,8 @@
-// Kelvaro's catalogues are resources of the program, compiled from
-// translations/*.ts; Qt's come from Qt's own translations folder, so that
-// its dialogs speak the language its installed catalogues know.
+// Kelvaro's catalogues, compiled from translations/*.ts, are data files of
+// the program, read only for the language they are for; the English plural
+// forms are built into the program. Qt's catalogues come from Qt's own
+// translations folder, so that its dialogs speak the language its installed
+// catalogues know.
 #include "Translations.h"
 
 #include <QCoreApplication>
@@ -8,10 +10,14 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "InstalledData.h"
+
 namespace kelvaro {
 namespace {
 
-const QString CatalogueFolder = QStringLiteral(":/i18n");
+const QString EnglishFolder = QStringLiteral(":/i18n");
+
+QString CatalogueFolder() { return InstalledDataFile(QStringLiteral("translations")); }
 
 // "zh-Hans-CN" -> "zh_CN" first, then "zh": the names the catalogues carry.
 QStringList CatalogueNamesOf(const QString& uiLanguage) {
@@ -24,7 +30,7 @@ QStringList CatalogueNamesOf(const QString& uiLanguage) {
 }
 
 bool HasCatalogue(const QString& name) {
-    return QFileInfo::exists(CatalogueFolder + QStringLiteral("/kelvaro_") + name +
+    return QFileInfo::exists(CatalogueFolder() + QStringLiteral("/kelvaro_") + name +
                              QStringLiteral(".qm"));
 }
 
@@ -49,7 +55,7 @@ QString InstallTranslations(QCoreApplication& app, const QLocale& locale) {
         // English words a count through its plural forms, the only messages
         // of its catalogue; every other text is its own source.
         auto* plurals = new QTranslator(&app);
-        if (plurals->load(QStringLiteral("kelvaro_en"), CatalogueFolder)) {
+        if (plurals->load(QStringLiteral("kelvaro_en"), EnglishFolder)) {
             QCoreApplication::installTranslator(plurals);
         } else {
             delete plurals;
@@ -58,7 +64,7 @@ QString InstallTranslations(QCoreApplication& app, const QLocale& locale) {
     }
 
     auto* own = new QTranslator(&app);
-    if (own->load(QStringLiteral("kelvaro_") + language, CatalogueFolder)) {
+    if (own->load(QStringLiteral("kelvaro_") + language, CatalogueFolder())) {
         QCoreApplication::installTranslator(own);
     } else {
         delete own;

@@ -1,14 +1,13 @@
-// The embedded photographs and the icon. The hand photographs are JPEG files
-// compiled in as Qt resources and decoded on every request, so a caller owns
-// its own copy; the main photograph was decoded at build time, and its image
-// reads the program's data in place (a caller that paints into it gets a copy).
+// The photographs are read from the program's data folder each time they are
+// asked for, so a caller owns its copy and nothing is held for a window that
+// is not showing one.
 #include "Photographs.h"
 
-#include <QResource>
+#include <QFile>
 #include <QString>
 
-#include "BakedPhotograph.h"
 #include "IconImage.h"
+#include "InstalledData.h"
 #include "JpegDecoder.h"
 
 namespace kelvaro {
@@ -17,7 +16,7 @@ namespace {
 QString FileName(Photograph which) {
     switch (which) {
         case Photograph::Main:
-            return QStringLiteral("main.jpg");
+            return QStringLiteral("main.ppm");
         case Photograph::LeftBack:
             return QStringLiteral("left-back.jpg");
         case Photograph::RightBack:
@@ -30,23 +29,34 @@ QString FileName(Photograph which) {
     return QStringLiteral("unknown photograph");
 }
 
+QString PathOf(Photograph which) {
+    return InstalledDataFile(QStringLiteral("photos/") + FileName(which));
+}
+
 }  // namespace
+
+std::unique_ptr<PhotographLines> OpenMainPhotograph() {
+    return std::make_unique<PhotographLines>(PathOf(Photograph::Main));
+}
 
 QImage LoadPhotograph(Photograph which) {
     if (which == Photograph::Main) {
-        const BakedPhotograph& baked = MainPhotographPixels;
-        return QImage(baked.Pixels, baked.Width, baked.Height, baked.BytesPerLine,
-                      QImage::Format_RGB888);
+        PhotographLines lines(PathOf(which));
+        QImage whole = lines.Read(0, lines.Size().height());
+        if (whole.isNull()) {
+            throw PhotographFileError(QStringLiteral("The photograph %1 cannot be read whole")
+                                          .arg(PathOf(which))
+                                          .toStdString());
+        }
+        return whole;
     }
-    const QString name = FileName(which);
-    // Read in place: the data is part of the program, so it is not copied.
-    const QResource resource(QStringLiteral(":/photos/") + name);
-    if (!resource.isValid()) {
-        throw JpegDecodeError(QStringLiteral("The photograph %1 is missing from the program")
-                                  .arg(name)
-                                  .toStdString());
+    QFile file(PathOf(which));
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw PhotographFileError(QStringLiteral("The photograph %1 cannot be read: %2")
+                                      .arg(file.fileName(), file.errorString())
+                                      .toStdString());
     }
-    return DecodeJpeg(resource.uncompressedData(), name);
+    return DecodeJpeg(file.readAll(), FileName(which));
 }
 
 QIcon KelvaroIcon() {

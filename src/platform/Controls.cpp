@@ -49,9 +49,16 @@ TImage::TImage(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePa
 // memory of every window for a control whose size never changes after it is
 // laid out.
 void TImage::SetPicture(const QImage& picture) {
+    lines_ = nullptr;
     scaled_ = picture.isNull()
                   ? QImage()
                   : picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    update();
+}
+
+void TImage::SetPictureLines(LineReader read) {
+    scaled_ = QImage();
+    lines_ = std::move(read);
     update();
 }
 
@@ -64,25 +71,27 @@ void TImage::resizeEvent(QResizeEvent* event) {
 
 void TImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (scaled_.isNull()) {
-        painter.fillRect(rect(), palette().color(QPalette::Window));
-        return;
-    }
-    if (scaled_.format() != QImage::Format_RGB888) {
+    if (!scaled_.isNull()) {
         painter.drawImage(QPoint(0, 0), scaled_);
         return;
     }
-    // A picture kept in three bytes a pixel (a quarter less memory) is
-    // painted in bands turned into the window's four bytes a pixel: handing
-    // the painter the whole picture makes it read in its general conversion
-    // code, which costs more memory than the smaller picture saves. The bands
-    // are whole lines from multiples of their height, so at any scale of the
-    // screen they meet where they would for a repaint of the whole picture.
+    if (!lines_) {
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        return;
+    }
+    // Each band is read, painted and let go, so painting holds one band,
+    // never the picture. The bands are whole lines from multiples of their
+    // height, so at any scale of the screen they meet where they would for a
+    // repaint of the whole picture.
     constexpr int BandLines = 32;
-    const QRect area = event->rect() & scaled_.rect();
+    const QRect area = event->rect() & rect();
     for (int top = area.top() / BandLines * BandLines; top <= area.bottom(); top += BandLines) {
-        const QRect band(0, top, scaled_.width(), std::min(BandLines, scaled_.height() - top));
-        painter.drawImage(band.topLeft(), scaled_.copy(band).convertToFormat(QImage::Format_RGB32));
+        const QImage band = lines_(top, std::min(BandLines, height() - top));
+        if (band.isNull()) {
+            painter.fillRect(QRect(0, top, width(), BandLines), palette().color(QPalette::Window));
+        } else {
+            painter.drawImage(QPoint(0, top), band);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 
 class QKeyEvent;
 
@@ -47,6 +48,13 @@ class TImage : public QWidget {
     void SetPicture(const QImage& picture);
     const QImage& Picture() const { return scaled_; }
 
+    // Lines [first, first + count) of a picture of the control's size, as an
+    // image; a null image where they cannot be read.
+    using LineReader = std::function<QImage(int first, int count)>;
+    // A picture read a band of lines at a time as it is painted and never
+    // kept; it must be the control's size. Picture() stays null.
+    void SetPictureLines(LineReader read);
+
  signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position);
 
@@ -57,6 +65,7 @@ class TImage : public QWidget {
 
  private:
     QImage scaled_;
+    LineReader lines_;
 };
 
 }  // namespace kelvaro

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QFontMetrics>
+#include <cstdio>
+#include <memory>
 
 #include "ActivePoint.h"
 #include "AnsiText.h"
@@ -123,6 +125,22 @@ TForm1::TForm1(QWidget* owner) : TForm(owner), clock_(SystemUtcNow) {
     AddPlannerEntry();
 }
 
+void TForm1::ShowMainPhotograph() {
+    try {
+        const std::shared_ptr<PhotographLines> photo = OpenMainPhotograph();
+        if (photo->Size() == Image1->size()) {
+            Image1->SetPictureLines(
+                [photo](int first, int count) { return photo->Read(first, count); });
+        } else {
+            Image1->SetPicture(photo->Read(0, photo->Size().height()));
+        }
+    } catch (const PhotographFileError& error) {
+        // The window works without its photograph: a damaged installation
+        // is told once, where start-up's other troubles are.
+        std::fprintf(stderr, "kelvaro: %s\n", error.what());
+    }
+}
+
 void TForm1::CreateControls() {
     Button1 = MakeButton(this, "Button1", tr("YEAR"), {192, 40, 75, 25});
     Edit1 = MakeBox(this, "Edit1", tr("Year"), {72, 40, 57, 28});
@@ -132,7 +150,7 @@ void TForm1::CreateControls() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(336, 16, 354, 477);
     Image1->setAccessibleName(tr("Photograph"));
-    Image1->SetPicture(LoadPhotograph(Photograph::Main));
+    ShowMainPhotograph();
     Button3 = MakeButton(this, "Button3", tr("Woman"), {192, 280, 75, 25});
     Button4 = MakeButton(this, "Button4", tr("NEW"), {64, 232, 75, 25});
     Button5 = MakeButton(this, "Button5", tr("Man"), {192, 232, 75, 25});

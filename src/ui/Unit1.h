@@ -62,6 +62,8 @@ class TForm1 : public TForm {
  private:
     // The constructor's steps, in the order the window is built.
     void CreateControls();
+    // Read from its file a band at a time as it is painted (PhotographLines.h).
+    void ShowMainPhotograph();
     void OrderControls();
     void ConnectButtons();
 

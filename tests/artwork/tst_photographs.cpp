@@ -1,14 +1,17 @@
-// The embedded photographs: their sizes, the main one's pixels baked at build
-// time being exactly its JPEG file's, the red dots under every entry of
-// the point tables once a photograph is stretched to the picture control, and
-// the right-hand photographs being the left-hand ones mirrored.
+// The installed photographs: their sizes, the main one's pixels decoded at
+// build time being exactly its JPEG file's, its file read a band at a time and
+// refused whole when damaged, the red dots under every entry of the point
+// tables once a photograph is stretched to the picture control, and the
+// right-hand photographs being the left-hand ones mirrored.
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 
 #include "CycleTables.h"
 #include "JpegDecoder.h"
+#include "PhotographLines.h"
 #include "Photographs.h"
 
 using kelvaro::Photograph;
@@ -75,6 +78,76 @@ class TestPhotographs : public QObject {
         painted.fill(Qt::black);
         QCOMPARE(kelvaro::LoadPhotograph(Photograph::Main).convertToFormat(decoded.format()),
                  decoded);
+    }
+
+    // A damaged or foreign file is refused at opening, with its path, before
+    // any line is read or any memory asked for.
+    void damagedFilesAreRefused_data() {
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray twoByTwo(12, '\x40');
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("grey, not colour") << QByteArray("P5\n2 2\n255\n") + QByteArray(4, 'a');
+        QTest::newRow("sixteen bits") << QByteArray("P6\n2 2\n65535\n") + twoByTwo + twoByTwo;
+        QTest::newRow("a comment") << QByteArray("P6\n# made by hand\n2 2\n255\n") + twoByTwo;
+        QTest::newRow("lines cut short") << QByteArray("P6\n2 2\n255\n") + twoByTwo.left(11);
+        QTest::newRow("no pixels") << QByteArray("P6\n2 2\n255");
+        QTest::newRow("a huge size") << QByteArray("P6\n100000 100000\n255\n") + twoByTwo;
+        QTest::newRow("no width") << QByteArray("P6\nx 2\n255\n") + twoByTwo;
+        QTest::newRow("missing") << QByteArray("(no file)");
+    }
+    void damagedFilesAreRefused() {
+        QFETCH(QByteArray, content);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("photo.ppm"));
+        if (content != "(no file)") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(content), content.size());
+        }
+        try {
+            kelvaro::PhotographLines lines(path);
+            QFAIL(qPrintable(QStringLiteral("accepted as %1x%2")
+                                 .arg(lines.Size().width())
+                                 .arg(lines.Size().height())));
+        } catch (const kelvaro::PhotographFileError& error) {
+            QVERIFY2(QString::fromUtf8(error.what()).contains(path), error.what());
+        }
+    }
+
+    // Bands are the file's lines, clipped to the picture; a file cut short
+    // after it was opened gives no band rather than a half-read one.
+    void readsBandsOfItsLines() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("photo.ppm"));
+        QImage picture(3, 5, QImage::Format_RGB32);
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 3; ++x) {
+                picture.setPixel(x, y, qRgb(40 * y, 80 * x, 7 * x + y));
+            }
+        }
+        QByteArray content("P6\n3 5\n255\n");
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 3; ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                content.append(char(qRed(pixel)))
+                    .append(char(qGreen(pixel)))
+                    .append(char(qBlue(pixel)));
+            }
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+        file.close();
+
+        kelvaro::PhotographLines lines(path);
+        QCOMPARE(lines.Size(), QSize(3, 5));
+        QCOMPARE(lines.Read(0, 5), picture);
+        QCOMPARE(lines.Read(3, 32), picture.copy(0, 3, 3, 2));
+        QVERIFY(lines.Read(5, 32).isNull());
+
+        QVERIFY(file.resize(content.size() - 1));
+        QVERIFY(lines.Read(3, 32).isNull());
+        QCOMPARE(lines.Read(0, 2), picture.copy(0, 0, 3, 2));
     }
 
     void pointsLieInRedDots_data() {

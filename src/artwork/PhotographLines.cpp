@@ -52,19 +52,22 @@ bool ReadHeader(const QByteArray& start, Header& header) {
 
 }  // namespace
 
+PhotographFileError UnreadablePhotograph(const QFile& file) {
+    return PhotographFileError(QStringLiteral("The photograph %1 cannot be read: %2")
+                                   .arg(file.fileName(), file.errorString())
+                                   .toStdString());
+}
+
 PhotographLines::PhotographLines(const QString& path) : file_(path) {
     if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        throw PhotographFileError(QStringLiteral("The photograph %1 cannot be read: %2")
-                                      .arg(path, file_.errorString())
-                                      .toStdString());
+        throw UnreadablePhotograph(file_);
     }
-    Header header;
     constexpr qint64 HeaderRoom = 32;
-    const qint64 pixelBytes = [&] {
-        if (!ReadHeader(file_.read(HeaderRoom), header)) return qint64{-1};
-        return qint64{3} * header.size.width() * header.size.height();
-    }();
-    if (pixelBytes < 0 || file_.size() < header.length + pixelBytes) {
+    Header header;
+    const bool whole =
+        ReadHeader(file_.read(HeaderRoom), header) &&
+        file_.size() >= header.length + qint64{3} * header.size.width() * header.size.height();
+    if (!whole) {
         throw PhotographFileError(
             QStringLiteral("The photograph %1 is damaged: not a whole 8-bit PPM picture")
                 .arg(path)

@@ -17,6 +17,9 @@ class PhotographFileError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The error for a photograph file that cannot be opened, with the reason.
+PhotographFileError UnreadablePhotograph(const QFile& file);
+
 class PhotographLines {
  public:
     // Throws PhotographFileError, naming the file, when it cannot be opened

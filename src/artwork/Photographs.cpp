@@ -41,8 +41,8 @@ std::unique_ptr<PhotographLines> OpenMainPhotograph() {
 
 QImage LoadPhotograph(Photograph which) {
     if (which == Photograph::Main) {
-        PhotographLines lines(PathOf(which));
-        QImage whole = lines.Read(0, lines.Size().height());
+        const std::unique_ptr<PhotographLines> lines = OpenMainPhotograph();
+        QImage whole = lines->Read(0, lines->Size().height());
         if (whole.isNull()) {
             throw PhotographFileError(QStringLiteral("The photograph %1 cannot be read whole")
                                           .arg(PathOf(which))
@@ -52,9 +52,7 @@ QImage LoadPhotograph(Photograph which) {
     }
     QFile file(PathOf(which));
     if (!file.open(QIODevice::ReadOnly)) {
-        throw PhotographFileError(QStringLiteral("The photograph %1 cannot be read: %2")
-                                      .arg(file.fileName(), file.errorString())
-                                      .toStdString());
+        throw UnreadablePhotograph(file);
     }
     return DecodeJpeg(file.readAll(), FileName(which));
 }

@@ -159,6 +159,21 @@
     </message>
 </context>
 <context>
+    <name>Photographs</name>
+    <message>
+        <source>The photograph %1 cannot be read: %2</source>
+        <translation>Das Foto %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The photograph %1 is damaged: not a whole 8-bit PPM picture</source>
+        <translation>Das Foto %1 ist beschädigt: kein vollständiges 8-Bit-PPM-Bild</translation>
+    </message>
+    <message>
+        <source>The photograph %1 cannot be read whole</source>
+        <translation>Das Foto %1 kann nicht vollständig gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>PlanPrinter</name>
     <message>
         <source>Page %1 of %2</source>

@@ -160,6 +160,21 @@
     </message>
 </context>
 <context>
+    <name>Photographs</name>
+    <message>
+        <source>The photograph %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать фотографию %1: %2</translation>
+    </message>
+    <message>
+        <source>The photograph %1 is damaged: not a whole 8-bit PPM picture</source>
+        <translation>Фотография %1 повреждена: это не целое 8-битное изображение PPM</translation>
+    </message>
+    <message>
+        <source>The photograph %1 cannot be read whole</source>
+        <translation>Фотографию %1 не удаётся прочитать целиком</translation>
+    </message>
+</context>
+<context>
     <name>PlanPrinter</name>
     <message>
         <source>Page %1 of %2</source>

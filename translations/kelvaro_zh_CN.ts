@@ -158,6 +158,21 @@
     </message>
 </context>
 <context>
+    <name>Photographs</name>
+    <message>
+        <source>The photograph %1 cannot be read: %2</source>
+        <translation>无法读取照片 %1：%2</translation>
+    </message>
+    <message>
+        <source>The photograph %1 is damaged: not a whole 8-bit PPM picture</source>
+        <translation>照片 %1 已损坏：不是完整的 8 位 PPM 图像</translation>
+    </message>
+    <message>
+        <source>The photograph %1 cannot be read whole</source>
+        <translation>无法完整读取照片 %1</translation>
+    </message>
+</context>
+<context>
     <name>PlanPrinter</name>
     <message>
         <source>Page %1 of %2</source>

@@ -5,12 +5,18 @@
 #include "PhotographLines.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <algorithm>
 #include <vector>
 
 namespace kelvaro {
 namespace {
+
+// The messages' context in the window catalogues, shared with Photographs.cpp.
+class Photographs {
+    Q_DECLARE_TR_FUNCTIONS(Photographs)
+};
 
 // Far larger than any picture of ours; stops a damaged header from asking
 // for gigabytes.
@@ -53,7 +59,7 @@ bool ReadHeader(const QByteArray& start, Header& header) {
 }  // namespace
 
 PhotographFileError UnreadablePhotograph(const QFile& file) {
-    return PhotographFileError(QStringLiteral("The photograph %1 cannot be read: %2")
+    return PhotographFileError(Photographs::tr("The photograph %1 cannot be read: %2")
                                    .arg(file.fileName(), file.errorString())
                                    .toStdString());
 }
@@ -69,7 +75,7 @@ PhotographLines::PhotographLines(const QString& path) : file_(path) {
         file_.size() >= header.length + qint64{3} * header.size.width() * header.size.height();
     if (!whole) {
         throw PhotographFileError(
-            QStringLiteral("The photograph %1 is damaged: not a whole 8-bit PPM picture")
+            Photographs::tr("The photograph %1 is damaged: not a whole 8-bit PPM picture")
                 .arg(path)
                 .toStdString());
     }

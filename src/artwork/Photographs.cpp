@@ -3,6 +3,7 @@
 // is not showing one.
 #include "Photographs.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -12,6 +13,10 @@
 
 namespace kelvaro {
 namespace {
+
+class Photographs {
+    Q_DECLARE_TR_FUNCTIONS(Photographs)
+};
 
 QString FileName(Photograph which) {
     switch (which) {
@@ -44,7 +49,7 @@ QImage LoadPhotograph(Photograph which) {
         const std::unique_ptr<PhotographLines> lines = OpenMainPhotograph();
         QImage whole = lines->Read(0, lines->Size().height());
         if (whole.isNull()) {
-            throw PhotographFileError(QStringLiteral("The photograph %1 cannot be read whole")
+            throw PhotographFileError(Photographs::tr("The photograph %1 cannot be read whole")
                                           .arg(PathOf(which))
                                           .toStdString());
         }
